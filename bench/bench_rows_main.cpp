@@ -1,0 +1,155 @@
+// orlimo-bench-rows: what an editor window pays for the rows of a large
+// document: the whole load (LoadDocumentFile on a copy), the row reading
+// alone (ReadDocumentRows on a loaded engine) and the quick search over the
+// rows for a common word, a rare word and a text that matches nothing.
+#include "uBenchUtil.h"
+#include "uBigIni.h"
+#include "uDocGen.h"
+#include "uDocumentRows.h"
+#include "uQuickSearch.h"
+#include "uSystemInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+using namespace OrlimoBench;
+
+namespace {
+
+void Usage(const char *argv0)
+{
+    std::fprintf(stderr,
+                 "usage: %s [--reps N] [--items N] [FILE]\n"
+                 "  Generates a document of N items (default 100000) unless FILE is given,\n"
+                 "  and prints medians of N runs (default 5) after one warm-up run.\n",
+                 argv0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // As the program does at start: with TZ unset glibc checks
+    // /etc/localtime on every date conversion.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+
+    QCoreApplication app(argc, argv);
+    int reps = 5;
+    int items = 100000;
+    QString file;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == "--reps" && i + 1 < args.size())
+            reps = std::max(1, args[++i].toInt());
+        else if (a == "--items" && i + 1 < args.size())
+            items = args[++i].toInt();
+        else if (a == "-h" || a == "--help") {
+            Usage(argv[0]);
+            return 0;
+        } else if (a.startsWith("--") || !file.isEmpty()) {
+            Usage(argv[0]);
+            return 2;
+        } else
+            file = a;
+    }
+
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder: %s\n", qPrintable(temp.errorString()));
+        return 1;
+    }
+
+    try {
+        if (file.isEmpty()) {
+            file = temp.filePath(QString("orlimo-%1.Orlimo").arg(items));
+            std::string error;
+            if (!WriteGeneratedDocument(QFile::encodeName(file).toStdString(), items, &error))
+                throw EInOutError(file, QString::fromStdString(error));
+        }
+        const QString login = LoginName();
+        const double fileMB = MB(double(QFileInfo(file).size()));
+        std::printf("document %s (%s MB); login name \"%s\"; medians of %d runs after one warm-up\n",
+                    qPrintable(file), Fixed(fileMB, 1).c_str(), qPrintable(login), reps);
+        std::fflush(stdout);
+
+        // The whole load of an editor window, each time on a fresh copy in a
+        // folder of its own (the load writes a backup and "Users" beside it).
+        int run = 0;
+        QString copy;
+        qsizetype loadedRows = 0;
+        const double load = MedianMs(
+            reps,
+            [&] {
+                const QString folder = temp.filePath(QString("load-%1").arg(run++));
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+                copy = folder + "/document.Orlimo";
+                if (!QFile::copy(file, copy))
+                    throw EInOutError(copy, "copy failed");
+            },
+            [&] {
+                const TLoadedDocument doc = LoadDocumentFile(copy, login);
+                loadedRows = doc.Rows.size();
+                Keep(size_t(loadedRows));
+            });
+
+        // The rows alone, from an engine that already holds the file.
+        QList<TListRow> rows;
+        double engineLoad = 0, readRows = 0, readRowsBaseline = 0;
+        {
+            std::unique_ptr<TBigIniFile> ini;
+            engineLoad = MedianMs(reps, [&] { ini.reset(); }, [&] { ini = std::make_unique<TBigIniFile>(file); });
+            readRows = MedianMs(reps, [&] { rows.clear(); }, [&] { ReadDocumentRows(*ini, login, rows); });
+            TDocumentBaseline baseline;
+            readRowsBaseline = MedianMs(
+                reps,
+                [&] {
+                    rows.clear();
+                    baseline = TDocumentBaseline();
+                },
+                [&] { ReadDocumentRows(*ini, login, rows, &baseline); });
+        }
+
+        std::printf("\n== Rows of %s items ==\n", Thousands(qulonglong(rows.size())).c_str());
+        std::printf("  %-52s %10s\n", "median ms", "");
+        std::printf("  %-52s %10s\n", "LoadDocumentFile (backup, rows, view, Users)", Ms(load).c_str());
+        std::printf("  %-52s %10s\n", "TBigIniFile load", Ms(engineLoad).c_str());
+        std::printf("  %-52s %10s\n", "ReadDocumentRows", Ms(readRows).c_str());
+        std::printf("  %-52s %10s\n", "ReadDocumentRows with baseline", Ms(readRowsBaseline).c_str());
+        std::printf("  %-52s %10s\n", "TBigIniFile load + ReadDocumentRows with baseline",
+                    Ms(engineLoad + readRowsBaseline).c_str());
+        if (loadedRows != rows.size())
+            std::printf("  warning: LoadDocumentFile gave %lld rows, ReadDocumentRows %lld\n",
+                        static_cast<long long>(loadedRows), static_cast<long long>(rows.size()));
+
+        std::printf("\n== QuickSearchRows over %s rows ==\n", Thousands(qulonglong(rows.size())).c_str());
+        std::printf("  %-30s %10s %10s\n", "text", "matches", "median ms");
+        const QString texts[] = {QString::fromLatin1(CommonTitleWord), QString::fromLatin1(RareTitleWord),
+                                 QString::fromLatin1(MissingWord)};
+        const char *const what[] = {"common word", "rare word", "no match"};
+        for (int t = 0; t < 3; ++t) {
+            qsizetype matches = 0;
+            const double ms = MedianMs(reps, [&] {
+                const QList<int> hits = QuickSearchRows(rows, texts[t]);
+                matches = hits.size();
+                Keep(size_t(matches));
+            });
+            const std::string label = QString("%1 (\"%2\")").arg(what[t], texts[t]).toStdString();
+            std::printf("  %-30s %10s %10s\n", label.c_str(), Thousands(qulonglong(matches)).c_str(), Ms(ms).c_str());
+        }
+    } catch (const EInOutError &e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

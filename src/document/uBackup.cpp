@@ -1,0 +1,84 @@
+#include "uBackup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <zlib.h>
+
+#include <filesystem>
+
+QString BackupPath(const QString &documentPath)
+{
+    return documentPath + QStringLiteral(".gz");
+}
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("MakeBackup", text);
+}
+
+// Streams the document into a gzip file at target. Returns the reason of a
+// failure, or an empty string.
+QString CompressInto(QFile &source, const QString &target)
+{
+    gzFile gz = gzopen(QFile::encodeName(target).constData(), "wb9f");
+    if (!gz)
+        return Tr("cannot create %1").arg(target);
+    QString failure;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = source.read(chunk.data(), chunk.size());
+        if (n < 0) {
+            failure = source.errorString();
+            break;
+        }
+        if (n == 0)
+            break;
+        if (gzwrite(gz, chunk.constData(), unsigned(n)) != int(n)) {
+            int err = 0;
+            failure = QString::fromLatin1(gzerror(gz, &err));
+            break;
+        }
+    }
+    const int closed = gzclose(gz);
+    if (failure.isEmpty() && closed != Z_OK)
+        failure = Tr("cannot write %1").arg(target);
+    return failure;
+}
+
+} // namespace
+
+QString MakeBackup(const QString &documentPath)
+{
+    const QString target = BackupPath(documentPath);
+    QFile source(documentPath);
+    if (!QFileInfo(documentPath).isFile())
+        return QString(); // nothing to back up; an older backup stays
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: %2").arg(documentPath, source.errorString());
+
+    // Compress next to the backup, then rename over it: a failure midway
+    // leaves the previous backup whole.
+    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
+    temp.setAutoRemove(true);
+    if (!temp.open())
+        return QStringLiteral("%1: %2").arg(target, temp.errorString());
+    const QString tempPath = temp.fileName();
+    temp.close();
+    const QString failure = CompressInto(source, tempPath);
+    if (!failure.isEmpty())
+        return QStringLiteral("%1: %2").arg(target, failure);
+    // Others sharing the folder may read the backup as they read the document.
+    QFile::setPermissions(tempPath, source.permissions());
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), ec);
+    if (ec)
+        return QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(ec.message().c_str()));
+    temp.setAutoRemove(false);
+    return QString();
+}

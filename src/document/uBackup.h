@@ -1,0 +1,12 @@
+// The gzip copy beside a document ("Notes.Orlimo" -> "Notes.Orlimo.gz").
+#pragma once
+
+#include <QString>
+
+QString BackupPath(const QString &documentPath);
+// Compresses the document's exact bytes (level 9, filtered strategy) into
+// the backup through a temporary file and a rename, so a failure never
+// leaves a broken backup in place of a good one. A missing document leaves
+// an existing backup alone. Returns an empty string on success, else the
+// reason (never throws).
+QString MakeBackup(const QString &documentPath);

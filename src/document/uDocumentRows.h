@@ -1,0 +1,89 @@
+// Loading a document into list rows and saving the rows back: the part of
+// an editor window's load and save that needs no window.
+#pragma once
+
+#include "uBigIni.h"
+#include "uFileStamp.h"
+#include "uListRow.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// Window placement stored in "Position".
+struct TWindowPlacement
+{
+    int Top = 0;
+    int Left = 0;
+    std::optional<int> Width;  // missing: keep the window's current size
+    std::optional<int> Height;
+    bool Maximized = false;    // "State" non-zero
+};
+
+// View state a document carries for its editor window.
+struct TDocumentView
+{
+    TWindowPlacement Position;
+    std::optional<int> FilterWidth;  // "Options"/"FilterWidth"; the window uses 280 when missing
+    QMap<int, int> ColumnWidths;     // "Settings"/"Col<i>", only those stored (load) or to store (save)
+};
+
+// What the file held at load for the keys a save writes back into an item.
+// A key that was missing counts as different from any row value.
+struct TRowBaseline
+{
+    QString Type, Tags, Complete, StateIndex, ForeColor, BackColor;
+    quint8 Missing = 0; // bit per key, in the order above
+};
+
+// What a window knows of its document since its load or last save, so that
+// a save keeps what other users wrote meanwhile.
+struct TDocumentBaseline
+{
+    QSet<QString> ContentIDs;           // ids the rows came from
+    QSet<QString> TrashIDs;             // "Trash" as the window last saw it
+    QHash<QString, TRowBaseline> Keys;  // per id
+};
+
+struct TLoadedDocument
+{
+    QList<TListRow> Rows;
+    TDocumentView View;
+    TDocumentBaseline Baseline;
+    TFileStamp Stamp;
+    QString DisplayNote;  // "Properties"/"DisplayNote"
+    QString BackupError;  // set when the backup could not be written
+};
+
+struct TSaveResult
+{
+    TFileStamp Stamp;
+    QString BackupError;
+};
+
+// Rows of every "Content" entry that names an item of a known kind, in
+// order, with the loader's defaults. Reads only; fills baseline when given.
+void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
+                      TDocumentBaseline *baseline = nullptr);
+TDocumentView ReadDocumentView(const TBigIniFile &ini);
+
+// Appends loginName to "Users" unless it is there (ignoring case).
+void AddDocumentUser(TBigIniFile &ini, const QString &loginName);
+
+// An editor's load: backup of the file as found, then (under the document's
+// lock) the rows, the view and "Users"; a missing file is created holding
+// only "Users". Throws EInOutError when the file cannot be read or written.
+TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName);
+
+// An editor's save of its rows and view under the document's lock, then the
+// backup. "Content" keeps the rows' order, leaves out ids that someone else
+// trashed since the baseline and keeps ids others added; the per-row keys are
+// written only where the row differs from the baseline. The baseline is
+// brought up to date. Throws EInOutError when the file cannot be written.
+TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
+                             TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now);

@@ -1,0 +1,8 @@
+#include "uItemID.h"
+
+#include <QUuid>
+
+QString NewItemID()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+}

@@ -1,0 +1,1 @@
+#include "uConfig.h"

@@ -1,0 +1,859 @@
+#include "uBigIni.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unordered_set>
+
+using OrlimoIni::TSection;
+
+EInOutError::EInOutError(const QString &path, const QString &reason)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString())
+    , FPath(path)
+    , FReason(reason)
+{
+}
+
+namespace OrlimoIni {
+
+namespace {
+
+inline bool IsAscii(std::string_view s) noexcept
+{
+    for (unsigned char c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+inline unsigned char AsciiLower(unsigned char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+// The folded form of a non-ASCII name. Valid UTF-8 folds by Unicode simple
+// case folding; invalid bytes fold only their ASCII letters, so two
+// different broken names never become equal.
+std::string FoldSlow(std::string_view s)
+{
+    QString text;
+    const QByteArray bytes = QByteArray::fromRawData(s.data(), qsizetype(s.size()));
+    auto toUtf16 = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = toUtf16(bytes);
+    if (!toUtf16.hasError()) {
+        const QByteArray folded = text.toCaseFolded().toUtf8();
+        return std::string(folded.constData(), size_t(folded.size()));
+    }
+    std::string out(s);
+    for (char &c : out)
+        c = char(AsciiLower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+inline size_t Fnv(size_t h, unsigned char c) noexcept
+{
+    return (h ^ c) * 1099511628211ull;
+}
+
+} // namespace
+
+size_t TFoldHash::operator()(std::string_view s) const noexcept
+{
+    size_t h = 14695981039346656037ull;
+    if (IsAscii(s)) {
+        for (unsigned char c : s)
+            h = Fnv(h, AsciiLower(c));
+        return h;
+    }
+    for (unsigned char c : FoldSlow(s))
+        h = Fnv(h, c);
+    return h;
+}
+
+bool SameName(std::string_view a, std::string_view b) noexcept
+{
+    const bool asciiA = IsAscii(a), asciiB = IsAscii(b);
+    if (asciiA && asciiB) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (AsciiLower(static_cast<unsigned char>(a[i])) != AsciiLower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    }
+    return FoldSlow(a) == FoldSlow(b);
+}
+
+bool TFoldEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    return SameName(a, b);
+}
+
+// Sections this long get a key index; shorter ones are searched line by line.
+constexpr size_t IndexThreshold = 24;
+
+int TSection::FindKey(std::string_view key) const
+{
+    if (key.find('=') != std::string_view::npos)
+        return -1;
+    if (Lines.size() >= IndexThreshold) {
+        if (!KeyIndex) {
+            KeyIndex = std::make_unique<std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>>();
+            KeyIndex->reserve(Lines.size());
+            for (size_t i = 0; i < Lines.size(); ++i) {
+                std::string_view k;
+                if (LineKey(Lines[i], k))
+                    KeyIndex->emplace(k, int(i)); // keeps the first line of a key
+            }
+        }
+        const auto it = KeyIndex->find(key);
+        return it == KeyIndex->end() ? -1 : it->second;
+    }
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        std::string_view k;
+        if (LineKey(Lines[i], k) && SameName(k, key))
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace OrlimoIni
+
+// ---------------------------------------------------------------- TSectionList
+
+TSectionList::TSectionList() = default;
+TSectionList::~TSectionList() = default;
+
+int TSectionList::Count() const
+{
+    return int(FSlots.size() - size_t(FDead));
+}
+
+TSection *TSectionList::Find(std::string_view name) const
+{
+    const auto it = FIndex.find(name);
+    return it == FIndex.end() ? nullptr : it->second;
+}
+
+TSection *TSectionList::Add(std::string_view name)
+{
+    auto s = std::make_unique<TSection>();
+    s->Name = name;
+    s->Pos = qsizetype(FSlots.size());
+    TSection *raw = s.get();
+    FSlots.push_back(std::move(s));
+    FIndex.emplace(raw->Name, raw);
+    return raw;
+}
+
+void TSectionList::Erase(TSection *section)
+{
+    FIndex.erase(section->Name);
+    FSlots[size_t(section->Pos)].reset();
+    ++FDead;
+    if (FDead > 64 && size_t(FDead) * 2 > FSlots.size())
+        Compact();
+}
+
+void TSectionList::Compact()
+{
+    size_t w = 0;
+    for (size_t r = 0; r < FSlots.size(); ++r) {
+        if (!FSlots[r])
+            continue;
+        FSlots[r]->Pos = qsizetype(w);
+        if (w != r)
+            FSlots[w] = std::move(FSlots[r]);
+        ++w;
+    }
+    FSlots.resize(w);
+    FDead = 0;
+}
+
+void TSectionList::Clear()
+{
+    FIndex.clear();
+    FSlots.clear();
+    FDead = 0;
+    LastFoundIndex = 0;
+}
+
+int TSectionList::IndexOf(const QString &name) const
+{
+    if (Count() == 0)
+        return -1;
+    const QByteArray n = name.toUtf8();
+    const TSection *s = Find(std::string_view(n.constData(), size_t(n.size())));
+    if (!s)
+        return -1;
+    int index = 0;
+    for (const auto &slot : FSlots) {
+        if (slot.get() == s)
+            break;
+        if (slot)
+            ++index;
+    }
+    const_cast<TSectionList *>(this)->LastFoundIndex = index;
+    return index;
+}
+
+QStringList TSectionList::Names() const
+{
+    QStringList names;
+    names.reserve(Count());
+    ForEach([&](const TSection &s) { names << QString::fromUtf8(s.Name.data(), qsizetype(s.Name.size())); });
+    return names;
+}
+
+// ---------------------------------------------------------------- TBigIniFile
+
+namespace {
+
+inline std::string_view View(const QByteArray &b)
+{
+    return std::string_view(b.constData(), size_t(b.size()));
+}
+
+inline QString ToQString(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString SystemReason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+} // namespace
+
+TBigIniFile::TBigIniFile(const QString &fileName)
+{
+    SetFileName(fileName);
+}
+
+TBigIniFile::~TBigIniFile()
+{
+    try {
+        UpdateFile();
+    } catch (const EInOutError &e) {
+        qWarning("Orlimo: unsaved changes lost: %s", e.what());
+    }
+}
+
+void TBigIniFile::Clear()
+{
+    FLastSection = nullptr;
+    FSections.Clear();
+    FArena.clear();
+    FArenaUsed = FArenaSize = 0;
+    FBuffers.clear();
+}
+
+void TBigIniFile::SetFileName(const QString &fileName)
+{
+    UpdateFile();
+    Clear();
+    FFileName = fileName;
+    if (!fileName.isEmpty())
+        LoadFile(fileName);
+    FModified = false;
+}
+
+void TBigIniFile::LoadFile(const QString &fileName)
+{
+    FLastSection = nullptr;
+    const QFileInfo info(fileName);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isDir())
+        throw EInOutError(fileName, SystemReason(EISDIR));
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (f.error() == QFileDevice::OpenError && !QFileInfo::exists(fileName))
+            return; // vanished between the check and the open
+        throw EInOutError(fileName, f.errorString());
+    }
+    QByteArray data;
+    const qint64 size = f.size();
+    if (size > 0 && !f.isSequential()) {
+        data.resize(qsizetype(size));
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = f.read(data.data() + got, size - got);
+            if (n < 0)
+                throw EInOutError(fileName, f.errorString());
+            if (n == 0)
+                break; // the file shrank while we read it
+            got += n;
+        }
+        data.resize(qsizetype(got));
+    } else {
+        data = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            throw EInOutError(fileName, f.errorString());
+    }
+    // Lines stay views into these bytes; a second LoadFile adds its sections.
+    FBuffers.push_back(std::move(data));
+    Parse(FBuffers.back());
+}
+
+std::string_view TBigIniFile::Transform(std::string_view line)
+{
+    // Only used when a reading switch is on; nothing in Orlimo turns one on.
+    std::string out(line);
+    if (StripBlanksAroundEquals) {
+        const size_t eq = out.find('=');
+        if (eq != std::string::npos) {
+            size_t b = eq;
+            while (b > 0 && (out[b - 1] == ' ' || out[b - 1] == '\t'))
+                --b;
+            size_t a = eq + 1;
+            while (a < out.size() && (out[a] == ' ' || out[a] == '\t'))
+                ++a;
+            out = out.substr(0, b) + "=" + out.substr(a);
+        }
+    }
+    if (StripValueQuotes) {
+        const size_t eq = out.find('=');
+        if (eq != std::string::npos) {
+            const std::string value = out.substr(eq + 1);
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                out = out.substr(0, eq + 1) + value.substr(1, value.size() - 2);
+        }
+    }
+    if (StripTrailingBlanks)
+        while (!out.empty() && static_cast<unsigned char>(out.back()) <= 32)
+            out.pop_back();
+    return Store(out);
+}
+
+void TBigIniFile::Parse(const QByteArray &data)
+{
+    const char *p = data.constData();
+    const char *end = p + data.size();
+    if (end - p >= 3 && static_cast<unsigned char>(p[0]) == 0xEF && static_cast<unsigned char>(p[1]) == 0xBB
+        && static_cast<unsigned char>(p[2]) == 0xBF)
+        p += 3; // a UTF-8 byte-order mark is not part of the first line
+    const bool switches = SkipCommentLines || StripBlanksAroundEquals || StripValueQuotes || StripTrailingBlanks
+                          || SkipLinesWithoutEquals;
+    TSection *current = nullptr;
+    bool dropping = false; // inside a later copy of a section already read
+    bool duplicates = false;
+    while (p < end) {
+        // A line ends at CR LF, LF or CR.
+        const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *stop = nl ? nl : end;
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(stop - p)));
+        const char *lineEnd;
+        const char *next;
+        if (cr) {
+            lineEnd = cr;
+            next = (cr + 1 == nl) ? nl + 1 : cr + 1;
+        } else {
+            lineEnd = stop;
+            next = nl ? nl + 1 : end;
+        }
+        std::string_view line(p, size_t(lineEnd - p));
+        p = next;
+
+        if (line.size() == 1 && line[0] == '\x1A')
+            continue;
+        if (line.empty())
+            continue;
+        if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            const std::string_view name = line.substr(1, line.size() - 2);
+            if (FSections.Find(name)) {
+                duplicates = true;
+                dropping = true;
+                current = nullptr;
+            } else {
+                dropping = false;
+                current = FSections.Add(name);
+            }
+            continue;
+        }
+        if (!current || dropping)
+            continue;
+        if (switches) {
+            if (SkipCommentLines && line.front() == ';')
+                continue;
+            line = Transform(line);
+            if (SkipLinesWithoutEquals && line.find('=') == std::string_view::npos)
+                continue;
+        }
+        current->Lines.push_back(line);
+    }
+    if (duplicates)
+        FModified = true; // the constructor clears it again: duplicates alone never rewrite a file
+}
+
+std::string_view TBigIniFile::Store(std::string_view bytes)
+{
+    constexpr size_t BlockSize = 256 * 1024;
+    if (bytes.size() > BlockSize / 4) {
+        auto block = std::make_unique<char[]>(bytes.size() ? bytes.size() : 1);
+        std::memcpy(block.get(), bytes.data(), bytes.size());
+        std::string_view v(block.get(), bytes.size());
+        // Keep the current block last so that small strings keep filling it.
+        FArena.insert(FArena.empty() ? FArena.end() : FArena.end() - 1, std::move(block));
+        return v;
+    }
+    if (FArenaUsed + bytes.size() > FArenaSize) {
+        FArena.push_back(std::make_unique<char[]>(BlockSize));
+        FArenaUsed = 0;
+        FArenaSize = BlockSize;
+    }
+    char *dst = FArena.back().get() + FArenaUsed;
+    std::memcpy(dst, bytes.data(), bytes.size());
+    FArenaUsed += bytes.size();
+    return std::string_view(dst, bytes.size());
+}
+
+std::string_view TBigIniFile::StoreLine(std::string_view key, std::string_view value)
+{
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append(1, '=').append(value);
+    return Store(line);
+}
+
+TSection *TBigIniFile::FindSection(std::string_view name, bool create)
+{
+    if (FLastSection && OrlimoIni::SameName(FLastSection->Name, name))
+        return FLastSection;
+    TSection *s = FSections.Find(name);
+    if (!s && create)
+        s = FSections.Add(Store(name));
+    if (s)
+        FLastSection = s;
+    return s;
+}
+
+int TBigIniFile::FindKeyLine(const QByteArray &section, const QByteArray &key, bool create, TSection *&sec)
+{
+    sec = FindSection(View(section), create);
+    if (!sec)
+        return -1;
+    return sec->FindKey(View(key));
+}
+
+void TBigIniFile::WriteLine(TSection *sec, int index, std::string_view key, std::string_view value)
+{
+    if (index < 0) {
+        const std::string_view line = StoreLine(key, value);
+        sec->Lines.push_back(line);
+        if (sec->KeyIndex) {
+            std::string_view k;
+            if (OrlimoIni::LineKey(line, k))
+                sec->KeyIndex->emplace(k, int(sec->Lines.size() - 1));
+        }
+        FModified = true;
+        return;
+    }
+    const std::string_view old = sec->Lines[size_t(index)];
+    if (old.size() == key.size() + 1 + value.size() && old.compare(0, key.size(), key) == 0
+        && old[key.size()] == '=' && old.compare(key.size() + 1, value.size(), value) == 0)
+        return; // the identical line: no change
+    const std::string_view line = StoreLine(key, value);
+    sec->Lines[size_t(index)] = line;
+    if (sec->KeyIndex) {
+        // The key's spelling may have changed; the index keys point at line text.
+        sec->DropIndex();
+    }
+    FModified = true;
+}
+
+QString TBigIniFile::ReadString(const QString &section, const QString &key, const QString &def) const
+{
+    QByteArray value;
+    if (!ReadBytes(section, key, value))
+        return def;
+    return QString::fromUtf8(value);
+}
+
+bool TBigIniFile::ReadBytes(const QString &section, const QString &key, QByteArray &value) const
+{
+    const QByteArray s = section.toUtf8(), k = key.toUtf8();
+    TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
+    if (!sec)
+        return false;
+    const int i = sec->FindKey(View(k));
+    if (i < 0)
+        return false;
+    const std::string_view line = sec->Lines[size_t(i)];
+    const size_t eq = line.find('=');
+    value = QByteArray(line.data() + eq + 1, qsizetype(line.size() - eq - 1));
+    return true;
+}
+
+void TBigIniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    if (key.isEmpty()) {
+        if (section.isEmpty() && value.isEmpty())
+            UpdateFile();
+        else
+            EraseSection(section);
+        return;
+    }
+    const QByteArray s = section.toUtf8(), k = key.toUtf8(), v = value.toUtf8();
+    TSection *sec = nullptr;
+    const int index = FindKeyLine(s, k, true, sec);
+    WriteLine(sec, index, View(k), View(v));
+}
+
+int TBigIniFile::ReadInteger(const QString &section, const QString &key, int def) const
+{
+    QString text = ReadString(section, key, QString());
+    if (text.size() >= 2 && text[0] == QLatin1Char('0') && (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X')))
+        text = QLatin1Char('$') + text.mid(2);
+    if (text.isEmpty())
+        return def;
+    // The standard signed 32-bit conversion: optional sign and decimal
+    // digits, or "$" and hexadecimal digits (a value up to $FFFFFFFF wraps).
+    bool ok = false;
+    if (text.startsWith(QLatin1Char('$')) || text.startsWith(QLatin1String("-$"))
+        || text.startsWith(QLatin1String("+$"))) {
+        const bool negative = text.startsWith(QLatin1Char('-'));
+        const QString digits = text.mid(text.indexOf(QLatin1Char('$')) + 1);
+        if (digits.isEmpty() || digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+')))
+            return def;
+        const qulonglong v = digits.toULongLong(&ok, 16);
+        if (!ok || v > 0xFFFFFFFFull)
+            return def;
+        const qint32 r = qint32(quint32(v));
+        return negative ? qint32(0u - quint32(r)) : r;
+    }
+    if (text.trimmed() != text)
+        return def;
+    const qlonglong v = text.toLongLong(&ok, 10);
+    if (!ok || v < qlonglong(INT32_MIN) || v > qlonglong(INT32_MAX))
+        return def;
+    return int(v);
+}
+
+void TBigIniFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+bool TBigIniFile::ReadBool(const QString &section, const QString &key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TBigIniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+TColor TBigIniFile::ReadColor(const QString &section, const QString &key, TColor def) const
+{
+    return StringToColor(ReadString(section, key, ColorToString(def)));
+}
+
+void TBigIniFile::WriteColor(const QString &section, const QString &key, TColor value)
+{
+    WriteString(section, key, ColorToString(value));
+}
+
+void TBigIniFile::ReadSection(const QString &section, QStringList &target) const
+{
+    if (FSections.IndexOf(section) < 0)
+        return;
+    const QByteArray s = section.toUtf8();
+    for (const std::string_view line : FSections.Find(View(s))->Lines) {
+        std::string_view k;
+        target << (OrlimoIni::LineKey(line, k) ? ToQString(k) : QString());
+    }
+}
+
+void TBigIniFile::ReadSections(QStringList &target) const
+{
+    target = FSections.Names();
+}
+
+void TBigIniFile::ReadSectionValues(const QString &section, QStringList &target) const
+{
+    if (FSections.IndexOf(section) < 0)
+        return;
+    const QByteArray s = section.toUtf8();
+    for (const std::string_view line : FSections.Find(View(s))->Lines)
+        target << ToQString(line);
+}
+
+bool TBigIniFile::SectionExists(const QString &section) const
+{
+    const QByteArray s = section.toUtf8();
+    return FSections.Find(View(s)) != nullptr;
+}
+
+std::vector<std::string_view> TBigIniFile::SectionLines(const QString &section) const
+{
+    const QByteArray s = section.toUtf8();
+    const TSection *sec = FSections.Find(View(s));
+    return sec ? sec->Lines : std::vector<std::string_view>();
+}
+
+void TBigIniFile::EraseSection(const QString &section)
+{
+    const QByteArray s = section.toUtf8();
+    TSection *sec = FSections.Find(View(s));
+    if (!sec)
+        return;
+    if (FLastSection == sec)
+        FLastSection = nullptr;
+    FSections.Erase(sec);
+    FSections.LastFoundIndex = 0;
+    FModified = true;
+}
+
+void TBigIniFile::DeleteKey(const QString &section, const QString &key)
+{
+    const QByteArray s = section.toUtf8(), k = key.toUtf8();
+    TSection *sec = nullptr;
+    const int index = FindKeyLine(s, k, true, sec);
+    if (index < 0)
+        return;
+    sec->Lines.erase(sec->Lines.begin() + index);
+    sec->DropIndex();
+    FModified = true;
+}
+
+void TBigIniFile::ReadAll(QStringList &target) const
+{
+    FSections.ForEach([&](const TSection &s) {
+        if (s.Lines.empty())
+            return;
+        target << QLatin1Char('[') + ToQString(s.Name) + QLatin1Char(']');
+        for (const std::string_view line : s.Lines)
+            target << ToQString(line);
+        target << QString();
+    });
+}
+
+void TBigIniFile::UpdateFile()
+{
+    if (!FModified)
+        return;
+    if (FFileName.isEmpty()) {
+        FModified = false;
+        return;
+    }
+    QSaveFile f(FFileName);
+    // Where the folder cannot take a temporary file (a read-only folder
+    // holding a writable file), write the file in place.
+    f.setDirectWriteFallback(true);
+    if (QFileInfo(FFileName).isDir())
+        throw EInOutError(FFileName, SystemReason(EISDIR));
+    if (!f.open(QIODevice::WriteOnly))
+        throw EInOutError(FFileName, f.errorString());
+
+    const size_t bufferSize = IoBufferSize > 0 ? size_t(IoBufferSize) : size_t(65536);
+    std::string buffer;
+    buffer.reserve(bufferSize + 1024);
+    bool failed = false;
+    auto flush = [&]() {
+        if (!failed && !buffer.empty() && f.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size()))
+            failed = true;
+        buffer.clear();
+    };
+    auto put = [&](std::string_view bytes) {
+        if (buffer.size() + bytes.size() > bufferSize) {
+            flush();
+            if (bytes.size() > bufferSize) {
+                if (!failed && f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+                    failed = true;
+                return;
+            }
+        }
+        buffer.append(bytes);
+    };
+    FSections.ForEach([&](const TSection &s) {
+        if (s.Lines.empty())
+            return;
+        put("[");
+        put(s.Name);
+        put("]\r\n");
+        for (const std::string_view line : s.Lines) {
+            put(line);
+            put("\r\n");
+        }
+        put("\r\n");
+    });
+    flush();
+    if (failed) {
+        const QString reason = f.errorString();
+        f.cancelWriting();
+        throw EInOutError(FFileName, reason);
+    }
+    if (!f.commit())
+        throw EInOutError(FFileName, f.errorString());
+    FModified = false;
+}
+
+// ------------------------------------------------------------ indexed keys
+
+namespace {
+
+// The decimal index of a key prefix + digits, or -1. Only the canonical
+// form counts ("Line7", not "Line07"), as only that equals prefix + i.
+qint64 IndexedKey(std::string_view key, std::string_view prefix)
+{
+    if (key.size() <= prefix.size() || key.size() - prefix.size() > 10)
+        return -1;
+    const std::string_view digits = key.substr(prefix.size());
+    if (digits[0] == '0' && digits.size() > 1)
+        return -1;
+    qint64 v = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    if (!OrlimoIni::SameName(key.substr(0, prefix.size()), prefix))
+        return -1;
+    return v;
+}
+
+} // namespace
+
+QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &prefix, int first, int count,
+                                         const QString &def) const
+{
+    QStringList out;
+    if (count <= 0)
+        return out;
+    const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
+    const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
+    const size_t lines = sec ? sec->Lines.size() : 0;
+    // A damaged count far beyond the section's lines would only add defaults;
+    // cap it so that such a file cannot exhaust memory.
+    count = int(std::min<qint64>(count, qint64(lines) + MaxMissingEntries));
+    std::unordered_map<qint64, int> lineOf;
+    if (sec) {
+        lineOf.reserve(std::min(lines, size_t(count)));
+        for (size_t i = 0; i < lines; ++i) {
+            std::string_view k;
+            if (!OrlimoIni::LineKey(sec->Lines[i], k))
+                continue;
+            const qint64 idx = IndexedKey(k, View(p));
+            if (idx >= first && idx < qint64(first) + count)
+                lineOf.emplace(idx, int(i)); // the first line of a key wins
+        }
+    }
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const auto it = lineOf.find(qint64(first) + i);
+        if (it == lineOf.end()) {
+            out << def;
+            continue;
+        }
+        const std::string_view line = sec->Lines[size_t(it->second)];
+        const size_t eq = line.find('=');
+        out << ToQString(line.substr(eq + 1));
+    }
+    return out;
+}
+
+void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix, int first, const QStringList &values)
+{
+    if (values.isEmpty())
+        return;
+    const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
+    TSection *sec = FindSection(View(s), true);
+    const int count = int(values.size());
+    std::unordered_map<qint64, int> lineOf;
+    for (size_t i = 0; i < sec->Lines.size(); ++i) {
+        std::string_view k;
+        if (!OrlimoIni::LineKey(sec->Lines[i], k))
+            continue;
+        const qint64 idx = IndexedKey(k, View(p));
+        if (idx >= first && idx < qint64(first) + count)
+            lineOf.emplace(idx, int(i));
+    }
+    for (int i = 0; i < count; ++i) {
+        const QByteArray key = p + QByteArray::number(qint64(first) + i);
+        const QByteArray value = values[i].toUtf8();
+        const auto it = lineOf.find(qint64(first) + i);
+        WriteLine(sec, it == lineOf.end() ? -1 : it->second, View(key), View(value));
+    }
+}
+
+void TBigIniFile::DeleteIndexedKeys(const QString &section, const QString &prefix, int first, int last)
+{
+    const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
+    // DeleteKey creates a missing section (it stays unwritten while empty).
+    TSection *sec = FindSection(View(s), true);
+    if (last < first)
+        return;
+    std::unordered_set<qint64> seen;
+    std::vector<std::string_view> kept;
+    kept.reserve(sec->Lines.size());
+    bool removed = false;
+    for (const std::string_view line : sec->Lines) {
+        std::string_view k;
+        if (OrlimoIni::LineKey(line, k)) {
+            const qint64 idx = IndexedKey(k, View(p));
+            if (idx >= first && idx <= last && seen.insert(idx).second) {
+                removed = true;
+                continue;
+            }
+        }
+        kept.push_back(line);
+    }
+    if (removed) {
+        sec->Lines = std::move(kept);
+        sec->DropIndex();
+        FModified = true;
+    }
+}
+
+// ------------------------------------------------------------ list helpers
+
+void ReadNumberedList(const TBigIniFile &ini, const QString &section, QStringList &target, const QString &def)
+{
+    const int count = ini.ReadInteger(section, QStringLiteral("Count"), 0);
+    if (count <= 0)
+        return;
+    target << ini.ReadIndexedKeys(section, QString(), 1, count, def);
+}
+
+void WriteNumberedList(TBigIniFile &ini, const QString &section, const QStringList &source)
+{
+    const std::vector<std::string_view> before = ini.SectionLines(section);
+    const int oldCount = ini.ReadInteger(section, QStringLiteral("Count"), 0);
+    ini.WriteInteger(section, QStringLiteral("Count"), int(source.size()));
+    const bool wasModified = ini.Modified();
+    if (oldCount >= 1)
+        ini.DeleteIndexedKeys(section, QString(), 1, oldCount);
+    ini.WriteIndexedKeys(section, QString(), 1, source);
+    if (!wasModified) {
+        const std::vector<std::string_view> after = ini.SectionLines(section);
+        ini.SetModified(after != before);
+    }
+}
+
+void ReadLineList(const TBigIniFile *ini, const QString &section, const QString &name, QStringList *target)
+{
+    if (!ini || !target || section.isEmpty() || name.isEmpty())
+        return;
+    target->clear();
+    const int n = ini->ReadInteger(section, name + QStringLiteral("Count"), -1);
+    if (n <= 0)
+        return;
+    *target = ini->ReadIndexedKeys(section, name + QStringLiteral("Line"), 0, n, QString());
+}
+
+void WriteLineList(TBigIniFile *ini, const QString &section, const QString &name, const QStringList *source)
+{
+    if (!ini || !source || section.isEmpty() || name.isEmpty())
+        return;
+    ini->WriteInteger(section, name + QStringLiteral("Count"), int(source->size()));
+    ini->WriteIndexedKeys(section, name + QStringLiteral("Line"), 0, *source);
+}

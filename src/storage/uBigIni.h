@@ -1,0 +1,206 @@
+// The one INI engine of Orlimo. A TBigIniFile reads its file whole when it is
+// created, answers reads from memory, keeps changes in memory and rewrites the
+// whole file in UpdateFile. The file is open only inside the constructor and
+// inside UpdateFile, so a document can live in a shared folder.
+//
+// Section and key names compare ignoring letter case; values are kept byte for
+// byte. Lines that were read and never changed stay views into the file's
+// bytes, so the engine costs little more than the file itself.
+#pragma once
+
+#include "uColor.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// An error of the file system, raised to the caller with the path and the
+// system's reason.
+class EInOutError : public std::runtime_error
+{
+public:
+    EInOutError(const QString &path, const QString &reason);
+    QString Path() const { return FPath; }
+    QString Reason() const { return FReason; }
+    // "Cannot write <path>: <reason>" style text for a message box.
+    QString Message() const { return QString::fromUtf8(what()); }
+
+private:
+    QString FPath;
+    QString FReason;
+};
+
+namespace OrlimoIni {
+
+// Case-insensitive hashing and equality of names (sections, keys). ASCII
+// names take a fast path; anything else compares by Unicode case folding.
+struct TFoldHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept;
+};
+struct TFoldEqual
+{
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+bool SameName(std::string_view a, std::string_view b) noexcept;
+
+// The key of a line is the text before its first "="; a line without "="
+// has no key and matches nothing.
+inline bool LineKey(std::string_view line, std::string_view &key) noexcept
+{
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return false;
+    key = line.substr(0, eq);
+    return true;
+}
+
+struct TSection
+{
+    std::string_view Name;               // as read or as first written
+    std::vector<std::string_view> Lines; // each line exactly as stored
+    qsizetype Pos = 0;                   // slot in TSectionList
+
+    // Large sections get a lazily built key index (first line per key).
+    mutable std::unique_ptr<std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>> KeyIndex;
+    int FindKey(std::string_view key) const;
+    void DropIndex() { KeyIndex.reset(); }
+};
+
+} // namespace OrlimoIni
+
+// All sections in file order. Erased sections leave an empty slot that is
+// compacted later, and a case-folded index of the names stands beside the
+// list, so a lookup costs the same whatever the section's position.
+class TSectionList
+{
+public:
+    TSectionList();
+    ~TSectionList();
+    TSectionList(const TSectionList &) = delete;
+    TSectionList &operator=(const TSectionList &) = delete;
+
+    int Count() const;                        // live sections
+    int IndexOf(const QString &name) const;   // position among live sections, -1 if none
+    QStringList Names() const;
+
+    // The position of the last name found by IndexOf; the next search starts there.
+    int LastFoundIndex = 0;
+
+    // Engine-side access.
+    OrlimoIni::TSection *Find(std::string_view name) const;
+    OrlimoIni::TSection *Add(std::string_view name);
+    void Erase(OrlimoIni::TSection *section);
+    void Clear();
+    template <typename F> void ForEach(F f) const
+    {
+        for (const auto &s : FSlots)
+            if (s)
+                f(*s);
+    }
+
+private:
+    void Compact();
+    std::vector<std::unique_ptr<OrlimoIni::TSection>> FSlots;
+    std::unordered_map<std::string_view, OrlimoIni::TSection *, OrlimoIni::TFoldHash, OrlimoIni::TFoldEqual> FIndex;
+    qsizetype FDead = 0;
+};
+
+class TBigIniFile
+{
+public:
+    explicit TBigIniFile(const QString &fileName);
+    ~TBigIniFile(); // flushes pending changes; a failure there is only logged
+    TBigIniFile(const TBigIniFile &) = delete;
+    TBigIniFile &operator=(const TBigIniFile &) = delete;
+
+    void SetFileName(const QString &fileName);
+    QString FileName() const { return FFileName; }
+    bool Modified() const { return FModified; }
+    void SetModified(bool value) { FModified = value; }
+
+    QString ReadString(const QString &section, const QString &key, const QString &def) const;
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    int ReadInteger(const QString &section, const QString &key, int def) const;
+    void WriteInteger(const QString &section, const QString &key, int value);
+    bool ReadBool(const QString &section, const QString &key, bool def) const;
+    void WriteBool(const QString &section, const QString &key, bool value);
+    TColor ReadColor(const QString &section, const QString &key, TColor def) const; // throws EConvertError
+    void WriteColor(const QString &section, const QString &key, TColor value);
+    void ReadSection(const QString &section, QStringList &target) const;
+    void ReadSections(QStringList &target) const;
+    void ReadSectionValues(const QString &section, QStringList &target) const;
+    void EraseSection(const QString &section);
+    void DeleteKey(const QString &section, const QString &key);
+    void ReadAll(QStringList &target) const;
+    void UpdateFile();
+    void LoadFile(const QString &fileName);
+
+    bool SectionExists(const QString &section) const;
+    // The bytes after "=" of the first matching line, or nullptr-like false.
+    bool ReadBytes(const QString &section, const QString &key, QByteArray &value) const;
+
+    // Values of the keys prefix + decimal i for i = first .. first + count - 1,
+    // each the first matching line, def where missing. One pass over the
+    // section, so long numbered lists and line lists read in linear time.
+    QStringList ReadIndexedKeys(const QString &section, const QString &prefix, int first, int count,
+                                const QString &def) const;
+    // Writes prefix + decimal i = values[i - first], each replacing the first
+    // matching line in place or appended at the section's end, exactly as a
+    // WriteString per key would, in linear time.
+    void WriteIndexedKeys(const QString &section, const QString &prefix, int first, const QStringList &values);
+    // Deletes the first line of each key prefix + decimal i, i in [first, last].
+    void DeleteIndexedKeys(const QString &section, const QString &prefix, int first, int last);
+    // The section's raw lines (empty when missing).
+    std::vector<std::string_view> SectionLines(const QString &section) const;
+
+    TSectionList &Sections() { return FSections; }
+    const TSectionList &Sections() const { return FSections; }
+
+    int IoBufferSize = 524287;
+    // How many entries past a section's last line a numbered or line list
+    // may claim before its count is taken as damaged.
+    static constexpr int MaxMissingEntries = 100000;
+    // Reading switches; nothing in Orlimo sets them. They act only while a
+    // file is read, so set them before SetFileName.
+    bool SkipCommentLines = false;
+    bool StripBlanksAroundEquals = false;
+    bool StripValueQuotes = false;
+    bool StripTrailingBlanks = false;
+    bool SkipLinesWithoutEquals = false;
+
+private:
+    OrlimoIni::TSection *FindSection(std::string_view name, bool create);
+    int FindKeyLine(const QByteArray &section, const QByteArray &key, bool create, OrlimoIni::TSection *&sec);
+    std::string_view Store(std::string_view bytes);
+    std::string_view StoreLine(std::string_view key, std::string_view value);
+    void WriteLine(OrlimoIni::TSection *sec, int index, std::string_view key, std::string_view value);
+    void Clear();
+    void Parse(const QByteArray &data);
+    std::string_view Transform(std::string_view line);
+
+    QString FFileName;
+    bool FModified = false;
+    TSectionList FSections;
+    mutable OrlimoIni::TSection *FLastSection = nullptr; // cache of the last key operation
+    std::vector<QByteArray> FBuffers;                   // the file as read
+    std::vector<std::unique_ptr<char[]>> FArena;        // bytes of lines written since
+    size_t FArenaUsed = 0;
+    size_t FArenaSize = 0;
+};
+
+// Numbered lists: a section holding "Count" and the keys 1 .. Count.
+void ReadNumberedList(const TBigIniFile &ini, const QString &section, QStringList &target, const QString &def = QString());
+void WriteNumberedList(TBigIniFile &ini, const QString &section, const QStringList &source);
+
+// Line lists: name + "Count" and name + "Line" + i (i from 0) inside one section.
+void ReadLineList(const TBigIniFile *ini, const QString &section, const QString &name, QStringList *target);
+void WriteLineList(TBigIniFile *ini, const QString &section, const QString &name, const QStringList *source);

@@ -1,0 +1,29 @@
+// A short lock on a lock file beside a document or configuration file, held
+// for one read-modify-write, so two writers at once lose nothing.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+class TFileLock
+{
+public:
+    // Waits at most timeoutMs for the lock; a lock left by a crashed program
+    // is taken over. Throws EInOutError when another program keeps holding
+    // it. Where the folder cannot take the lock file (read-only media) the
+    // lock is skipped: nobody can write there anyway.
+    explicit TFileLock(const QString &path, int timeoutMs = DefaultTimeoutMs);
+    ~TFileLock();
+    TFileLock(const TFileLock &) = delete;
+    TFileLock &operator=(const TFileLock &) = delete;
+
+    bool Held() const;
+    static QString LockPathFor(const QString &path);
+    static constexpr int DefaultTimeoutMs = 10000;
+
+private:
+    std::unique_ptr<QLockFile> FLock;
+};
