@@ -1,1 +1,73 @@
+// What a document file holds: its sections, the keys every item shares and
+// the item kinds.
 #pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace Doc {
+
+// Sections.
+inline const QString Properties = QStringLiteral("Properties");
+inline const QString PropertiesNotes = QStringLiteral("Properties_Notes");
+inline const QString Position = QStringLiteral("Position");
+inline const QString Options = QStringLiteral("Options");
+inline const QString Settings = QStringLiteral("Settings");
+inline const QString Content = QStringLiteral("Content");
+inline const QString Trash = QStringLiteral("Trash");
+inline const QString Users = QStringLiteral("Users");
+
+// Common item keys.
+inline const QString Type = QStringLiteral("Type");
+inline const QString Title = QStringLiteral("Title");
+inline const QString Priority = QStringLiteral("Priority");
+inline const QString Subject = QStringLiteral("Subject");
+inline const QString Author = QStringLiteral("Author");
+inline const QString Summary = QStringLiteral("Summary");
+inline const QString Tags = QStringLiteral("Tags");
+inline const QString Folder = QStringLiteral("Folder");
+inline const QString ContentLines = QStringLiteral("Content"); // line list name
+inline const QString ForeColor = QStringLiteral("ForeColor");
+inline const QString BackColor = QStringLiteral("BackColor");
+inline const QString Complete = QStringLiteral("Complete");
+inline const QString StateIndex = QStringLiteral("StateIndex");
+inline const QString CreatedBy = QStringLiteral("CreatedBy");
+inline const QString CreatedDate = QStringLiteral("CreatedDate");
+inline const QString ModifiedBy = QStringLiteral("ModifiedBy");
+inline const QString ModifiedDate = QStringLiteral("ModifiedDate");
+inline const QString DisplayNote = QStringLiteral("DisplayNote");
+
+// "Position", "Options" and "Settings" keys.
+inline const QString Top = QStringLiteral("Top");
+inline const QString Left = QStringLiteral("Left");
+inline const QString Width = QStringLiteral("Width");
+inline const QString Height = QStringLiteral("Height");
+inline const QString State = QStringLiteral("State");
+inline const QString FilterWidth = QStringLiteral("FilterWidth");
+inline const QString ColumnPrefix = QStringLiteral("Col");
+
+// Loader defaults.
+inline const QString DefaultPriority = QStringLiteral("Medium");
+inline const QString NoPriority = QStringLiteral("N/A");
+inline const QString DefaultFolder = QStringLiteral("Default");
+inline const QString DefaultForeColor = QStringLiteral("clWindowText");
+inline const QString DefaultBackColor = QStringLiteral("clWindow");
+constexpr int DefaultFilterWidth = 280;
+
+} // namespace Doc
+
+// One kind of item as the lists show it.
+struct TItemKind
+{
+    QString Caption; // "Note", "Task", ...
+    int Picture = -1;
+    bool Known() const { return Picture >= 0; }
+};
+
+// The kind of a stored "Type" word (compared case-sensitively; "Todo" is a
+// task). An unknown word gives a kind that is not Known().
+TItemKind KindOfType(QStringView type);
+// The "Priority" a row shows when the item stores none.
+QString DefaultPriorityFor(const TItemKind &kind);
+// True for a "Content" entry that names an item: not blank, with "{" and "}".
+bool IsItemEntry(QStringView entry);

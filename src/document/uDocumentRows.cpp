@@ -1,1 +1,373 @@
 #include "uDocumentRows.h"
+
+#include "uBackup.h"
+#include "uDocumentLayout.h"
+#include "uFileLock.h"
+#include "uValueText.h"
+
+#include <string_view>
+
+namespace {
+
+enum TBaselineKey : quint8 {
+    bkType = 1 << 0,
+    bkTags = 1 << 1,
+    bkComplete = 1 << 2,
+    bkStateIndex = 1 << 3,
+    bkForeColor = 1 << 4,
+    bkBackColor = 1 << 5,
+    bkAll = 0x3F
+};
+
+inline QString ToQString(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The keys of one item section that a row needs, read in a single pass over
+// the section's lines (first line of each key wins, as in every lookup).
+struct TItemKeys
+{
+    enum : int { Type, Title, Priority, Subject, Author, Summary, Tags, Folder, ContentCount, ForeColor, BackColor,
+                 Complete, StateIndex, Count };
+    std::string_view Value[Count];
+    bool Has[Count] = {};
+    std::vector<std::pair<qint64, std::string_view>> ContentLines; // index, value
+
+    void Read(const std::vector<std::string_view> &lines)
+    {
+        static constexpr std::string_view names[Count] = {
+            "Type", "Title", "Priority", "Subject", "Author", "Summary", "Tags", "Folder", "ContentCount",
+            "ForeColor", "BackColor", "Complete", "StateIndex"};
+        static constexpr std::string_view linePrefix = "ContentLine";
+        for (const std::string_view line : lines) {
+            std::string_view key;
+            if (!OrlimoIni::LineKey(line, key))
+                continue;
+            const std::string_view value = line.substr(key.size() + 1);
+            if (key.size() > linePrefix.size() && OrlimoIni::SameName(key.substr(0, linePrefix.size()), linePrefix)) {
+                const std::string_view digits = key.substr(linePrefix.size());
+                if (digits.size() <= 10 && (digits[0] != '0' || digits.size() == 1)) {
+                    qint64 v = 0;
+                    bool ok = true;
+                    for (char c : digits) {
+                        if (c < '0' || c > '9') {
+                            ok = false;
+                            break;
+                        }
+                        v = v * 10 + (c - '0');
+                    }
+                    if (ok) {
+                        ContentLines.emplace_back(v, value);
+                        continue;
+                    }
+                }
+            }
+            for (int i = 0; i < Count; ++i) {
+                if (!Has[i] && key.size() == names[i].size() && OrlimoIni::SameName(key, names[i])) {
+                    Has[i] = true;
+                    Value[i] = value;
+                    break;
+                }
+            }
+        }
+    }
+
+    QString Get(int key, const QString &def) const { return Has[key] ? ToQString(Value[key]) : def; }
+
+    QString ContentText() const
+    {
+        const int n = Has[ContentCount] ? StrToIntDef(ToQString(Value[ContentCount]), -1) : -1;
+        if (n <= 0)
+            return QString();
+        // Lines 0 .. n-1, each the first line of its key; missing ones empty.
+        const qint64 count = std::min<qint64>(n, qint64(ContentLines.size()) + TBigIniFile::MaxMissingEntries);
+        std::vector<std::string_view> byIndex(static_cast<size_t>(count));
+        std::vector<bool> seen(size_t(count), false);
+        for (const auto &[idx, value] : ContentLines)
+            if (idx < count && !seen[size_t(idx)]) {
+                seen[size_t(idx)] = true;
+                byIndex[size_t(idx)] = value;
+            }
+        QString text;
+        for (qint64 i = 0; i < count; ++i) {
+            if (i > 0)
+                text += QLatin1Char('\n');
+            text += ToQString(byIndex[size_t(i)]);
+        }
+        return text;
+    }
+};
+
+QString RowValue(const TListRow &row, quint8 key)
+{
+    switch (key) {
+    case bkType: return row.Caption;
+    case bkTags: return row.Cells[rcTags];
+    case bkComplete: return row.Checked ? QStringLiteral("1") : QStringLiteral("0");
+    case bkStateIndex: return QString::number(row.StateIndex);
+    case bkForeColor: return row.Cells[rcForeColor];
+    default: return row.Cells[rcBackColor];
+    }
+}
+
+QString &BaselineValue(TRowBaseline &b, quint8 key)
+{
+    switch (key) {
+    case bkType: return b.Type;
+    case bkTags: return b.Tags;
+    case bkComplete: return b.Complete;
+    case bkStateIndex: return b.StateIndex;
+    case bkForeColor: return b.ForeColor;
+    default: return b.BackColor;
+    }
+}
+
+const QString &KeyName(quint8 key)
+{
+    switch (key) {
+    case bkType: return Doc::Type;
+    case bkTags: return Doc::Tags;
+    case bkComplete: return Doc::Complete;
+    case bkStateIndex: return Doc::StateIndex;
+    case bkForeColor: return Doc::ForeColor;
+    default: return Doc::BackColor;
+    }
+}
+
+constexpr quint8 BaselineKeys[] = {bkType, bkTags, bkComplete, bkStateIndex, bkForeColor, bkBackColor};
+
+QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
+{
+    QStringList list;
+    ReadNumberedList(ini, section, list);
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
+} // namespace
+
+void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
+                      TDocumentBaseline *baseline)
+{
+    QStringList content;
+    ReadNumberedList(ini, Doc::Content, content);
+    rows.reserve(rows.size() + content.size());
+    if (baseline)
+        baseline->Keys.reserve(content.size());
+    // Repeated short values share one string.
+    QHash<std::string_view, QString> shared;
+    auto sharedText = [&](std::string_view v) -> QString {
+        if (v.size() > 16)
+            return ToQString(v);
+        auto it = shared.find(v);
+        if (it == shared.end())
+            it = shared.insert(v, ToQString(v));
+        return it.value();
+    };
+
+    if (baseline)
+        for (const QString &entry : std::as_const(content))
+            baseline->ContentIDs.insert(entry);
+    for (const QString &entry : std::as_const(content)) {
+        if (!IsItemEntry(entry))
+            continue;
+        const std::vector<std::string_view> *lines = ini.FindSectionLines(entry);
+        if (!lines)
+            continue; // no section: no type, no row
+        TItemKeys keys;
+        keys.Read(*lines);
+        if (!keys.Has[TItemKeys::Type])
+            continue;
+        const QString type = sharedText(keys.Value[TItemKeys::Type]);
+        const TItemKind kind = KindOfType(type);
+        if (!kind.Known())
+            continue;
+
+        TListRow row;
+        row.Caption = kind.Caption;
+        row.ImageIndex = kind.Picture;
+        row.StateIndex = keys.Has[TItemKeys::StateIndex]
+                             ? StrToIntDef(sharedText(keys.Value[TItemKeys::StateIndex]), stateNoFlag)
+                             : stateNoFlag;
+        row.Checked = keys.Has[TItemKeys::Complete]
+                          && StrToIntDef(sharedText(keys.Value[TItemKeys::Complete]), 0) != 0;
+        auto &c = row.Cells;
+        c[rcTitle] = keys.Get(TItemKeys::Title, QString());
+        c[rcPriority] = keys.Has[TItemKeys::Priority] ? sharedText(keys.Value[TItemKeys::Priority])
+                                                      : DefaultPriorityFor(kind);
+        c[rcSubject] = keys.Has[TItemKeys::Subject] ? sharedText(keys.Value[TItemKeys::Subject]) : QString();
+        c[rcAuthor] = keys.Has[TItemKeys::Author] ? sharedText(keys.Value[TItemKeys::Author]) : loginName;
+        c[rcSummary] = keys.Get(TItemKeys::Summary, QString());
+        c[rcTags] = keys.Has[TItemKeys::Tags] ? sharedText(keys.Value[TItemKeys::Tags]) : QString();
+        c[rcContent] = keys.ContentText();
+        c[rcFolder] = keys.Has[TItemKeys::Folder] ? sharedText(keys.Value[TItemKeys::Folder]) : Doc::DefaultFolder;
+        c[rcID] = entry;
+        c[rcForeColor] = keys.Has[TItemKeys::ForeColor] ? sharedText(keys.Value[TItemKeys::ForeColor])
+                                                        : Doc::DefaultForeColor;
+        c[rcBackColor] = keys.Has[TItemKeys::BackColor] ? sharedText(keys.Value[TItemKeys::BackColor])
+                                                        : Doc::DefaultBackColor;
+
+        if (baseline) {
+            if (!baseline->Keys.contains(entry)) {
+                TRowBaseline b;
+                auto take = [&](int key, quint8 bit, QString &into) {
+                    if (keys.Has[key])
+                        into = sharedText(keys.Value[key]);
+                    else
+                        b.Missing |= bit;
+                };
+                b.Type = type;
+                take(TItemKeys::Tags, bkTags, b.Tags);
+                take(TItemKeys::Complete, bkComplete, b.Complete);
+                take(TItemKeys::StateIndex, bkStateIndex, b.StateIndex);
+                take(TItemKeys::ForeColor, bkForeColor, b.ForeColor);
+                take(TItemKeys::BackColor, bkBackColor, b.BackColor);
+                baseline->Keys.insert(entry, b);
+            }
+        }
+        rows.append(std::move(row));
+    }
+    if (baseline)
+        baseline->TrashIDs = ReadIDSet(ini, Doc::Trash);
+}
+
+TDocumentView ReadDocumentView(const TBigIniFile &ini)
+{
+    TDocumentView view;
+    auto optionalInt = [&](const QString &section, const QString &key) -> std::optional<int> {
+        constexpr int none = INT_MIN;
+        const int v = ini.ReadInteger(section, key, none);
+        return v == none ? std::nullopt : std::optional<int>(v);
+    };
+    view.Position.Top = ini.ReadInteger(Doc::Position, Doc::Top, 0);
+    view.Position.Left = ini.ReadInteger(Doc::Position, Doc::Left, 0);
+    view.Position.Width = optionalInt(Doc::Position, Doc::Width);
+    view.Position.Height = optionalInt(Doc::Position, Doc::Height);
+    view.Position.Maximized = ini.ReadInteger(Doc::Position, Doc::State, 0) != 0;
+    view.FilterWidth = optionalInt(Doc::Options, Doc::FilterWidth);
+    if (const auto *lines = ini.FindSectionLines(Doc::Settings)) {
+        for (const std::string_view line : *lines) {
+            std::string_view key;
+            if (!OrlimoIni::LineKey(line, key) || key.size() <= 3 || !OrlimoIni::SameName(key.substr(0, 3), "Col"))
+                continue;
+            bool ok = false;
+            const int column = ToQString(key.substr(3)).toInt(&ok);
+            if (!ok || column < 0 || column > 1000 || view.ColumnWidths.contains(column))
+                continue;
+            const int width = StrToIntDef(ToQString(line.substr(key.size() + 1)), INT_MIN);
+            if (width != INT_MIN)
+                view.ColumnWidths.insert(column, width);
+        }
+    }
+    return view;
+}
+
+void AddDocumentUser(TBigIniFile &ini, const QString &loginName)
+{
+    if (loginName.isEmpty())
+        return;
+    QStringList users;
+    ReadNumberedList(ini, Doc::Users, users);
+    for (const QString &u : std::as_const(users))
+        if (u.compare(loginName, Qt::CaseInsensitive) == 0)
+            return;
+    users << loginName;
+    WriteNumberedList(ini, Doc::Users, users);
+}
+
+TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
+{
+    TLoadedDocument doc;
+    // The backup holds the file as found, before anything is written.
+    doc.BackupError = MakeBackup(path);
+    TFileLock lock(path);
+    TBigIniFile ini(path);
+    doc.View = ReadDocumentView(ini);
+    doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
+    ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline);
+    AddDocumentUser(ini, loginName);
+    ini.UpdateFile();
+    doc.Stamp = FileStamp(path);
+    return doc;
+}
+
+TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
+                             TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now)
+{
+    TSaveResult result;
+    {
+        TFileLock lock(path);
+        TBigIniFile ini(path);
+        const QString nowText = DateTimeToText(now);
+        if (ini.ReadString(Doc::Properties, Doc::CreatedDate, QString()).isEmpty()) {
+            ini.WriteString(Doc::Properties, Doc::CreatedDate, nowText);
+            ini.WriteString(Doc::Properties, Doc::CreatedBy, loginName);
+        }
+        ini.WriteInteger(Doc::Position, Doc::Top, view.Position.Top);
+        ini.WriteInteger(Doc::Position, Doc::Left, view.Position.Left);
+        ini.WriteInteger(Doc::Position, Doc::State, view.Position.Maximized ? 1 : 0);
+        if (!view.Position.Maximized) {
+            if (view.Position.Width)
+                ini.WriteInteger(Doc::Position, Doc::Width, *view.Position.Width);
+            if (view.Position.Height)
+                ini.WriteInteger(Doc::Position, Doc::Height, *view.Position.Height);
+        }
+        ini.WriteString(Doc::Properties, Doc::ModifiedDate, nowText);
+        ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
+        if (view.FilterWidth)
+            ini.WriteInteger(Doc::Options, Doc::FilterWidth, *view.FilterWidth);
+
+        const QSet<QString> trashNow = ReadIDSet(ini, Doc::Trash);
+        QStringList contentNow;
+        ReadNumberedList(ini, Doc::Content, contentNow);
+
+        QStringList content;
+        content.reserve(rows.size());
+        QSet<QString> rowIDs;
+        rowIDs.reserve(rows.size());
+        for (const TListRow &row : rows) {
+            const QString &id = row.ID();
+            rowIDs.insert(id);
+            // Trashed or purged by someone else since this window read the file.
+            if (trashNow.contains(id) && !baseline.TrashIDs.contains(id))
+                continue;
+            if (!ini.SectionExists(id))
+                continue;
+            content << id;
+            auto it = baseline.Keys.find(id);
+            if (it == baseline.Keys.end()) {
+                TRowBaseline fresh;
+                fresh.Missing = bkAll;
+                it = baseline.Keys.insert(id, fresh);
+            }
+            for (const quint8 key : BaselineKeys) {
+                const QString value = RowValue(row, key);
+                QString &held = BaselineValue(it.value(), key);
+                if ((it->Missing & key) || held != value) {
+                    ini.WriteString(id, KeyName(key), value);
+                    held = value;
+                    it->Missing &= quint8(~key);
+                }
+            }
+        }
+        // Items others added since: kept after ours, in the file's order.
+        for (const QString &id : std::as_const(contentNow))
+            if (IsItemEntry(id) && !rowIDs.contains(id) && !baseline.ContentIDs.contains(id)
+                && !trashNow.contains(id) && ini.SectionExists(id))
+                content << id;
+        WriteNumberedList(ini, Doc::Content, content);
+
+        for (auto it = view.ColumnWidths.cbegin(); it != view.ColumnWidths.cend(); ++it)
+            ini.WriteInteger(Doc::Settings, Doc::ColumnPrefix + QString::number(it.key()), it.value());
+        AddDocumentUser(ini, loginName);
+        ini.UpdateFile();
+        result.Stamp = FileStamp(path);
+
+        // Entries this window has seen stay known, so what it dropped or
+        // deleted stays out; entries it never saw are kept by later saves.
+        baseline.ContentIDs.unite(rowIDs);
+        baseline.TrashIDs = trashNow;
+    }
+    result.BackupError = MakeBackup(path);
+    return result;
+}

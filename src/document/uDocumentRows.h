@@ -45,7 +45,7 @@ struct TRowBaseline
 // a save keeps what other users wrote meanwhile.
 struct TDocumentBaseline
 {
-    QSet<QString> ContentIDs;           // ids the rows came from
+    QSet<QString> ContentIDs;           // "Content" entries the window has seen
     QSet<QString> TrashIDs;             // "Trash" as the window last saw it
     QHash<QString, TRowBaseline> Keys;  // per id
 };

@@ -507,9 +507,8 @@ void TBigIniFile::WriteString(const QString &section, const QString &key, const 
     WriteLine(sec, index, View(k), View(v));
 }
 
-int TBigIniFile::ReadInteger(const QString &section, const QString &key, int def) const
+int StrToIntDef(QString text, int def)
 {
-    QString text = ReadString(section, key, QString());
     if (text.size() >= 2 && text[0] == QLatin1Char('0') && (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X')))
         text = QLatin1Char('$') + text.mid(2);
     if (text.isEmpty())
@@ -535,6 +534,11 @@ int TBigIniFile::ReadInteger(const QString &section, const QString &key, int def
     if (!ok || v < qlonglong(INT32_MIN) || v > qlonglong(INT32_MAX))
         return def;
     return int(v);
+}
+
+int TBigIniFile::ReadInteger(const QString &section, const QString &key, int def) const
+{
+    return StrToIntDef(ReadString(section, key, QString()), def);
 }
 
 void TBigIniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -598,6 +602,13 @@ std::vector<std::string_view> TBigIniFile::SectionLines(const QString &section) 
     const QByteArray s = section.toUtf8();
     const TSection *sec = FSections.Find(View(s));
     return sec ? sec->Lines : std::vector<std::string_view>();
+}
+
+const std::vector<std::string_view> *TBigIniFile::FindSectionLines(const QString &section) const
+{
+    const QByteArray s = section.toUtf8();
+    const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
+    return sec ? &sec->Lines : nullptr;
 }
 
 void TBigIniFile::EraseSection(const QString &section)

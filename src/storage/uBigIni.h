@@ -161,6 +161,8 @@ public:
     void DeleteIndexedKeys(const QString &section, const QString &prefix, int first, int last);
     // The section's raw lines (empty when missing).
     std::vector<std::string_view> SectionLines(const QString &section) const;
+    // The section's lines in place, or nullptr; valid until the next change.
+    const std::vector<std::string_view> *FindSectionLines(const QString &section) const;
 
     TSectionList &Sections() { return FSections; }
     const TSectionList &Sections() const { return FSections; }
@@ -196,6 +198,11 @@ private:
     size_t FArenaUsed = 0;
     size_t FArenaSize = 0;
 };
+
+// The integer conversion of ReadInteger: "0x" taken as "$", then an
+// optional sign and decimal digits or "$" and hexadecimal digits; anything
+// else gives def.
+int StrToIntDef(QString text, int def);
 
 // Numbered lists: a section holding "Count" and the keys 1 .. Count.
 void ReadNumberedList(const TBigIniFile &ini, const QString &section, QStringList &target, const QString &def = QString());

@@ -1,0 +1,372 @@
+// Loading a document into rows and saving rows back, with the backup, the
+// file stamp, the lock, and what a save keeps of other writers' changes.
+#include "uBackup.h"
+#include "uBigIni.h"
+#include "uDocumentLayout.h"
+#include "uDocumentRows.h"
+#include "uFileLock.h"
+#include "uFileStamp.h"
+#include "uTestHelpers.h"
+#include "uValueText.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray Gunzip(const QString &path)
+{
+    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
+    if (!gz)
+        return QByteArray("<no backup>");
+    QByteArray out;
+    char buf[65536];
+    int n;
+    while ((n = gzread(gz, buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    gzclose(gz);
+    return out;
+}
+
+const QString Note1 = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+const QString Todo2 = QStringLiteral("{00000000-0000-0000-0000-000000000002}");
+const QString Idea4 = QStringLiteral("{00000000-0000-0000-0000-000000000004}");
+const QString Journal6 = QStringLiteral("{00000000-0000-0000-0000-000000000006}");
+const QString Trashed7 = QStringLiteral("{00000000-0000-0000-0000-000000000007}");
+
+QStringList ContentOf(const QString &path)
+{
+    TBigIniFile ini(path);
+    QStringList list;
+    ReadNumberedList(ini, Doc::Content, list);
+    return list;
+}
+
+} // namespace
+
+class TestDocumentRows : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    int FCounter = 0;
+    QString Fixture()
+    {
+        const QString p = FDir.filePath(QStringLiteral("rows%1.Orlimo").arg(++FCounter));
+        QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/rows.Orlimo"), p);
+        QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return p;
+    }
+    QDateTime Now() const { return QDateTime(QDate(2026, 12, 15), QTime(17, 5, 31)); }
+
+private slots:
+    void initTestCase() { SetDocLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    void loadBuildsRowsByTheLoaderRules();
+    void loadReadsViewState();
+    void loadOfMissingFileCreatesUsersOnly();
+    void knownUserLeavesFileUntouched();
+    void saveWritesRowsViewAndContent();
+    void saveWhenMaximisedKeepsSize();
+    void saveKeepsWhatOthersWrote();
+    void saveOfUntouchedRowsWritesOnlyWhatDiffers();
+    void backup();
+    void backupFailureKeepsOldBackup();
+    void fileStamp();
+    void lockIsExclusiveAndTimesOut();
+};
+
+void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
+{
+    const QString p = Fixture();
+    const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    // Blank and brace-less entries, a missing section and unknown (or
+    // wrongly cased) types give no row; an id listed twice gives two.
+    QStringList ids;
+    for (const TListRow &r : doc.Rows)
+        ids << r.ID();
+    QCOMPARE(ids, QStringList({Note1, Todo2, Idea4, Note1, Journal6}));
+
+    const TListRow &note = doc.Rows[0];
+    QCOMPARE(note.Caption, QStringLiteral("Note"));
+    QCOMPARE(note.ImageIndex, picNote);
+    QCOMPARE(note.StateIndex, 3);
+    QVERIFY(note.Checked);
+    QCOMPARE(note.Cells[rcTitle], QStringLiteral("Full note"));
+    QCOMPARE(note.Cells[rcPriority], QStringLiteral("Medium"));
+    QCOMPARE(note.Cells[rcAuthor], QStringLiteral("alice"));
+    QCOMPARE(note.Cells[rcTags], QStringLiteral("HOME,WORK"));
+    QCOMPARE(note.Cells[rcContent], QStringLiteral("<b>first</b>\nsecond"));
+    QCOMPARE(note.Cells[rcFolder], QStringLiteral("Projects"));
+    QCOMPARE(note.Cells[rcForeColor], QStringLiteral("clRed"));
+    QCOMPARE(note.Cells[rcBackColor], QStringLiteral("$00E0FFFF"));
+
+    const TListRow &task = doc.Rows[1];
+    QCOMPARE(task.Caption, QStringLiteral("Task")); // "Todo" shows as a task
+    QCOMPARE(task.ImageIndex, picTask);
+    QCOMPARE(task.StateIndex, stateNoFlag);
+    QVERIFY(!task.Checked);
+    QCOMPARE(task.Cells[rcPriority], QStringLiteral("Medium"));
+    QCOMPARE(task.Cells[rcAuthor], QStringLiteral("bob")); // the login name
+    QCOMPARE(task.Cells[rcFolder], QStringLiteral("Default"));
+    QCOMPARE(task.Cells[rcForeColor], QStringLiteral("clWindowText"));
+    QCOMPARE(task.Cells[rcBackColor], QStringLiteral("clWindow"));
+    QVERIFY(task.Cells[rcContent].isEmpty());
+
+    QCOMPARE(doc.Rows[2].Cells[rcPriority], QStringLiteral("N/A")); // idea
+    QCOMPARE(doc.Rows[2].ImageIndex, picIdea);
+    QCOMPARE(doc.Rows[4].Cells[rcPriority], QStringLiteral("Low"));
+    QVERIFY(!doc.Rows[4].Checked); // "True" is not a number
+    QCOMPARE(doc.Rows[4].ImageIndex, picJournal);
+}
+
+void TestDocumentRows::loadReadsViewState()
+{
+    const TLoadedDocument doc = LoadDocumentFile(Fixture(), QStringLiteral("bob"));
+    QCOMPARE(doc.View.Position.Top, 10);
+    QCOMPARE(doc.View.Position.Left, 20);
+    QCOMPARE(doc.View.Position.Width, std::optional<int>(800));
+    QCOMPARE(doc.View.Position.Height, std::optional<int>(600));
+    QVERIFY(!doc.View.Position.Maximized);
+    QCOMPARE(doc.View.FilterWidth, std::optional<int>(300));
+    QCOMPARE(doc.View.ColumnWidths, (QMap<int, int>{{0, 75}, {1, 222}, {9, 0}}));
+    QVERIFY(!doc.Stamp.IsNone());
+    QVERIFY(doc.BackupError.isEmpty());
+
+    TBigIniFile empty(QString{});
+    const TDocumentView none = ReadDocumentView(empty);
+    QVERIFY(!none.Position.Width && !none.FilterWidth && none.ColumnWidths.isEmpty());
+}
+
+void TestDocumentRows::loadOfMissingFileCreatesUsersOnly()
+{
+    const QString p = FDir.filePath(QStringLiteral("fresh.Orlimo"));
+    const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QVERIFY(doc.Rows.isEmpty());
+    QCOMPARE(ReadFileBytes(p), QByteArray("[Users]\r\nCount=1\r\n1=bob\r\n\r\n"));
+    QVERIFY(!QFile::exists(BackupPath(p))); // nothing was there to back up
+}
+
+void TestDocumentRows::knownUserLeavesFileUntouched()
+{
+    const QString p = Fixture();
+    const QByteArray before = ReadFileBytes(p);
+    LoadDocumentFile(p, QStringLiteral("ALICE"));
+    QCOMPARE(ReadFileBytes(p), before);
+    LoadDocumentFile(p, QStringLiteral("carol"));
+    TBigIniFile ini(p);
+    QStringList users;
+    ReadNumberedList(ini, Doc::Users, users);
+    QCOMPARE(users, QStringList({"Alice", "carol"}));
+}
+
+void TestDocumentRows::saveWritesRowsViewAndContent()
+{
+    const QString p = Fixture();
+    {
+        TBigIniFile ini(p);
+        ini.DeleteKey(Doc::Properties, Doc::CreatedDate);
+        ini.UpdateFile();
+    }
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    std::swap(doc.Rows[0], doc.Rows[2]); // reordered by the user
+    doc.Rows[1].Checked = true;
+    doc.Rows[1].StateIndex = 5;
+    TDocumentView view;
+    view.Position = {1, 2, 640, 480, false};
+    view.FilterWidth = 250;
+    view.ColumnWidths = {{0, 80}, {1, 160}};
+    const TSaveResult saved = SaveDocumentFile(p, doc.Rows, view, doc.Baseline, QStringLiteral("bob"), Now());
+    QVERIFY(saved.BackupError.isEmpty());
+    QCOMPARE(saved.Stamp, FileStamp(p));
+
+    TBigIniFile ini(p);
+    QCOMPARE(ContentOf(p), QStringList({Idea4, Todo2, Note1, Note1, Journal6})); // junk entries dropped
+    QCOMPARE(ini.ReadString(Todo2, "Type", ""), QStringLiteral("Task"));
+    QCOMPARE(ini.ReadString(Todo2, "Complete", ""), QStringLiteral("1"));
+    QCOMPARE(ini.ReadString(Todo2, "StateIndex", ""), QStringLiteral("5"));
+    QCOMPARE(ini.ReadString(Todo2, "ForeColor", ""), QStringLiteral("clWindowText")); // missing counts as different
+    QCOMPARE(ini.ReadString(Doc::Properties, Doc::CreatedDate, ""), QStringLiteral("15/12/2026 17:05:31"));
+    QCOMPARE(ini.ReadString(Doc::Properties, Doc::CreatedBy, ""), QStringLiteral("bob"));
+    QCOMPARE(ini.ReadString(Doc::Properties, Doc::ModifiedDate, ""), QStringLiteral("15/12/2026 17:05:31"));
+    QCOMPARE(ini.ReadString(Doc::Properties, Doc::ModifiedBy, ""), QStringLiteral("bob"));
+    QCOMPARE(ini.ReadInteger(Doc::Position, Doc::Width, 0), 640);
+    QCOMPARE(ini.ReadInteger(Doc::Position, Doc::State, -1), 0);
+    QCOMPARE(ini.ReadInteger(Doc::Options, Doc::FilterWidth, 0), 250);
+    QCOMPARE(ini.ReadInteger(Doc::Settings, "Col1", 0), 160);
+    QCOMPARE(ini.ReadInteger(Doc::Settings, "Col9", -1), 0); // untouched
+    QVERIFY(ini.SectionExists(Trashed7)); // sections of trashed items stay
+    // A second save of the same rows changes nothing but the modified date.
+    const QByteArray once = ReadFileBytes(p);
+    SaveDocumentFile(p, doc.Rows, view, doc.Baseline, QStringLiteral("bob"), Now());
+    QCOMPARE(ReadFileBytes(p), once);
+}
+
+void TestDocumentRows::saveWhenMaximisedKeepsSize()
+{
+    const QString p = Fixture();
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    TDocumentView view;
+    view.Position = {5, 6, 1920, 1080, true};
+    SaveDocumentFile(p, doc.Rows, view, doc.Baseline, QStringLiteral("bob"), Now());
+    TBigIniFile ini(p);
+    QCOMPARE(ini.ReadInteger(Doc::Position, Doc::State, 0), 1);
+    QCOMPARE(ini.ReadInteger(Doc::Position, Doc::Width, 0), 800);
+    QCOMPARE(ini.ReadInteger(Doc::Position, Doc::Height, 0), 600);
+    QCOMPARE(ini.ReadInteger(Doc::Position, Doc::Top, 0), 5);
+}
+
+void TestDocumentRows::saveKeepsWhatOthersWrote()
+{
+    const QString p = Fixture();
+    TLoadedDocument mine = LoadDocumentFile(p, QStringLiteral("bob"));
+
+    // Meanwhile another user adds an item, trashes the idea and retags the
+    // note.
+    const QString added = QStringLiteral("{00000000-0000-0000-0000-0000000000AA}");
+    {
+        TBigIniFile other(p);
+        other.WriteString(added, "Type", "Task");
+        other.WriteString(added, "Title", "Added elsewhere");
+        QStringList content, trash;
+        ReadNumberedList(other, Doc::Content, content);
+        content.removeAll(Idea4);
+        content << added;
+        WriteNumberedList(other, Doc::Content, content);
+        ReadNumberedList(other, Doc::Trash, trash);
+        WriteNumberedList(other, Doc::Trash, trash << Idea4);
+        other.WriteString(Note1, "Tags", "THEIRS");
+        other.UpdateFile();
+    }
+    // This window ticks the task and saves with its old picture.
+    mine.Rows[1].Checked = true;
+    SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
+
+    QCOMPARE(ContentOf(p), QStringList({Note1, Todo2, Note1, Journal6, added}));
+    TBigIniFile ini(p);
+    QCOMPARE(ini.ReadString(Note1, "Tags", ""), QStringLiteral("THEIRS"));
+    QCOMPARE(ini.ReadString(Todo2, "Complete", ""), QStringLiteral("1"));
+
+    // A later save still keeps the other user's item, and our own delete
+    // (row gone, id trashed) is not brought back.
+    {
+        TBigIniFile self(p);
+        QStringList trash;
+        ReadNumberedList(self, Doc::Trash, trash);
+        WriteNumberedList(self, Doc::Trash, trash << Todo2);
+        self.UpdateFile();
+    }
+    mine.Rows.removeAt(1);
+    SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
+    QCOMPARE(ContentOf(p), QStringList({Note1, Note1, Journal6, added}));
+
+    // An item purged by someone else is not brought back as a bare section.
+    {
+        TBigIniFile other(p);
+        other.EraseSection(Journal6);
+        other.UpdateFile();
+    }
+    SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
+    QCOMPARE(ContentOf(p), QStringList({Note1, Note1, added}));
+    TBigIniFile after(p);
+    QVERIFY(!after.SectionExists(Journal6));
+}
+
+void TestDocumentRows::saveOfUntouchedRowsWritesOnlyWhatDiffers()
+{
+    const QString p = Fixture();
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    // Another writer changes the note's colour; our untouched row must not
+    // put the old colour back.
+    {
+        TBigIniFile other(p);
+        other.WriteString(Note1, "ForeColor", "clBlue");
+        other.UpdateFile();
+    }
+    SaveDocumentFile(p, doc.Rows, TDocumentView{}, doc.Baseline, QStringLiteral("bob"), Now());
+    TBigIniFile ini(p);
+    QCOMPARE(ini.ReadString(Note1, "ForeColor", ""), QStringLiteral("clBlue"));
+    // Keys that were missing are written once.
+    QCOMPARE(ini.ReadString(Idea4, "StateIndex", ""), QStringLiteral("22"));
+    QCOMPARE(ini.ReadString(Idea4, "Complete", ""), QStringLiteral("0"));
+}
+
+void TestDocumentRows::backup()
+{
+    const QString p = Fixture();
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QCOMPARE(Gunzip(BackupPath(p)), ReadFileBytes(QStringLiteral(ORLIMO_TEST_DATA "/rows.Orlimo")));
+    SaveDocumentFile(p, doc.Rows, TDocumentView{}, doc.Baseline, QStringLiteral("bob"), Now());
+    QCOMPARE(Gunzip(BackupPath(p)), ReadFileBytes(p)); // exactly what was saved
+
+    // A missing document leaves the existing backup alone.
+    const QByteArray kept = ReadFileBytes(BackupPath(p));
+    QVERIFY(QFile::remove(p));
+    QCOMPARE(MakeBackup(p), QString());
+    QCOMPARE(ReadFileBytes(BackupPath(p)), kept);
+}
+
+void TestDocumentRows::backupFailureKeepsOldBackup()
+{
+    const QString p = Fixture();
+    QCOMPARE(MakeBackup(p), QString());
+    const QByteArray good = ReadFileBytes(BackupPath(p));
+    // The document is unreadable as a file (a folder took its place):
+    // the backup is reported, never thrown, and the old one stays.
+    QVERIFY(QFile::remove(p));
+    QVERIFY(QDir().mkpath(p));
+    QCOMPARE(MakeBackup(p), QString());
+    QCOMPARE(ReadFileBytes(BackupPath(p)), good);
+    QVERIFY(QDir().rmdir(p));
+    // A folder in the backup's place: an error string, the document intact.
+    const QString q = Fixture();
+    QVERIFY(QDir().mkpath(BackupPath(q)));
+    QVERIFY(!MakeBackup(q).isEmpty());
+    QVERIFY(QFileInfo(BackupPath(q)).isDir());
+    QCOMPARE(QDir(FDir.path()).entryList({QFileInfo(q).fileName() + ".gz.*"}, QDir::Files), QStringList());
+}
+
+void TestDocumentRows::fileStamp()
+{
+    QVERIFY(FileStamp(FDir.filePath("missing")).IsNone());
+    QVERIFY(FileStamp(FDir.path()).IsNone());
+    const QString p = Fixture();
+    const TFileStamp a = FileStamp(p);
+    QVERIFY(!a.IsNone());
+    QCOMPARE(FileStamp(p), a);
+    // A rewrite of the same size within the same instant is still seen.
+    {
+        TBigIniFile ini(p);
+        ini.WriteString(Doc::Properties, "Title", "Rows fixturf");
+        ini.UpdateFile();
+    }
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::fromMSecsSinceEpoch(a.MTimeNs / 1000000), QFileDevice::FileModificationTime));
+    f.close();
+    QVERIFY(FileStamp(p) != a);
+}
+
+void TestDocumentRows::lockIsExclusiveAndTimesOut()
+{
+    const QString p = Fixture();
+    {
+        TFileLock first(p);
+        QVERIFY(first.Held());
+        try {
+            TFileLock second(p, 200);
+            QFAIL("a second lock must not be granted");
+        } catch (const EInOutError &e) {
+            QCOMPARE(e.Path(), p);
+            QVERIFY(e.Reason().contains("busy"));
+        }
+    }
+    TFileLock again(p, 200); // released with the first
+    QVERIFY(again.Held());
+}
+
+QTEST_GUILESS_MAIN(TestDocumentRows)
+#include "tst_DocumentRows.moc"
