@@ -180,7 +180,9 @@ TResult Measure(const QString &path, const QString &work, int reps)
 
     // Baselines.
     QByteArray data;
-    r.RawRead = MedianMs(reps, [&] { data = ReadWhole(path); });
+    // The previous buffer goes before each read, as an engine's does before
+    // each load, so both pay the same for fresh memory.
+    r.RawRead = MedianMs(reps, [&] { data = QByteArray(); }, [&] { data = ReadWhole(path); });
     r.Bytes = data.size();
     size_t lines = 0;
     r.LineCount = MedianMs(reps, [&] { lines = CountLines(data); });

@@ -366,7 +366,8 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         // Entries this window has seen stay known, so what it dropped or
         // deleted stays out; entries it never saw are kept by later saves.
         baseline.ContentIDs.unite(rowIDs);
-        baseline.TrashIDs = trashNow;
+        // TrashIDs stays as loaded: a row whose item someone else trashed
+        // stays out of "Content" at every later save too.
     }
     result.BackupError = MakeBackup(path);
     return result;

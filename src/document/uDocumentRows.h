@@ -46,7 +46,7 @@ struct TRowBaseline
 struct TDocumentBaseline
 {
     QSet<QString> ContentIDs;           // "Content" entries the window has seen
-    QSet<QString> TrashIDs;             // "Trash" as the window last saw it
+    QSet<QString> TrashIDs;             // "Trash" as the window loaded it
     QHash<QString, TRowBaseline> Keys;  // per id
 };
 
