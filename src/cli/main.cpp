@@ -1,1 +1,165 @@
-int main() { return 0; }
+// orlimo-cli: reads a document the way an editor window shows it, for
+// scripts and for people without the window open. It never writes.
+#include "uBigIni.h"
+#include "uDocumentRows.h"
+#include "uQuickSearch.h"
+#include "uSystemInfo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+enum TExit { exOK = 0, exUsage = 2, exUnreadable = 3 };
+
+const char *const Usage =
+    "Usage: orlimo-cli list DOC [--json]\n"
+    "       orlimo-cli search DOC TEXT [--json]\n"
+    "       orlimo-cli --help | --version\n"
+    "\n"
+    "list    prints every item of the document as the editor window lists it\n"
+    "search  prints the items whose Title or Summary contains TEXT\n"
+    "        (ASCII letters compared without case, TEXT taken as typed)\n"
+    "\n"
+    "Output is tab-separated with a header line: Type, Title, Priority, Subject,\n"
+    "Author, Summary, Tags, Folder, Complete (0/1), Flag, GUID. Tabs, line breaks\n"
+    "and backslashes inside values are written as \\t, \\n, \\r and \\\\.\n"
+    "--json prints a JSON array with every cell, the content and the colours.\n"
+    "\n"
+    "Exit status: 0 success, 2 wrong usage, 3 the document cannot be read.\n";
+
+QString EscapeCell(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+void PrintTable(QTextStream &out, const QList<TListRow> &rows, const QList<int> &which)
+{
+    out << "Type\tTitle\tPriority\tSubject\tAuthor\tSummary\tTags\tFolder\tComplete\tFlag\tGUID\n";
+    for (const int i : which) {
+        const TListRow &r = rows[i];
+        QStringList cells{r.Caption,
+                          r.Cells[rcTitle],
+                          r.Cells[rcPriority],
+                          r.Cells[rcSubject],
+                          r.Cells[rcAuthor],
+                          r.Cells[rcSummary],
+                          r.Cells[rcTags],
+                          r.Cells[rcFolder],
+                          r.Checked ? QStringLiteral("1") : QStringLiteral("0"),
+                          QString::number(r.StateIndex),
+                          r.Cells[rcID]};
+        for (QString &c : cells)
+            c = EscapeCell(c);
+        out << cells.join(QLatin1Char('\t')) << '\n';
+    }
+}
+
+void PrintJson(QTextStream &out, const QList<TListRow> &rows, const QList<int> &which)
+{
+    QJsonArray array;
+    for (const int i : which) {
+        const TListRow &r = rows[i];
+        array.append(QJsonObject{
+            {QStringLiteral("type"), r.Caption},
+            {QStringLiteral("picture"), r.ImageIndex},
+            {QStringLiteral("flag"), r.StateIndex},
+            {QStringLiteral("complete"), r.Checked},
+            {QStringLiteral("title"), r.Cells[rcTitle]},
+            {QStringLiteral("priority"), r.Cells[rcPriority]},
+            {QStringLiteral("subject"), r.Cells[rcSubject]},
+            {QStringLiteral("author"), r.Cells[rcAuthor]},
+            {QStringLiteral("summary"), r.Cells[rcSummary]},
+            {QStringLiteral("tags"), r.Cells[rcTags]},
+            {QStringLiteral("content"), r.Cells[rcContent]},
+            {QStringLiteral("folder"), r.Cells[rcFolder]},
+            {QStringLiteral("guid"), r.Cells[rcID]},
+            {QStringLiteral("foreColor"), r.Cells[rcForeColor]},
+            {QStringLiteral("backColor"), r.Cells[rcBackColor]},
+        });
+    }
+    out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+int Fail(TExit code, const QString &message)
+{
+    QTextStream err(stderr);
+    err << "orlimo-cli: " << message << '\n';
+    if (code == exUsage)
+        err << "Try 'orlimo-cli --help'.\n";
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        out << Usage;
+        return exOK;
+    }
+    if (args.contains(QStringLiteral("--version"))) {
+        out << "orlimo-cli " << ORLIMO_VERSION << '\n';
+        return exOK;
+    }
+    const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    for (const QString &a : std::as_const(args))
+        if (a.startsWith(QLatin1String("--")))
+            return Fail(exUsage, QStringLiteral("unknown option %1").arg(a));
+    if (args.isEmpty())
+        return Fail(exUsage, QStringLiteral("missing command"));
+    const QString command = args.takeFirst();
+    const int wanted = command == QLatin1String("list") ? 1 : command == QLatin1String("search") ? 2 : -1;
+    if (wanted < 0)
+        return Fail(exUsage, QStringLiteral("unknown command %1").arg(command));
+    if (args.size() != wanted)
+        return Fail(exUsage, QStringLiteral("%1 takes %2").arg(command, wanted == 1 ? QStringLiteral("DOC")
+                                                                                     : QStringLiteral("DOC TEXT")));
+    const QString path = args[0];
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(path));
+
+    QList<TListRow> rows;
+    try {
+        const TBigIniFile ini(path);
+        ReadDocumentRows(ini, LoginName(), rows);
+    } catch (const EInOutError &e) {
+        return Fail(exUnreadable, e.Message());
+    }
+
+    QList<int> which;
+    if (wanted == 1) {
+        which.reserve(rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            which << i;
+    } else {
+        which = QuickSearchRows(rows, args[1]);
+    }
+    if (json)
+        PrintJson(out, rows, which);
+    else
+        PrintTable(out, rows, which);
+    return exOK;
+}

@@ -1,1 +1,65 @@
 #include "uQuickSearch.h"
+
+namespace {
+
+inline char16_t FoldAscii(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+} // namespace
+
+QString AsciiUpper(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    const char16_t *s = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        d[i] = FoldAscii(s[i]);
+    return out;
+}
+
+bool ContainsAsciiFolded(QStringView haystack, QStringView needle)
+{
+    const qsizetype n = needle.size(), h = haystack.size();
+    if (n == 0)
+        return true;
+    if (n > h)
+        return false;
+    const char16_t *hs = haystack.utf16();
+    const char16_t *ns = needle.utf16();
+    const char16_t first = FoldAscii(ns[0]);
+    for (qsizetype i = 0; i + n <= h; ++i) {
+        if (FoldAscii(hs[i]) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < n && FoldAscii(hs[i + j]) == FoldAscii(ns[j]))
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
+}
+
+bool IsBlankSearchText(QStringView text)
+{
+    // Blanks and control characters at both ends do not count.
+    for (const QChar c : text)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+QList<int> QuickSearchRows(const QList<TListRow> &rows, const QString &text)
+{
+    QList<int> found;
+    if (IsBlankSearchText(text))
+        return found;
+    const QString needle = AsciiUpper(text);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const TListRow &r = rows[i];
+        if (ContainsAsciiFolded(r.Cells[rcTitle], needle) || ContainsAsciiFolded(r.Cells[rcSummary], needle))
+            found << int(i);
+    }
+    return found;
+}
