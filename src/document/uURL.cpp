@@ -76,7 +76,8 @@ TURLParts SplitURL(const QString &address)
                 parts.Path = address.mid(5);
                 return parts;
             }
-            rest = address.mid(6);
+            // After "http://": the host starts at the eighth character.
+            rest = address.mid(7);
         } else if (address.left(7).toLower() == QLatin1String("mailto:")) {
             parts.Scheme = QStringLiteral("mailto");
             rest = address.mid(address.indexOf(QLatin1Char(':')) + 1);

@@ -139,7 +139,7 @@ void TestRoutines::splitURL_data()
     QTest::newRow("capital scheme falls back") << "Ftp://files.example.com/x" << "http" << ""
                                                << "" << "Ftp" << "" << "//files.example.com/x";
     QTest::newRow("capital HTTP falls back to http:")
-        << "HTTP://Example.com/x" << "http" << "" << "" << "" << "" << "/Example.com/x";
+        << "HTTP://Example.com/x" << "http" << "" << "" << "Example.com" << "" << "/x";
     QTest::newRow("blank before ://") << "my site://host/x" << "http" << "" << "" << "my site"
                                       << "" << "//host/x";
     QTest::newRow("absolute path") << "/docs/readme.txt" << "http" << "" << "" << "" << ""

@@ -18,6 +18,8 @@ private slots:
     void dateTimeRoundTrip_data();
     void dateTimeRoundTrip();
 
+    void roundTripInEveryLocale();
+
     void readDateTolerantly_data();
     void readDateTolerantly();
     void readTimeTolerantly_data();
@@ -135,6 +137,39 @@ void TestValueText::dateTimeRoundTrip()
     QDateTime back;
     QVERIFY(TextToDateTime(text, &back));
     QCOMPARE(back, dateTime);
+}
+
+// Whatever odd short-date or long-time format a user's locale has (blanks in
+// dates, zones in brackets, AM/PM in front, other digits), the program reads
+// back what it wrote.
+void TestValueText::roundTripInEveryLocale()
+{
+    QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                      QLocale::AnyTerritory);
+    locales.prepend(QLocale::c());
+    const QList<QDateTime> values{
+        QDateTime(QDate(2031, 1, 5), QTime(0, 0, 0)),
+        QDateTime(QDate(2026, 12, 14), QTime(17, 5, 31)),
+        QDateTime(QDate(2000, 2, 29), QTime(12, 0, 59)),
+    };
+    for (const QLocale &locale : std::as_const(locales)) {
+        SetDocLocale(locale);
+        for (const QDateTime &value : values) {
+            const QString context = locale.name() + QLatin1Char(' ') + DateTimeToText(value);
+            QDate date;
+            QVERIFY2(TextToDate(DateToText(value.date()), &date), qPrintable(context));
+            QCOMPARE(date, value.date());
+            QTime time;
+            QVERIFY2(TextToTime(TimeToText(value.time()), &time), qPrintable(context));
+            QCOMPARE(time, value.time());
+            QDateTime dateTime;
+            QVERIFY2(TextToDateTime(DateTimeToText(value), &dateTime), qPrintable(context));
+            QCOMPARE(dateTime, value);
+            bool ok = false;
+            QCOMPARE(TextToFloat(FloatToText(-1234.5), &ok), -1234.5);
+            QVERIFY2(ok, qPrintable(context));
+        }
+    }
 }
 
 void TestValueText::readDateTolerantly_data()
