@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -61,11 +63,14 @@ std::unique_ptr<CSimpleIniA> NewSimpleIni()
 
 // ---- memory of one engine, measured in a child process of its own ---------
 
-// The child: reset the peak, load, report "rss-before peak rss-after" in kB.
+// The child: reset the peak, load, report "rss-before peak rss-after" in kB,
+// whether the reset worked and the load's time in ms (a load into memory
+// that the process never used before, as the program's first load is).
 int MemoryChild(const char *engine, const char *path)
 {
     const bool reset = ResetPeakRSS();
     const long before = StatusKB("VmRSS");
+    const auto t0 = std::chrono::steady_clock::now();
     const QString qpath = QString::fromLocal8Bit(path);
     size_t keep = 0;
     std::unique_ptr<TBigIniFile> big;
@@ -93,9 +98,10 @@ int MemoryChild(const char *engine, const char *path)
     } else
         return 2;
     Keep(keep);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const long peak = StatusKB("VmHWM");
     const long after = StatusKB("VmRSS");
-    std::printf("%ld %ld %ld %d\n", before, peak, after, reset ? 1 : 0);
+    std::printf("%ld %ld %ld %d %.3f\n", before, peak, after, reset ? 1 : 0, ms);
     std::fflush(stdout);
     return 0;
 }
@@ -104,23 +110,34 @@ struct TMemory
 {
     double PeakMB = std::nan("");  // peak resident growth while loading and holding
     double HeldMB = std::nan("");  // resident growth once loaded
+    double FreshLoadMs = std::nan(""); // the load's time in a fresh process
     bool PeakReset = false;        // false: the peak also holds the start-up
 };
 
-TMemory MeasureMemory(const QString &engine, const QString &path)
+// Medians over reps child processes.
+TMemory MeasureMemory(const QString &engine, const QString &path, int reps)
 {
     TMemory m;
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {"--mem-child", engine, path});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0)
-        return m;
-    long before = 0, peak = 0, after = 0;
-    int reset = 0;
-    if (std::sscanf(p.readAllStandardOutput().constData(), "%ld %ld %ld %d", &before, &peak, &after, &reset) == 4) {
-        m.PeakMB = (peak - before) / 1024.0;
-        m.HeldMB = (after - before) / 1024.0;
-        m.PeakReset = reset != 0;
+    std::vector<double> peaks, helds, times;
+    for (int i = 0; i < reps; ++i) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {"--mem-child", engine, path});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+            continue;
+        long before = 0, peak = 0, after = 0;
+        int reset = 0;
+        double ms = 0;
+        if (std::sscanf(p.readAllStandardOutput().constData(), "%ld %ld %ld %d %lf", &before, &peak, &after, &reset,
+                        &ms) == 5) {
+            peaks.push_back((peak - before) / 1024.0);
+            helds.push_back((after - before) / 1024.0);
+            times.push_back(ms);
+            m.PeakReset = reset != 0;
+        }
     }
+    m.PeakMB = Median(peaks);
+    m.HeldMB = Median(helds);
+    m.FreshLoadMs = Median(times);
     return m;
 }
 
@@ -133,7 +150,7 @@ struct TResult
     qint64 Bytes = 0;
     qint64 Lines = 0;
     // baselines
-    double RawRead = 0, LineCount = 0, Copy = 0, WriteBuffer = 0;
+    double RawRead = 0, RawReadReused = 0, LineCount = 0, Copy = 0, WriteBuffer = 0;
     // per engine
     double Load[eEngineCount] = {};
     double FileOrder[eEngineCount] = {};
@@ -184,6 +201,16 @@ TResult Measure(const QString &path, const QString &work, int reps)
     // each load, so both pay the same for fresh memory.
     r.RawRead = MedianMs(reps, [&] { data = QByteArray(); }, [&] { data = ReadWhole(path); });
     r.Bytes = data.size();
+    // The same read into memory that is already in use: the copy alone,
+    // without the cost of the system handing out fresh pages.
+    {
+        QByteArray reused(data.size(), '\0');
+        r.RawReadReused = MedianMs(reps, [&] {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || f.read(reused.data(), reused.size()) != reused.size())
+                throw EInOutError(path, f.errorString());
+        });
+    }
     size_t lines = 0;
     r.LineCount = MedianMs(reps, [&] { lines = CountLines(data); });
     r.Lines = qint64(lines);
@@ -322,9 +349,10 @@ TResult Measure(const QString &path, const QString &work, int reps)
                           .arg(checksum[eSimple])
                           .arg(checksum[eInih]);
 
-    r.RawMemory = MeasureMemory("raw", path);
+    const int childReps = std::min(reps, 3);
+    r.RawMemory = MeasureMemory("raw", path, childReps);
     for (int e = 0; e < eEngineCount; ++e)
-        r.Memory[e] = MeasureMemory(EngineNames[e], path);
+        r.Memory[e] = MeasureMemory(EngineNames[e], path, childReps);
     return r;
 }
 
@@ -351,6 +379,8 @@ void Print(const TResult &r)
     engines("Title+Type, Content order", r.FileOrder);
     engines("Title+Type, random order", r.Random);
     engines("rewrite whole file", r.Rewrite);
+    Row("load in a fresh process", Ms(r.Memory[0].FreshLoadMs), Ms(r.Memory[1].FreshLoadMs),
+        Ms(r.Memory[2].FreshLoadMs));
     Row("peak memory holding file (MB)", Fixed(r.Memory[0].PeakMB, 1), Fixed(r.Memory[1].PeakMB, 1),
         Fixed(r.Memory[2].PeakMB, 1));
     Row("resident after load (MB)", Fixed(r.Memory[0].HeldMB, 1), Fixed(r.Memory[1].HeldMB, 1),
@@ -362,15 +392,19 @@ void Print(const TResult &r)
 
     const double readCount = r.RawRead + r.LineCount;
     std::printf("  baselines: read whole file %s ms, count lines (memchr) %s ms, read+count %s ms,\n"
-                "             copy (QFile::copy) %s ms, write of the buffer %s ms, raw read peak %s MB\n",
+                "             copy (QFile::copy) %s ms, write of the buffer %s ms;\n"
+                "             read whole file in a fresh process %s ms (peak %s MB), into a reused buffer %s ms\n",
                 Ms(r.RawRead).c_str(), Ms(r.LineCount).c_str(), Ms(readCount).c_str(), Ms(r.Copy).c_str(),
-                Ms(r.WriteBuffer).c_str(), Fixed(r.RawMemory.PeakMB, 1).c_str());
+                Ms(r.WriteBuffer).c_str(), Ms(r.RawMemory.FreshLoadMs).c_str(), Fixed(r.RawMemory.PeakMB, 1).c_str(),
+                Ms(r.RawReadReused).c_str());
     std::printf("  TBigIniFile: load %s SimpleIni's speed, %s of read+count; random/file-order reads %s;\n"
                 "               rewrite %s of copy (%s of a write of the buffer); memory %s of file;\n"
+                "               in a fresh process load %s of read+count;\n"
                 "               ReadNumberedList(\"Content\") %s ms; rewrite byte-identical: %s\n",
                 Times(r.Load[eSimple] / r.Load[eBig]).c_str(), Times(r.Load[eBig] / readCount).c_str(),
                 Times(r.Random[eBig] / r.FileOrder[eBig]).c_str(), Times(r.Rewrite[eBig] / r.Copy).c_str(),
                 Times(r.Rewrite[eBig] / r.WriteBuffer).c_str(), Times(r.Memory[eBig].PeakMB / fileMB).c_str(),
+                Times(r.Memory[eBig].FreshLoadMs / (r.RawMemory.FreshLoadMs + r.LineCount)).c_str(),
                 Ms(r.ReadContent).c_str(), r.RoundTrip ? "yes" : "NO");
     if (!r.RawMemory.PeakReset)
         std::printf("  note: /proc/self/clear_refs could not be written; peaks include the program's start-up\n");
@@ -471,8 +505,9 @@ int main(int argc, char **argv)
                             Fixed(MB(double(QFileInfo(path).size())), 1).c_str(), Ms(ms).c_str());
                 files << path;
             }
-        std::printf("medians of %d runs after one warm-up; file cache warm; work folder %s\n", reps,
-                    qPrintable(temp.path()));
+        std::printf("medians of %d runs after one warm-up (fresh-process figures: of %d); file cache warm;\n"
+                    "load average %s; work folder %s\n",
+                    reps, std::min(reps, 3), LoadAverage().c_str(), qPrintable(temp.path()));
         std::fflush(stdout);
 
         std::vector<TResult> results;

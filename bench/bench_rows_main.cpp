@@ -3,6 +3,7 @@
 // alone (ReadDocumentRows on a loaded engine) and the quick search over the
 // rows for a common word, a rare word and a text that matches nothing.
 #include "uBenchUtil.h"
+#include "uBackup.h"
 #include "uBigIni.h"
 #include "uDocGen.h"
 #include "uDocumentRows.h"
@@ -78,8 +79,9 @@ int main(int argc, char **argv)
         }
         const QString login = LoginName();
         const double fileMB = MB(double(QFileInfo(file).size()));
-        std::printf("document %s (%s MB); login name \"%s\"; medians of %d runs after one warm-up\n",
-                    qPrintable(file), Fixed(fileMB, 1).c_str(), qPrintable(login), reps);
+        std::printf("document %s (%s MB); login name \"%s\"; medians of %d runs after one warm-up;\n"
+                    "load average %s\n",
+                    qPrintable(file), Fixed(fileMB, 1).c_str(), qPrintable(login), reps, LoadAverage().c_str());
         std::fflush(stdout);
 
         // The whole load of an editor window, each time on a fresh copy in a
@@ -103,6 +105,16 @@ int main(int argc, char **argv)
                 Keep(size_t(loadedRows));
             });
 
+        // The backup alone, the part of the load that compresses the file.
+        const QString backupCopy = temp.filePath("backup/document.Orlimo");
+        QDir().mkpath(temp.filePath("backup"));
+        if (!QFile::copy(file, backupCopy))
+            throw EInOutError(backupCopy, "copy failed");
+        QString backupError;
+        const double backup = MedianMs(reps, [&] { backupError = MakeBackup(backupCopy); });
+        if (!backupError.isEmpty())
+            std::printf("  warning: MakeBackup: %s\n", qPrintable(backupError));
+
         // The rows alone, from an engine that already holds the file.
         QList<TListRow> rows;
         double engineLoad = 0, readRows = 0, readRowsBaseline = 0;
@@ -123,6 +135,7 @@ int main(int argc, char **argv)
         std::printf("\n== Rows of %s items ==\n", Thousands(qulonglong(rows.size())).c_str());
         std::printf("  %-52s %10s\n", "median ms", "");
         std::printf("  %-52s %10s\n", "LoadDocumentFile (backup, rows, view, Users)", Ms(load).c_str());
+        std::printf("  %-52s %10s\n", "  of which MakeBackup alone (gzip level 9)", Ms(backup).c_str());
         std::printf("  %-52s %10s\n", "TBigIniFile load", Ms(engineLoad).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows", Ms(readRows).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows with baseline", Ms(readRowsBaseline).c_str());

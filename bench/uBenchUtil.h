@@ -78,6 +78,18 @@ inline bool ResetPeakRSS()
     return std::fclose(f) == 0 && ok;
 }
 
+// The first figure of /proc/loadavg: other work on the machine skews timings.
+inline std::string LoadAverage()
+{
+    FILE *f = std::fopen("/proc/loadavg", "r");
+    if (!f)
+        return "n/a";
+    char buf[32] = {};
+    const int n = std::fscanf(f, "%31s", buf);
+    std::fclose(f);
+    return n == 1 ? buf : "n/a";
+}
+
 // 1234567 -> "1,234,567".
 inline std::string Thousands(unsigned long long v)
 {

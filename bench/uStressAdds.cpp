@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -60,14 +61,17 @@ void AddNote(const QString &doc, const QString &id, const QString &title, const 
 
 } // namespace
 
-int RunStressWorker(const QString &doc, int worker, int items)
+int RunStressWorker(const QString &doc, int worker, int items, std::vector<double> *addMs)
 {
     const QString login = LoginName();
     int failed = 0;
     for (int i = 0; i < items; ++i) {
         const QString title = StressItemTitle(worker, i);
         try {
+            const auto t0 = std::chrono::steady_clock::now();
             AddNote(doc, NewItemID(), title, login);
+            if (addMs)
+                addMs->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         } catch (const EInOutError &e) {
             ++failed;
             std::fprintf(stderr, "%s: %s\n", qPrintable(title), e.what());

@@ -6,13 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The title a worker gives its item: "worker W item I".
 QString StressItemTitle(int worker, int item);
 
 // Adds `items` notes to doc, one lock + engine + UpdateFile cycle each.
 // Returns the number of adds that failed with an error (0: all went in);
-// each failure is also printed to stderr.
-int RunStressWorker(const QString &doc, int worker, int items);
+// each failure is also printed to stderr as "worker W item I: reason".
+// addMs, when given, receives the time of each add (waiting for the lock
+// included) in milliseconds.
+int RunStressWorker(const QString &doc, int worker, int items, std::vector<double> *addMs = nullptr);
 
 // Checks doc after `workers` workers added `items` items each: "Content"
 // holds every entry once, every entry names a section, every worker item

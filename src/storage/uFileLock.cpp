@@ -3,7 +3,10 @@
 #include "uBigIni.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
 
 QString TFileLock::LockPathFor(const QString &path)
 {
@@ -16,8 +19,17 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
     // A read-modify-write takes milliseconds; a lock older than this was
     // left by a program that died holding it.
     FLock->setStaleLockTime(30000);
-    if (FLock->tryLock(timeoutMs))
-        return;
+    // Retry at short random intervals: QLockFile's own wait doubles its
+    // sleep up to seconds, which lets one waiter starve behind busy writers.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (FLock->tryLock(0))
+            return;
+        if (FLock->error() != QLockFile::LockFailedError || waited.elapsed() >= timeoutMs)
+            break;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
     switch (FLock->error()) {
     case QLockFile::PermissionError:
         FLock.reset(); // the folder takes no new file: nobody can write here
