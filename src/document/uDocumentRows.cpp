@@ -34,7 +34,7 @@ struct TItemKeys
     bool Has[Count] = {};
     std::vector<std::pair<qint64, std::string_view>> ContentLines; // index, value
 
-    void Read(const std::vector<std::string_view> &lines)
+    void Read(OrlimoIni::TLines lines)
     {
         static constexpr std::string_view names[Count] = {
             "Type", "Title", "Priority", "Subject", "Author", "Summary", "Tags", "Folder", "ContentCount",
@@ -171,11 +171,11 @@ void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TL
     for (const QString &entry : std::as_const(content)) {
         if (!IsItemEntry(entry))
             continue;
-        const std::vector<std::string_view> *lines = ini.FindSectionLines(entry);
-        if (!lines)
+        OrlimoIni::TLines lines;
+        if (!ini.FindSectionLines(entry, lines))
             continue; // no section: no type, no row
         TItemKeys keys;
-        keys.Read(*lines);
+        keys.Read(lines);
         if (!keys.Has[TItemKeys::Type])
             continue;
         const QString type = sharedText(keys.Value[TItemKeys::Type]);
@@ -245,8 +245,8 @@ TDocumentView ReadDocumentView(const TBigIniFile &ini)
     view.Position.Height = optionalInt(Doc::Position, Doc::Height);
     view.Position.Maximized = ini.ReadInteger(Doc::Position, Doc::State, 0) != 0;
     view.FilterWidth = optionalInt(Doc::Options, Doc::FilterWidth);
-    if (const auto *lines = ini.FindSectionLines(Doc::Settings)) {
-        for (const std::string_view line : *lines) {
+    if (OrlimoIni::TLines lines; ini.FindSectionLines(Doc::Settings, lines)) {
+        for (const std::string_view line : lines) {
             std::string_view key;
             if (!OrlimoIni::LineKey(line, key) || key.size() <= 3 || !OrlimoIni::SameName(key.substr(0, 3), "Col"))
                 continue;

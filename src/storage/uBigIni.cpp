@@ -7,9 +7,14 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <new>
 #include <cerrno>
 #include <cstring>
 #include <unordered_set>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using OrlimoIni::TSection;
 
@@ -66,27 +71,34 @@ inline size_t Fnv(size_t h, unsigned char c) noexcept
 size_t TFoldHash::operator()(std::string_view s) const noexcept
 {
     size_t h = 14695981039346656037ull;
-    if (IsAscii(s)) {
-        for (unsigned char c : s)
-            h = Fnv(h, AsciiLower(c));
-        return h;
+    for (unsigned char c : s) {
+        if (c >= 0x80) {
+            h = 14695981039346656037ull;
+            for (unsigned char f : FoldSlow(s))
+                h = Fnv(h, f);
+            return h;
+        }
+        h = Fnv(h, AsciiLower(c));
     }
-    for (unsigned char c : FoldSlow(s))
-        h = Fnv(h, c);
     return h;
 }
 
 bool SameName(std::string_view a, std::string_view b) noexcept
 {
-    const bool asciiA = IsAscii(a), asciiB = IsAscii(b);
-    if (asciiA && asciiB) {
-        if (a.size() != b.size())
-            return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (AsciiLower(static_cast<unsigned char>(a[i])) != AsciiLower(static_cast<unsigned char>(b[i])))
+    if (a.size() == b.size()) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            const unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+            if ((ca | cb) & 0x80)
+                return FoldSlow(a) == FoldSlow(b);
+            // All bytes so far were ASCII, so both names are aligned here:
+            // a difference between two ASCII letters is final.
+            if (AsciiLower(ca) != AsciiLower(cb))
                 return false;
+        }
         return true;
     }
+    if (IsAscii(a) && IsAscii(b))
+        return false;
     return FoldSlow(a) == FoldSlow(b);
 }
 
@@ -95,29 +107,76 @@ bool TFoldEqual::operator()(std::string_view a, std::string_view b) const noexce
     return SameName(a, b);
 }
 
-// Sections this long get a key index; shorter ones are searched line by line.
-constexpr size_t IndexThreshold = 24;
+// Sections this long get a key index at their first lookup; item sections
+// are shorter and a scan of their lines is faster than building one.
+constexpr size_t IndexThreshold = 96;
+
+namespace {
+
+// Does line start with key (ASCII letters compared without case) followed
+// by "="? key holds only ASCII and no "=".
+inline bool AsciiKeyMatches(std::string_view line, std::string_view key) noexcept
+{
+    if (line.size() <= key.size() || line[key.size()] != '=')
+        return false;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (AsciiLower(static_cast<unsigned char>(line[i])) != AsciiLower(static_cast<unsigned char>(key[i])))
+            return false;
+    return true;
+}
+
+// True when the line's key (before its first "=") holds a non-ASCII byte.
+inline bool KeyHasHighByte(std::string_view line) noexcept
+{
+    for (unsigned char c : line) {
+        if (c == '=')
+            return false;
+        if (c >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int TSection::FindKey(std::string_view key) const
 {
     if (key.find('=') != std::string_view::npos)
         return -1;
-    if (Lines.size() >= IndexThreshold) {
+    const TLines lines = Lines();
+    if (lines.size() >= IndexThreshold) {
         if (!KeyIndex) {
             KeyIndex = std::make_unique<std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>>();
-            KeyIndex->reserve(Lines.size());
-            for (size_t i = 0; i < Lines.size(); ++i) {
+            KeyIndex->reserve(lines.size());
+            for (size_t i = 0; i < lines.size(); ++i) {
                 std::string_view k;
-                if (LineKey(Lines[i], k))
+                if (LineKey(lines[i], k))
                     KeyIndex->emplace(k, int(i)); // keeps the first line of a key
             }
         }
         const auto it = KeyIndex->find(key);
         return it == KeyIndex->end() ? -1 : it->second;
     }
-    for (size_t i = 0; i < Lines.size(); ++i) {
+    if (IsAscii(key)) {
+        // A non-ASCII key can equal an ASCII one only through characters
+        // that fold to ASCII (the Kelvin sign, the long s), which take more
+        // bytes than their folded form: only such longer keys need the
+        // full comparison.
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
+            if (AsciiKeyMatches(line, key))
+                return int(i);
+            if (line.size() > key.size() + 1 && KeyHasHighByte(line)) {
+                std::string_view k;
+                if (LineKey(line, k) && SameName(k, key))
+                    return int(i);
+            }
+        }
+        return -1;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view k;
-        if (LineKey(Lines[i], k) && SameName(k, key))
+        if (LineKey(lines[i], k) && SameName(k, key))
             return int(i);
     }
     return -1;
@@ -128,58 +187,164 @@ int TSection::FindKey(std::string_view key) const
 // ---------------------------------------------------------------- TSectionList
 
 TSectionList::TSectionList() = default;
-TSectionList::~TSectionList() = default;
+
+TSectionList::~TSectionList()
+{
+    FreePool();
+}
+
+TSection *TSectionList::NewSection()
+{
+    const size_t blockSections = FPool.empty() ? 0 : FPool.back().Size() / sizeof(TSection);
+    if (FPool.empty() || FPoolUsed == blockSections) {
+        // Blocks double from 64 sections up to 64K (a few megabytes).
+        const size_t next = std::min<size_t>(blockSections ? blockSections * 2 : 64, 65536);
+        FPool.emplace_back(next * sizeof(TSection));
+        FPoolUsed = 0;
+    }
+    auto *at = reinterpret_cast<TSection *>(FPool.back().Data()) + FPoolUsed++;
+    return new (at) TSection();
+}
+
+void TSectionList::FreePool()
+{
+    // Erased sections were destroyed when they were erased.
+    for (TSection *s : FOrder)
+        if (s)
+            s->~TSection();
+    FOrder.clear();
+    FPool.clear();
+    FPoolUsed = 0;
+}
+
+TSection *TSectionList::Tomb()
+{
+    static TSection tomb;
+    return &tomb;
+}
 
 int TSectionList::Count() const
 {
-    return int(FSlots.size() - size_t(FDead));
+    return int(FOrder.size() - size_t(FDead));
+}
+
+void TSectionList::Rehash(size_t capacity)
+{
+    size_t cap = 16;
+    while (cap < capacity)
+        cap *= 2;
+    TBigBuffer table(cap * sizeof(TSlot));
+    std::memset(table.Data(), 0, cap * sizeof(TSlot));
+    TSlot *dest = reinterpret_cast<TSlot *>(table.Data());
+    const size_t mask = cap - 1;
+    for (size_t i = 0; FMask && i <= FMask; ++i) {
+        const TSlot &old = Slots()[i];
+        if (!old.Section || old.Section == Tomb())
+            continue;
+        size_t j = old.Hash & mask;
+        while (dest[j].Section)
+            j = (j + 1) & mask;
+        dest[j] = old;
+    }
+    FTable = std::move(table);
+    FMask = mask;
+    FUsed = size_t(Count());
+}
+
+void TSectionList::Reserve(size_t sections)
+{
+    if ((sections + 1) * 2 > FMask + 1)
+        Rehash((sections + 1) * 2);
+    FOrder.reserve(sections);
 }
 
 TSection *TSectionList::Find(std::string_view name) const
 {
-    const auto it = FIndex.find(name);
-    return it == FIndex.end() ? nullptr : it->second;
+    if (!FMask)
+        return nullptr;
+    const size_t hash = OrlimoIni::TFoldHash()(name);
+    for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
+        const TSlot &slot = Slots()[i];
+        if (!slot.Section)
+            return nullptr;
+        if (slot.Hash == hash && slot.Section != Tomb() && OrlimoIni::SameName(slot.Section->Name, name))
+            return slot.Section;
+    }
+}
+
+std::pair<TSection *, bool> TSectionList::TryAdd(std::string_view name, void *place)
+{
+    if ((FUsed + 1) * 4 > (FMask + 1) * 3)
+        Rehash((size_t(Count()) + 1) * 2);
+    const size_t hash = OrlimoIni::TFoldHash()(name);
+    TSlot *free = nullptr;
+    size_t i = hash & FMask;
+    for (;; i = (i + 1) & FMask) {
+        TSlot &slot = Slots()[i];
+        if (!slot.Section)
+            break;
+        if (slot.Section == Tomb()) {
+            if (!free)
+                free = &slot;
+        } else if (slot.Hash == hash && OrlimoIni::SameName(slot.Section->Name, name)) {
+            return {slot.Section, false};
+        }
+    }
+    if (!free) {
+        free = &Slots()[i];
+        ++FUsed;
+    }
+    TSection *s = place ? new (place) TSection() : NewSection();
+    s->Name = name;
+    s->Pos = qsizetype(FOrder.size());
+    FOrder.push_back(s);
+    *free = TSlot{hash, s};
+    return {s, true};
 }
 
 TSection *TSectionList::Add(std::string_view name)
 {
-    auto s = std::make_unique<TSection>();
-    s->Name = name;
-    s->Pos = qsizetype(FSlots.size());
-    TSection *raw = s.get();
-    FSlots.push_back(std::move(s));
-    FIndex.emplace(raw->Name, raw);
-    return raw;
+    return TryAdd(name).first;
 }
 
 void TSectionList::Erase(TSection *section)
 {
-    FIndex.erase(section->Name);
-    FSlots[size_t(section->Pos)].reset();
+    const size_t hash = OrlimoIni::TFoldHash()(section->Name);
+    for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
+        TSlot &slot = Slots()[i];
+        if (!slot.Section)
+            break;
+        if (slot.Section == section) {
+            slot.Section = Tomb();
+            break;
+        }
+    }
+    FOrder[size_t(section->Pos)] = nullptr;
+    section->~TSection(); // its memory stays with its block until Clear
     ++FDead;
-    if (FDead > 64 && size_t(FDead) * 2 > FSlots.size())
+    if (FDead > 64 && size_t(FDead) * 2 > FOrder.size())
         Compact();
 }
 
 void TSectionList::Compact()
 {
     size_t w = 0;
-    for (size_t r = 0; r < FSlots.size(); ++r) {
-        if (!FSlots[r])
+    for (size_t r = 0; r < FOrder.size(); ++r) {
+        if (!FOrder[r])
             continue;
-        FSlots[r]->Pos = qsizetype(w);
-        if (w != r)
-            FSlots[w] = std::move(FSlots[r]);
-        ++w;
+        FOrder[r]->Pos = qsizetype(w);
+        FOrder[w++] = FOrder[r];
     }
-    FSlots.resize(w);
+    FOrder.resize(w);
     FDead = 0;
 }
 
 void TSectionList::Clear()
 {
-    FIndex.clear();
-    FSlots.clear();
+    FreePool();
+    FTable = TBigBuffer();
+    FMask = 0;
+    FUsed = 0;
     FDead = 0;
     LastFoundIndex = 0;
 }
@@ -193,8 +358,8 @@ int TSectionList::IndexOf(const QString &name) const
     if (!s)
         return -1;
     int index = 0;
-    for (const auto &slot : FSlots) {
-        if (slot.get() == s)
+    for (const TSection *slot : FOrder) {
+        if (slot == s)
             break;
         if (slot)
             ++index;
@@ -225,6 +390,35 @@ inline QString ToQString(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The UTF-8 form of a section or key name; short ASCII names (nearly all)
+// are converted on the stack.
+class TUtf8
+{
+public:
+    explicit TUtf8(const QString &text)
+    {
+        const qsizetype n = text.size();
+        if (n <= qsizetype(sizeof FBuffer)) {
+            const char16_t *src = reinterpret_cast<const char16_t *>(text.utf16());
+            qsizetype i = 0;
+            for (; i < n && src[i] < 0x80; ++i)
+                FBuffer[i] = char(src[i]);
+            if (i == n) {
+                FView = std::string_view(FBuffer, size_t(n));
+                return;
+            }
+        }
+        FHeap = text.toUtf8();
+        FView = std::string_view(FHeap.constData(), size_t(FHeap.size()));
+    }
+    std::string_view View() const { return FView; }
+
+private:
+    char FBuffer[120];
+    QByteArray FHeap;
+    std::string_view FView;
+};
+
 QString SystemReason(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
@@ -244,6 +438,7 @@ TBigIniFile::~TBigIniFile()
     } catch (const EInOutError &e) {
         qWarning("Orlimo: unsaved changes lost: %s", e.what());
     }
+    Clear(); // the sections live in the buffers: they go first
 }
 
 void TBigIniFile::Clear()
@@ -279,28 +474,32 @@ void TBigIniFile::LoadFile(const QString &fileName)
             return; // vanished between the check and the open
         throw EInOutError(fileName, f.errorString());
     }
-    QByteArray data;
+    TBigBuffer data;
+    size_t got = 0;
     const qint64 size = f.size();
     if (size > 0 && !f.isSequential()) {
-        data.resize(qsizetype(size));
-        qint64 got = 0;
-        while (got < size) {
-            const qint64 n = f.read(data.data() + got, size - got);
+        data = TBigBuffer(size_t(size));
+        while (got < size_t(size)) {
+            const qint64 n = f.read(data.Data() + got, qint64(size_t(size) - got));
             if (n < 0)
                 throw EInOutError(fileName, f.errorString());
             if (n == 0)
                 break; // the file shrank while we read it
-            got += n;
+            got += size_t(n);
         }
-        data.resize(qsizetype(got));
     } else {
-        data = f.readAll();
+        const QByteArray all = f.readAll();
         if (f.error() != QFileDevice::NoError)
             throw EInOutError(fileName, f.errorString());
+        data = TBigBuffer(size_t(all.size()));
+        got = size_t(all.size());
+        if (got)
+            std::memcpy(data.Data(), all.constData(), got);
     }
+    data.Shrink(got);
     // Lines stay views into these bytes; a second LoadFile adds its sections.
     FBuffers.push_back(std::move(data));
-    Parse(FBuffers.back());
+    Parse(FBuffers.back().Data(), got);
 }
 
 std::string_view TBigIniFile::Transform(std::string_view line)
@@ -333,52 +532,120 @@ std::string_view TBigIniFile::Transform(std::string_view line)
     return Store(out);
 }
 
-void TBigIniFile::Parse(const QByteArray &data)
+namespace {
+
+// The first CR or LF at or after p, or end.
+inline const char *FindLineEnd(const char *p, const char *end)
 {
-    const char *p = data.constData();
-    const char *end = p + data.size();
-    if (end - p >= 3 && static_cast<unsigned char>(p[0]) == 0xEF && static_cast<unsigned char>(p[1]) == 0xBB
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        if (mask)
+            return p + __builtin_ctz(unsigned(mask));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
+size_t CountByte(const char *p, const char *end, char byte)
+{
+    size_t n = 0;
+#ifdef __SSE2__
+    const __m128i b = _mm_set1_epi8(byte);
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        n += size_t(__builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, b)))));
+        p += 16;
+    }
+#endif
+    for (; p < end; ++p)
+        n += (*p == byte);
+    return n;
+}
+
+// How many CR and LF bytes there are: every line but the last ends in one.
+size_t CountLineEnds(const char *p, const char *end)
+{
+    size_t n = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        n += size_t(__builtin_popcount(
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))))));
+        p += 16;
+    }
+#endif
+    for (; p < end; ++p)
+        n += (*p == '\n' || *p == '\r');
+    return n;
+}
+
+} // namespace
+
+void TBigIniFile::Parse(const char *data, size_t size)
+{
+    const char *p = data;
+    const char *end = p + size;
+    if (size >= 3 && static_cast<unsigned char>(p[0]) == 0xEF && static_cast<unsigned char>(p[1]) == 0xBB
         && static_cast<unsigned char>(p[2]) == 0xBF)
         p += 3; // a UTF-8 byte-order mark is not part of the first line
+    if (p == end)
+        return;
     const bool switches = SkipCommentLines || StripBlanksAroundEquals || StripValueQuotes || StripTrailingBlanks
                           || SkipLinesWithoutEquals;
+
+    // One block holds every section read, each followed by its lines, in
+    // file order. Every line but the last ends in CR or LF, and every
+    // header holds a "[": that bounds the block's size.
+    const size_t maxLines = CountLineEnds(p, end) + 1;
+    const size_t maxSections = std::min(CountByte(p, end, '['), maxLines);
+    TBigBuffer block(maxLines * sizeof(std::string_view) + maxSections * (sizeof(TSection) + alignof(TSection)));
+    char *cursor = block.Data();
     TSection *current = nullptr;
-    bool dropping = false; // inside a later copy of a section already read
+    size_t count = 0; // lines of the current section
+    auto finish = [&]() {
+        if (current)
+            current->BaseCount = count;
+    };
+    FSections.Reserve(size_t(FSections.Count()) + std::min(maxSections, size / 64 + 16));
+
     bool duplicates = false;
     while (p < end) {
         // A line ends at CR LF, LF or CR.
-        const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-        const char *stop = nl ? nl : end;
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(stop - p)));
-        const char *lineEnd;
-        const char *next;
-        if (cr) {
-            lineEnd = cr;
-            next = (cr + 1 == nl) ? nl + 1 : cr + 1;
-        } else {
-            lineEnd = stop;
-            next = nl ? nl + 1 : end;
-        }
-        std::string_view line(p, size_t(lineEnd - p));
-        p = next;
+        const char *stop = FindLineEnd(p, end);
+        std::string_view line(p, size_t(stop - p));
+        p = stop;
+        if (p < end)
+            p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
 
         if (line.size() == 1 && line[0] == '\x1A')
             continue;
         if (line.empty())
             continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
-            const std::string_view name = line.substr(1, line.size() - 2);
-            if (FSections.Find(name)) {
-                duplicates = true;
-                dropping = true;
-                current = nullptr;
+            finish();
+            auto *place = reinterpret_cast<char *>(
+                (reinterpret_cast<uintptr_t>(cursor) + alignof(TSection) - 1) & ~uintptr_t(alignof(TSection) - 1));
+            const auto [section, added] = FSections.TryAdd(line.substr(1, line.size() - 2), place);
+            if (added) {
+                current = section;
+                cursor = place + sizeof(TSection);
+                current->Base = reinterpret_cast<const std::string_view *>(cursor);
+                count = 0;
             } else {
-                dropping = false;
-                current = FSections.Add(name);
+                // A later copy of a section already read: its lines are dropped.
+                duplicates = true;
+                current = nullptr;
             }
             continue;
         }
-        if (!current || dropping)
+        if (!current)
             continue;
         if (switches) {
             if (SkipCommentLines && line.front() == ';')
@@ -387,8 +654,15 @@ void TBigIniFile::Parse(const QByteArray &data)
             if (SkipLinesWithoutEquals && line.find('=') == std::string_view::npos)
                 continue;
         }
-        current->Lines.push_back(line);
+        new (cursor) std::string_view(line);
+        cursor += sizeof(std::string_view);
+        ++count;
     }
+    finish();
+    const size_t used = size_t(cursor - block.Data());
+    block.Shrink(used);
+    if (used)
+        FBuffers.push_back(std::move(block));
     if (duplicates)
         FModified = true; // the constructor clears it again: duplicates alone never rewrite a file
 }
@@ -447,21 +721,22 @@ void TBigIniFile::WriteLine(TSection *sec, int index, std::string_view key, std:
 {
     if (index < 0) {
         const std::string_view line = StoreLine(key, value);
-        sec->Lines.push_back(line);
+        auto &lines = sec->EditLines();
+        lines.push_back(line);
         if (sec->KeyIndex) {
             std::string_view k;
             if (OrlimoIni::LineKey(line, k))
-                sec->KeyIndex->emplace(k, int(sec->Lines.size() - 1));
+                sec->KeyIndex->emplace(k, int(lines.size() - 1));
         }
         FModified = true;
         return;
     }
-    const std::string_view old = sec->Lines[size_t(index)];
+    const std::string_view old = sec->Lines()[size_t(index)];
     if (old.size() == key.size() + 1 + value.size() && old.compare(0, key.size(), key) == 0
         && old[key.size()] == '=' && old.compare(key.size() + 1, value.size(), value) == 0)
         return; // the identical line: no change
     const std::string_view line = StoreLine(key, value);
-    sec->Lines[size_t(index)] = line;
+    sec->EditLines()[size_t(index)] = line;
     if (sec->KeyIndex) {
         // The key's spelling may have changed; the index keys point at line text.
         sec->DropIndex();
@@ -469,26 +744,32 @@ void TBigIniFile::WriteLine(TSection *sec, int index, std::string_view key, std:
     FModified = true;
 }
 
+bool TBigIniFile::FindValue(const QString &section, const QString &key, std::string_view &value) const
+{
+    const TUtf8 s(section), k(key);
+    TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(s.View(), false);
+    if (!sec)
+        return false;
+    const int i = sec->FindKey(k.View());
+    if (i < 0)
+        return false;
+    const std::string_view line = sec->Lines()[size_t(i)];
+    value = line.substr(line.find('=') + 1);
+    return true;
+}
+
 QString TBigIniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
-    QByteArray value;
-    if (!ReadBytes(section, key, value))
-        return def;
-    return QString::fromUtf8(value);
+    std::string_view value;
+    return FindValue(section, key, value) ? ToQString(value) : def;
 }
 
 bool TBigIniFile::ReadBytes(const QString &section, const QString &key, QByteArray &value) const
 {
-    const QByteArray s = section.toUtf8(), k = key.toUtf8();
-    TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
-    if (!sec)
+    std::string_view v;
+    if (!FindValue(section, key, v))
         return false;
-    const int i = sec->FindKey(View(k));
-    if (i < 0)
-        return false;
-    const std::string_view line = sec->Lines[size_t(i)];
-    const size_t eq = line.find('=');
-    value = QByteArray(line.data() + eq + 1, qsizetype(line.size() - eq - 1));
+    value = QByteArray(v.data(), qsizetype(v.size()));
     return true;
 }
 
@@ -571,7 +852,7 @@ void TBigIniFile::ReadSection(const QString &section, QStringList &target) const
     if (FSections.IndexOf(section) < 0)
         return;
     const QByteArray s = section.toUtf8();
-    for (const std::string_view line : FSections.Find(View(s))->Lines) {
+    for (const std::string_view line : FSections.Find(View(s))->Lines()) {
         std::string_view k;
         target << (OrlimoIni::LineKey(line, k) ? ToQString(k) : QString());
     }
@@ -587,7 +868,7 @@ void TBigIniFile::ReadSectionValues(const QString &section, QStringList &target)
     if (FSections.IndexOf(section) < 0)
         return;
     const QByteArray s = section.toUtf8();
-    for (const std::string_view line : FSections.Find(View(s))->Lines)
+    for (const std::string_view line : FSections.Find(View(s))->Lines())
         target << ToQString(line);
 }
 
@@ -601,14 +882,20 @@ std::vector<std::string_view> TBigIniFile::SectionLines(const QString &section) 
 {
     const QByteArray s = section.toUtf8();
     const TSection *sec = FSections.Find(View(s));
-    return sec ? sec->Lines : std::vector<std::string_view>();
+    if (!sec)
+        return {};
+    const OrlimoIni::TLines lines = sec->Lines();
+    return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
-const std::vector<std::string_view> *TBigIniFile::FindSectionLines(const QString &section) const
+bool TBigIniFile::FindSectionLines(const QString &section, OrlimoIni::TLines &lines) const
 {
     const QByteArray s = section.toUtf8();
     const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
-    return sec ? &sec->Lines : nullptr;
+    if (!sec)
+        return false;
+    lines = sec->Lines();
+    return true;
 }
 
 void TBigIniFile::EraseSection(const QString &section)
@@ -631,7 +918,8 @@ void TBigIniFile::DeleteKey(const QString &section, const QString &key)
     const int index = FindKeyLine(s, k, true, sec);
     if (index < 0)
         return;
-    sec->Lines.erase(sec->Lines.begin() + index);
+    auto &lines = sec->EditLines();
+    lines.erase(lines.begin() + index);
     sec->DropIndex();
     FModified = true;
 }
@@ -639,10 +927,10 @@ void TBigIniFile::DeleteKey(const QString &section, const QString &key)
 void TBigIniFile::ReadAll(QStringList &target) const
 {
     FSections.ForEach([&](const TSection &s) {
-        if (s.Lines.empty())
+        if (s.Lines().empty())
             return;
         target << QLatin1Char('[') + ToQString(s.Name) + QLatin1Char(']');
-        for (const std::string_view line : s.Lines)
+        for (const std::string_view line : s.Lines())
             target << ToQString(line);
         target << QString();
     });
@@ -686,12 +974,12 @@ void TBigIniFile::UpdateFile()
         buffer.append(bytes);
     };
     FSections.ForEach([&](const TSection &s) {
-        if (s.Lines.empty())
+        if (s.Lines().empty())
             return;
         put("[");
         put(s.Name);
         put("]\r\n");
-        for (const std::string_view line : s.Lines) {
+        for (const std::string_view line : s.Lines()) {
             put(line);
             put("\r\n");
         }
@@ -742,7 +1030,8 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
         return out;
     const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
     const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
-    const size_t lines = sec ? sec->Lines.size() : 0;
+    const OrlimoIni::TLines secLines = sec ? sec->Lines() : OrlimoIni::TLines();
+    const size_t lines = secLines.size();
     // A damaged count far beyond the section's lines would only add defaults;
     // cap it so that such a file cannot exhaust memory.
     count = int(std::min<qint64>(count, qint64(lines) + MaxMissingEntries));
@@ -751,7 +1040,7 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
         lineOf.reserve(std::min(lines, size_t(count)));
         for (size_t i = 0; i < lines; ++i) {
             std::string_view k;
-            if (!OrlimoIni::LineKey(sec->Lines[i], k))
+            if (!OrlimoIni::LineKey(secLines[i], k))
                 continue;
             const qint64 idx = IndexedKey(k, View(p));
             if (idx >= first && idx < qint64(first) + count)
@@ -765,7 +1054,7 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
             out << def;
             continue;
         }
-        const std::string_view line = sec->Lines[size_t(it->second)];
+        const std::string_view line = secLines[size_t(it->second)];
         const size_t eq = line.find('=');
         out << ToQString(line.substr(eq + 1));
     }
@@ -780,9 +1069,10 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
     TSection *sec = FindSection(View(s), true);
     const int count = int(values.size());
     std::unordered_map<qint64, int> lineOf;
-    for (size_t i = 0; i < sec->Lines.size(); ++i) {
+    const OrlimoIni::TLines secLines = sec->Lines();
+    for (size_t i = 0; i < secLines.size(); ++i) {
         std::string_view k;
-        if (!OrlimoIni::LineKey(sec->Lines[i], k))
+        if (!OrlimoIni::LineKey(secLines[i], k))
             continue;
         const qint64 idx = IndexedKey(k, View(p));
         if (idx >= first && idx < qint64(first) + count)
@@ -805,9 +1095,9 @@ void TBigIniFile::DeleteIndexedKeys(const QString &section, const QString &prefi
         return;
     std::unordered_set<qint64> seen;
     std::vector<std::string_view> kept;
-    kept.reserve(sec->Lines.size());
+    kept.reserve(sec->Lines().size());
     bool removed = false;
-    for (const std::string_view line : sec->Lines) {
+    for (const std::string_view line : sec->Lines()) {
         std::string_view k;
         if (OrlimoIni::LineKey(line, k)) {
             const qint64 idx = IndexedKey(k, View(p));
@@ -819,7 +1109,7 @@ void TBigIniFile::DeleteIndexedKeys(const QString &section, const QString &prefi
         kept.push_back(line);
     }
     if (removed) {
-        sec->Lines = std::move(kept);
+        sec->EditLines() = std::move(kept);
         sec->DropIndex();
         FModified = true;
     }

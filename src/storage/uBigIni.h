@@ -8,6 +8,7 @@
 // bytes, so the engine costs little more than the file itself.
 #pragma once
 
+#include "uBigBuffer.h"
 #include "uColor.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -63,11 +65,29 @@ inline bool LineKey(std::string_view line, std::string_view &key) noexcept
     return true;
 }
 
+using TLines = std::span<const std::string_view>;
+
 struct TSection
 {
-    std::string_view Name;               // as read or as first written
-    std::vector<std::string_view> Lines; // each line exactly as stored
-    qsizetype Pos = 0;                   // slot in TSectionList
+    std::string_view Name; // as read or as first written
+
+    // Each line exactly as stored. Lines as read sit right behind their
+    // section in the engine's memory (one cache line away when an item is
+    // looked up); a section gets lines of its own at its first change.
+    TLines Lines() const { return Owned ? TLines(Own) : TLines(Base, BaseCount); }
+    std::vector<std::string_view> &EditLines()
+    {
+        if (!Owned) {
+            Own.assign(Base, Base + BaseCount);
+            Owned = true;
+        }
+        return Own;
+    }
+    const std::string_view *Base = nullptr;
+    size_t BaseCount = 0;
+    bool Owned = false;
+    std::vector<std::string_view> Own;
+    qsizetype Pos = 0; // slot in TSectionList
 
     // Large sections get a lazily built key index (first line per key).
     mutable std::unique_ptr<std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>> KeyIndex;
@@ -98,19 +118,40 @@ public:
     // Engine-side access.
     OrlimoIni::TSection *Find(std::string_view name) const;
     OrlimoIni::TSection *Add(std::string_view name);
+    // Adds the section unless the name is there; one lookup either way. A
+    // new section is built at place when one is given (the reader lays out
+    // sections and their lines together), else in the list's own blocks.
+    std::pair<OrlimoIni::TSection *, bool> TryAdd(std::string_view name, void *place = nullptr);
+    void Reserve(size_t sections);
     void Erase(OrlimoIni::TSection *section);
     void Clear();
     template <typename F> void ForEach(F f) const
     {
-        for (const auto &s : FSlots)
+        for (const OrlimoIni::TSection *s : FOrder)
             if (s)
                 f(*s);
     }
 
 private:
+    struct TSlot
+    {
+        size_t Hash;
+        OrlimoIni::TSection *Section; // nullptr: empty; Tomb(): erased
+    };
+    static OrlimoIni::TSection *Tomb();
     void Compact();
-    std::vector<std::unique_ptr<OrlimoIni::TSection>> FSlots;
-    std::unordered_map<std::string_view, OrlimoIni::TSection *, OrlimoIni::TFoldHash, OrlimoIni::TFoldEqual> FIndex;
+    void Rehash(size_t capacity);
+    OrlimoIni::TSection *NewSection();
+    void FreePool();
+    TSlot *Slots() const { return reinterpret_cast<TSlot *>(FTable.Data()); }
+
+    std::vector<OrlimoIni::TSection *> FOrder; // file order; nullptr where erased
+    // The sections themselves, in growing blocks close together in memory.
+    std::vector<TBigBuffer> FPool;
+    size_t FPoolUsed = 0; // sections placed in the last block
+    TBigBuffer FTable;                         // open-addressing index of the folded names
+    size_t FMask = 0;
+    size_t FUsed = 0; // live and erased slots
     qsizetype FDead = 0;
 };
 
@@ -161,8 +202,9 @@ public:
     void DeleteIndexedKeys(const QString &section, const QString &prefix, int first, int last);
     // The section's raw lines (empty when missing).
     std::vector<std::string_view> SectionLines(const QString &section) const;
-    // The section's lines in place, or nullptr; valid until the next change.
-    const std::vector<std::string_view> *FindSectionLines(const QString &section) const;
+    // The section's lines in place; false when it is missing. Valid until
+    // the next change.
+    bool FindSectionLines(const QString &section, OrlimoIni::TLines &lines) const;
 
     TSectionList &Sections() { return FSections; }
     const TSectionList &Sections() const { return FSections; }
@@ -181,19 +223,20 @@ public:
 
 private:
     OrlimoIni::TSection *FindSection(std::string_view name, bool create);
+    bool FindValue(const QString &section, const QString &key, std::string_view &value) const;
     int FindKeyLine(const QByteArray &section, const QByteArray &key, bool create, OrlimoIni::TSection *&sec);
     std::string_view Store(std::string_view bytes);
     std::string_view StoreLine(std::string_view key, std::string_view value);
     void WriteLine(OrlimoIni::TSection *sec, int index, std::string_view key, std::string_view value);
     void Clear();
-    void Parse(const QByteArray &data);
+    void Parse(const char *data, size_t size);
     std::string_view Transform(std::string_view line);
 
     QString FFileName;
     bool FModified = false;
     TSectionList FSections;
     mutable OrlimoIni::TSection *FLastSection = nullptr; // cache of the last key operation
-    std::vector<QByteArray> FBuffers;                   // the file as read
+    std::vector<TBigBuffer> FBuffers;                   // the file as read, and its table of lines
     std::vector<std::unique_ptr<char[]>> FArena;        // bytes of lines written since
     size_t FArenaUsed = 0;
     size_t FArenaSize = 0;
