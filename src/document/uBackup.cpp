@@ -54,13 +54,17 @@ QString CompressInto(QFile &source, const QString &target)
 
 QString MakeBackup(const QString &documentPath)
 {
-    const QString target = BackupPath(documentPath);
     QFile source(documentPath);
     if (!QFileInfo(documentPath).isFile())
         return QString(); // nothing to back up; an older backup stays
     if (!source.open(QIODevice::ReadOnly))
         return QStringLiteral("%1: %2").arg(documentPath, source.errorString());
+    return MakeBackupOf(source, documentPath);
+}
 
+QString MakeBackupOf(QFile &source, const QString &documentPath)
+{
+    const QString target = BackupPath(documentPath);
     // Compress next to the backup, then rename over it: a failure midway
     // leaves the previous backup whole.
     QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QFile;
+
 QString BackupPath(const QString &documentPath);
 // Compresses the document's exact bytes (level 9, filtered strategy) into
 // the backup through a temporary file and a rename, so a failure never
@@ -10,3 +12,6 @@ QString BackupPath(const QString &documentPath);
 // an existing backup alone. Returns an empty string on success, else the
 // reason (never throws).
 QString MakeBackup(const QString &documentPath);
+// The same from a document already open for reading: the backup holds what
+// that file held when it was opened, whatever replaces it meanwhile.
+QString MakeBackupOf(QFile &source, const QString &documentPath);

@@ -5,6 +5,10 @@
 #include "uFileLock.h"
 #include "uValueText.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <future>
 #include <string_view>
 
 namespace {
@@ -278,8 +282,16 @@ void AddDocumentUser(TBigIniFile &ini, const QString &loginName)
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
 {
     TLoadedDocument doc;
-    // The backup holds the file as found, before anything is written.
-    doc.BackupError = MakeBackup(path);
+    // The backup holds the file as found, before anything is written: it is
+    // opened first and compressed on the other core while the rows are read.
+    QFile source(path);
+    std::future<QString> backup;
+    if (QFileInfo(path).isFile()) {
+        if (source.open(QIODevice::ReadOnly))
+            backup = std::async(std::launch::async, [&] { return MakeBackupOf(source, path); });
+        else
+            doc.BackupError = QStringLiteral("%1: %2").arg(path, source.errorString());
+    }
     TFileLock lock(path);
     TBigIniFile ini(path);
     doc.View = ReadDocumentView(ini);
@@ -288,6 +300,8 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     AddDocumentUser(ini, loginName);
     ini.UpdateFile();
     doc.Stamp = FileStamp(path);
+    if (backup.valid())
+        doc.BackupError = backup.get();
     return doc;
 }
 

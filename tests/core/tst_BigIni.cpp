@@ -282,6 +282,10 @@ void TestBigIni::sectionAndKeyCaseFolding()
     ini.ReadSections(names);
     QCOMPARE(names.size(), 3); // same section
     QCOMPARE(ini.ReadString(QString::fromUtf8("Öl"), "K", ""), QStringLiteral("4"));
+    // Characters that fold to ASCII: the Kelvin sign is a "k".
+    ini.WriteString("Fold", "x", "0");
+    ini.WriteString("Fold", QString::fromUtf8("\u212Aelvin"), "5");
+    QCOMPARE(ini.ReadString("fold", "KELVIN", ""), QStringLiteral("5"));
 }
 
 void TestBigIni::readSectionLists()
