@@ -267,7 +267,14 @@ TSection *TSectionList::Find(std::string_view name) const
         const TSlot &slot = Slots()[i];
         if (!slot.Section)
             return nullptr;
-        if (slot.Hash == hash && slot.Section != Tomb() && OrlimoIni::SameName(slot.Section->Name, name))
+        if (slot.Hash != hash)
+            continue;
+        // Fetch the section, and the first lines that follow the name in
+        // the file, while the name is compared.
+        __builtin_prefetch(slot.Section);
+        __builtin_prefetch(reinterpret_cast<const char *>(slot.Section) + 64);
+        __builtin_prefetch(slot.Name + 64);
+        if (slot.Section != Tomb() && OrlimoIni::SameName(std::string_view(slot.Name, slot.NameSize), name))
             return slot.Section;
     }
 }
@@ -286,7 +293,7 @@ std::pair<TSection *, bool> TSectionList::TryAdd(std::string_view name, void *pl
         if (slot.Section == Tomb()) {
             if (!free)
                 free = &slot;
-        } else if (slot.Hash == hash && OrlimoIni::SameName(slot.Section->Name, name)) {
+        } else if (slot.Hash == hash && OrlimoIni::SameName(std::string_view(slot.Name, slot.NameSize), name)) {
             return {slot.Section, false};
         }
     }
@@ -298,7 +305,7 @@ std::pair<TSection *, bool> TSectionList::TryAdd(std::string_view name, void *pl
     s->Name = name;
     s->Pos = qsizetype(FOrder.size());
     FOrder.push_back(s);
-    *free = TSlot{hash, s};
+    *free = TSlot{hash, name.data(), name.size(), s};
     return {s, true};
 }
 

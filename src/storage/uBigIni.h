@@ -133,9 +133,13 @@ public:
     }
 
 private:
+    // The name's bytes sit in the slot beside the section, so that a lookup
+    // fetches both at once instead of one after the other.
     struct TSlot
     {
         size_t Hash;
+        const char *Name;
+        size_t NameSize;
         OrlimoIni::TSection *Section; // nullptr: empty; Tomb(): erased
     };
     static OrlimoIni::TSection *Tomb();
