@@ -1,5 +1,7 @@
 #include "uValueText.h"
 
+#include "uBigIni.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -705,16 +707,8 @@ QString BoolToText(bool value)
 
 bool TextToBool(const QString &text, bool def)
 {
-    const QString t = text.trimmed();
-    bool ok = false;
-    qlonglong value = 0;
-    if (t.startsWith(QLatin1Char('$')))
-        value = t.mid(1).toLongLong(&ok, 16);
-    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        value = t.mid(2).toLongLong(&ok, 16);
-    else
-        value = t.toLongLong(&ok, 10);
-    return ok ? value != 0 : def;
+    // The same rule as the engine's ReadBool.
+    return StrToIntDef(text, def ? 1 : 0) != 0;
 }
 
 QString FloatToText(double value)
