@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -77,6 +79,7 @@ private slots:
     void backupFailureKeepsOldBackup();
     void fileStamp();
     void lockIsExclusiveAndTimesOut();
+    void lockLeftByDeadProgramIsTakenOver();
 };
 
 void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
@@ -366,6 +369,27 @@ void TestDocumentRows::lockIsExclusiveAndTimesOut()
     }
     TFileLock again(p, 200); // released with the first
     QVERIFY(again.Held());
+}
+
+void TestDocumentRows::lockLeftByDeadProgramIsTakenOver()
+{
+    const QString p = Fixture();
+    // A program that dies holding the lock leaves the lock file behind.
+    const pid_t child = fork();
+    if (child == 0) {
+        TFileLock *held = new TFileLock(p);
+        (void)held;
+        _exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(QFile::exists(TFileLock::LockPathFor(p)));
+    QElapsedTimer t;
+    t.start();
+    TFileLock mine(p, 2000);
+    QVERIFY(mine.Held());
+    QVERIFY(t.elapsed() < 2000);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentRows)
