@@ -11,6 +11,7 @@
 #include "uSystemInfo.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +106,23 @@ int main(int argc, char **argv)
                 Keep(size_t(loadedRows));
             });
 
+        // An editor's save of every row (one flag changed each time) on the
+        // last loaded copy: rows, view, merge with the file, backup.
+        TLoadedDocument loaded = LoadDocumentFile(copy, login);
+        int flip = 0;
+        const double save = MedianMs(
+            reps,
+            [&] {
+                if (!loaded.Rows.isEmpty()) {
+                    loaded.Rows[flip % loaded.Rows.size()].StateIndex = flip % 22;
+                    ++flip;
+                }
+            },
+            [&] {
+                SaveDocumentFile(copy, loaded.Rows, loaded.View, loaded.Baseline, login,
+                                 QDateTime::currentDateTime());
+            });
+
         // The backup alone, the part of the load that compresses the file.
         const QString backupCopy = temp.filePath("backup/document.Orlimo");
         QDir().mkpath(temp.filePath("backup"));
@@ -136,6 +154,7 @@ int main(int argc, char **argv)
         std::printf("  %-52s %10s\n", "median ms", "");
         std::printf("  %-52s %10s\n", "LoadDocumentFile (backup, rows, view, Users)", Ms(load).c_str());
         std::printf("  %-52s %10s\n", "  of which MakeBackup alone (gzip level 9)", Ms(backup).c_str());
+        std::printf("  %-52s %10s\n", "SaveDocumentFile (rows, view, merge, backup)", Ms(save).c_str());
         std::printf("  %-52s %10s\n", "TBigIniFile load", Ms(engineLoad).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows", Ms(readRows).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows with baseline", Ms(readRowsBaseline).c_str());
