@@ -856,10 +856,11 @@ void TBigIniFile::WriteColor(const QString &section, const QString &key, TColor 
 
 void TBigIniFile::ReadSection(const QString &section, QStringList &target) const
 {
-    if (FSections.IndexOf(section) < 0)
+    const TUtf8 s(section);
+    const TSection *sec = FSections.Find(s.View());
+    if (!sec)
         return;
-    const QByteArray s = section.toUtf8();
-    for (const std::string_view line : FSections.Find(View(s))->Lines()) {
+    for (const std::string_view line : sec->Lines()) {
         std::string_view k;
         target << (OrlimoIni::LineKey(line, k) ? ToQString(k) : QString());
     }
@@ -872,10 +873,11 @@ void TBigIniFile::ReadSections(QStringList &target) const
 
 void TBigIniFile::ReadSectionValues(const QString &section, QStringList &target) const
 {
-    if (FSections.IndexOf(section) < 0)
+    const TUtf8 s(section);
+    const TSection *sec = FSections.Find(s.View());
+    if (!sec)
         return;
-    const QByteArray s = section.toUtf8();
-    for (const std::string_view line : FSections.Find(View(s))->Lines())
+    for (const std::string_view line : sec->Lines())
         target << ToQString(line);
 }
 

@@ -109,7 +109,9 @@ public:
     TSectionList &operator=(const TSectionList &) = delete;
 
     int Count() const;                        // live sections
-    int IndexOf(const QString &name) const;   // position among live sections, -1 if none
+    // Position among live sections, -1 if none. Finding the name is one
+    // lookup; counting the position walks the list.
+    int IndexOf(const QString &name) const;
     QStringList Names() const;
 
     // The position of the last name found by IndexOf; the next search starts there.
