@@ -49,23 +49,9 @@ struct TItemKeys
             if (!OrlimoIni::LineKey(line, key))
                 continue;
             const std::string_view value = line.substr(key.size() + 1);
-            if (key.size() > linePrefix.size() && OrlimoIni::SameName(key.substr(0, linePrefix.size()), linePrefix)) {
-                const std::string_view digits = key.substr(linePrefix.size());
-                if (digits.size() <= 10 && (digits[0] != '0' || digits.size() == 1)) {
-                    qint64 v = 0;
-                    bool ok = true;
-                    for (char c : digits) {
-                        if (c < '0' || c > '9') {
-                            ok = false;
-                            break;
-                        }
-                        v = v * 10 + (c - '0');
-                    }
-                    if (ok) {
-                        ContentLines.emplace_back(v, value);
-                        continue;
-                    }
-                }
+            if (const qint64 index = OrlimoIni::IndexedKey(key, linePrefix); index >= 0) {
+                ContentLines.emplace_back(index, value);
+                continue;
             }
             for (int i = 0; i < Count; ++i) {
                 if (!Has[i] && key.size() == names[i].size() && OrlimoIni::SameName(key, names[i])) {

@@ -1007,11 +1007,7 @@ void TBigIniFile::UpdateFile()
 
 // ------------------------------------------------------------ indexed keys
 
-namespace {
-
-// The decimal index of a key prefix + digits, or -1. Only the canonical
-// form counts ("Line7", not "Line07"), as only that equals prefix + i.
-qint64 IndexedKey(std::string_view key, std::string_view prefix)
+qint64 OrlimoIni::IndexedKey(std::string_view key, std::string_view prefix)
 {
     if (key.size() <= prefix.size() || key.size() - prefix.size() > 10)
         return -1;
@@ -1028,8 +1024,6 @@ qint64 IndexedKey(std::string_view key, std::string_view prefix)
         return -1;
     return v;
 }
-
-} // namespace
 
 QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &prefix, int first, int count,
                                          const QString &def) const
@@ -1051,7 +1045,7 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
             std::string_view k;
             if (!OrlimoIni::LineKey(secLines[i], k))
                 continue;
-            const qint64 idx = IndexedKey(k, View(p));
+            const qint64 idx = OrlimoIni::IndexedKey(k, View(p));
             if (idx >= first && idx < qint64(first) + count)
                 lineOf.emplace(idx, int(i)); // the first line of a key wins
         }
@@ -1083,7 +1077,7 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
         std::string_view k;
         if (!OrlimoIni::LineKey(secLines[i], k))
             continue;
-        const qint64 idx = IndexedKey(k, View(p));
+        const qint64 idx = OrlimoIni::IndexedKey(k, View(p));
         if (idx >= first && idx < qint64(first) + count)
             lineOf.emplace(idx, int(i));
     }
@@ -1109,7 +1103,7 @@ void TBigIniFile::DeleteIndexedKeys(const QString &section, const QString &prefi
     for (const std::string_view line : sec->Lines()) {
         std::string_view k;
         if (OrlimoIni::LineKey(line, k)) {
-            const qint64 idx = IndexedKey(k, View(p));
+            const qint64 idx = OrlimoIni::IndexedKey(k, View(p));
             if (idx >= first && idx <= last && seen.insert(idx).second) {
                 removed = true;
                 continue;

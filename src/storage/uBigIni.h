@@ -67,6 +67,10 @@ inline bool LineKey(std::string_view line, std::string_view &key) noexcept
 
 using TLines = std::span<const std::string_view>;
 
+// The index i of a key spelled prefix + decimal i (only the canonical form:
+// "Line7", not "Line07"; the prefix compared without case), or -1.
+qint64 IndexedKey(std::string_view key, std::string_view prefix);
+
 struct TSection
 {
     std::string_view Name; // as read or as first written
