@@ -89,43 +89,26 @@ struct TItemKeys
     }
 };
 
-QString RowValue(const TListRow &row, quint8 key)
+// The keys a save writes back from a row: the flag bit, the key, where the
+// baseline keeps it, and the row's value.
+struct TSavedKey
 {
-    switch (key) {
-    case bkType: return row.Caption;
-    case bkTags: return row.Cells[rcTags];
-    case bkComplete: return row.Checked ? QStringLiteral("1") : QStringLiteral("0");
-    case bkStateIndex: return QString::number(row.StateIndex);
-    case bkForeColor: return row.Cells[rcForeColor];
-    default: return row.Cells[rcBackColor];
-    }
-}
+    quint8 Bit;
+    const QString &Name;
+    QString TRowBaseline::*Held;
+    QString (*Value)(const TListRow &);
+};
 
-QString &BaselineValue(TRowBaseline &b, quint8 key)
-{
-    switch (key) {
-    case bkType: return b.Type;
-    case bkTags: return b.Tags;
-    case bkComplete: return b.Complete;
-    case bkStateIndex: return b.StateIndex;
-    case bkForeColor: return b.ForeColor;
-    default: return b.BackColor;
-    }
-}
-
-const QString &KeyName(quint8 key)
-{
-    switch (key) {
-    case bkType: return Doc::Type;
-    case bkTags: return Doc::Tags;
-    case bkComplete: return Doc::Complete;
-    case bkStateIndex: return Doc::StateIndex;
-    case bkForeColor: return Doc::ForeColor;
-    default: return Doc::BackColor;
-    }
-}
-
-constexpr quint8 BaselineKeys[] = {bkType, bkTags, bkComplete, bkStateIndex, bkForeColor, bkBackColor};
+const TSavedKey SavedKeys[] = {
+    {bkType, Doc::Type, &TRowBaseline::Type, [](const TListRow &r) { return r.Caption; }},
+    {bkTags, Doc::Tags, &TRowBaseline::Tags, [](const TListRow &r) { return r.Cells[rcTags]; }},
+    {bkComplete, Doc::Complete, &TRowBaseline::Complete,
+     [](const TListRow &r) { return r.Checked ? QStringLiteral("1") : QStringLiteral("0"); }},
+    {bkStateIndex, Doc::StateIndex, &TRowBaseline::StateIndex,
+     [](const TListRow &r) { return QString::number(r.StateIndex); }},
+    {bkForeColor, Doc::ForeColor, &TRowBaseline::ForeColor, [](const TListRow &r) { return r.Cells[rcForeColor]; }},
+    {bkBackColor, Doc::BackColor, &TRowBaseline::BackColor, [](const TListRow &r) { return r.Cells[rcBackColor]; }},
+};
 
 QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
 {
@@ -340,13 +323,13 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
                 fresh.Missing = bkAll;
                 it = baseline.Keys.insert(id, fresh);
             }
-            for (const quint8 key : BaselineKeys) {
-                const QString value = RowValue(row, key);
-                QString &held = BaselineValue(it.value(), key);
-                if ((it->Missing & key) || held != value) {
-                    ini.WriteString(id, KeyName(key), value);
+            for (const TSavedKey &key : SavedKeys) {
+                const QString value = key.Value(row);
+                QString &held = it.value().*key.Held;
+                if ((it->Missing & key.Bit) || held != value) {
+                    ini.WriteString(id, key.Name, value);
                     held = value;
-                    it->Missing &= quint8(~key);
+                    it->Missing &= quint8(~key.Bit);
                 }
             }
         }
