@@ -716,12 +716,12 @@ TSection *TBigIniFile::FindSection(std::string_view name, bool create)
     return s;
 }
 
-int TBigIniFile::FindKeyLine(const QByteArray &section, const QByteArray &key, bool create, TSection *&sec)
+int TBigIniFile::FindKeyLine(std::string_view section, std::string_view key, bool create, TSection *&sec)
 {
-    sec = FindSection(View(section), create);
+    sec = FindSection(section, create);
     if (!sec)
         return -1;
-    return sec->FindKey(View(key));
+    return sec->FindKey(key);
 }
 
 void TBigIniFile::WriteLine(TSection *sec, int index, std::string_view key, std::string_view value)
@@ -789,10 +789,11 @@ void TBigIniFile::WriteString(const QString &section, const QString &key, const 
             EraseSection(section);
         return;
     }
-    const QByteArray s = section.toUtf8(), k = key.toUtf8(), v = value.toUtf8();
+    const TUtf8 s(section), k(key);
+    const QByteArray v = value.toUtf8();
     TSection *sec = nullptr;
-    const int index = FindKeyLine(s, k, true, sec);
-    WriteLine(sec, index, View(k), View(v));
+    const int index = FindKeyLine(s.View(), k.View(), true, sec);
+    WriteLine(sec, index, k.View(), View(v));
 }
 
 int StrToIntDef(QString text, int def)
@@ -883,14 +884,14 @@ void TBigIniFile::ReadSectionValues(const QString &section, QStringList &target)
 
 bool TBigIniFile::SectionExists(const QString &section) const
 {
-    const QByteArray s = section.toUtf8();
-    return FSections.Find(View(s)) != nullptr;
+    const TUtf8 s(section);
+    return FSections.Find(s.View()) != nullptr;
 }
 
 std::vector<std::string_view> TBigIniFile::SectionLines(const QString &section) const
 {
-    const QByteArray s = section.toUtf8();
-    const TSection *sec = FSections.Find(View(s));
+    const TUtf8 s(section);
+    const TSection *sec = FSections.Find(s.View());
     if (!sec)
         return {};
     const OrlimoIni::TLines lines = sec->Lines();
@@ -899,8 +900,8 @@ std::vector<std::string_view> TBigIniFile::SectionLines(const QString &section) 
 
 bool TBigIniFile::FindSectionLines(const QString &section, OrlimoIni::TLines &lines) const
 {
-    const QByteArray s = section.toUtf8();
-    const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
+    const TUtf8 s(section);
+    const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(s.View(), false);
     if (!sec)
         return false;
     lines = sec->Lines();
@@ -909,8 +910,8 @@ bool TBigIniFile::FindSectionLines(const QString &section, OrlimoIni::TLines &li
 
 void TBigIniFile::EraseSection(const QString &section)
 {
-    const QByteArray s = section.toUtf8();
-    TSection *sec = FSections.Find(View(s));
+    const TUtf8 s(section);
+    TSection *sec = FSections.Find(s.View());
     if (!sec)
         return;
     if (FLastSection == sec)
@@ -922,9 +923,9 @@ void TBigIniFile::EraseSection(const QString &section)
 
 void TBigIniFile::DeleteKey(const QString &section, const QString &key)
 {
-    const QByteArray s = section.toUtf8(), k = key.toUtf8();
+    const TUtf8 s(section), k(key);
     TSection *sec = nullptr;
-    const int index = FindKeyLine(s, k, true, sec);
+    const int index = FindKeyLine(s.View(), k.View(), true, sec);
     if (index < 0)
         return;
     auto &lines = sec->EditLines();
@@ -1031,8 +1032,8 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
     QStringList out;
     if (count <= 0)
         return out;
-    const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
-    const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(View(s), false);
+    const TUtf8 s(section), p(prefix);
+    const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(s.View(), false);
     const OrlimoIni::TLines secLines = sec ? sec->Lines() : OrlimoIni::TLines();
     const size_t lines = secLines.size();
     // A damaged count far beyond the section's lines would only add defaults;
@@ -1045,7 +1046,7 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
             std::string_view k;
             if (!OrlimoIni::LineKey(secLines[i], k))
                 continue;
-            const qint64 idx = OrlimoIni::IndexedKey(k, View(p));
+            const qint64 idx = OrlimoIni::IndexedKey(k, p.View());
             if (idx >= first && idx < qint64(first) + count)
                 lineOf.emplace(idx, int(i)); // the first line of a key wins
         }
@@ -1068,8 +1069,8 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
 {
     if (values.isEmpty())
         return;
-    const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
-    TSection *sec = FindSection(View(s), true);
+    const TUtf8 s(section), p(prefix);
+    TSection *sec = FindSection(s.View(), true);
     const int count = int(values.size());
     std::unordered_map<qint64, int> lineOf;
     const OrlimoIni::TLines secLines = sec->Lines();
@@ -1077,12 +1078,13 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
         std::string_view k;
         if (!OrlimoIni::LineKey(secLines[i], k))
             continue;
-        const qint64 idx = OrlimoIni::IndexedKey(k, View(p));
+        const qint64 idx = OrlimoIni::IndexedKey(k, p.View());
         if (idx >= first && idx < qint64(first) + count)
             lineOf.emplace(idx, int(i));
     }
+    const QByteArray prefixBytes(p.View().data(), qsizetype(p.View().size()));
     for (int i = 0; i < count; ++i) {
-        const QByteArray key = p + QByteArray::number(qint64(first) + i);
+        const QByteArray key = prefixBytes + QByteArray::number(qint64(first) + i);
         const QByteArray value = values[i].toUtf8();
         const auto it = lineOf.find(qint64(first) + i);
         WriteLine(sec, it == lineOf.end() ? -1 : it->second, View(key), View(value));
@@ -1091,9 +1093,9 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
 
 void TBigIniFile::DeleteIndexedKeys(const QString &section, const QString &prefix, int first, int last)
 {
-    const QByteArray s = section.toUtf8(), p = prefix.toUtf8();
+    const TUtf8 s(section), p(prefix);
     // DeleteKey creates a missing section (it stays unwritten while empty).
-    TSection *sec = FindSection(View(s), true);
+    TSection *sec = FindSection(s.View(), true);
     if (last < first)
         return;
     std::unordered_set<qint64> seen;
@@ -1103,7 +1105,7 @@ void TBigIniFile::DeleteIndexedKeys(const QString &section, const QString &prefi
     for (const std::string_view line : sec->Lines()) {
         std::string_view k;
         if (OrlimoIni::LineKey(line, k)) {
-            const qint64 idx = OrlimoIni::IndexedKey(k, View(p));
+            const qint64 idx = OrlimoIni::IndexedKey(k, p.View());
             if (idx >= first && idx <= last && seen.insert(idx).second) {
                 removed = true;
                 continue;

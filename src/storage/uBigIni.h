@@ -234,7 +234,7 @@ public:
 private:
     OrlimoIni::TSection *FindSection(std::string_view name, bool create);
     bool FindValue(const QString &section, const QString &key, std::string_view &value) const;
-    int FindKeyLine(const QByteArray &section, const QByteArray &key, bool create, OrlimoIni::TSection *&sec);
+    int FindKeyLine(std::string_view section, std::string_view key, bool create, OrlimoIni::TSection *&sec);
     std::string_view Store(std::string_view bytes);
     std::string_view StoreLine(std::string_view key, std::string_view value);
     void WriteLine(OrlimoIni::TSection *sec, int index, std::string_view key, std::string_view value);
