@@ -1,0 +1,32 @@
+// The yes/no question dialog.
+#pragma once
+
+#include "uSeams.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmAsk;
+}
+
+class TfrmAsk : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmAsk(QWidget *parent = nullptr);
+    ~TfrmAsk() override;
+
+    void SetQuestion(const QString &question);
+    // mrYes, mrNo, or mrCancel when closed otherwise.
+    int Answer() const { return FAnswer; }
+
+private:
+    std::unique_ptr<Ui::TfrmAsk> ui;
+    int FAnswer = mrCancel;
+};
+
+// Asks modally; returns mrYes (6), mrNo (7) or mrCancel (2). Goes through
+// the test seam when one is installed.
+int AskYesNo(const QString &question);

@@ -1,0 +1,26 @@
+#include "uClock.h"
+
+#include <optional>
+
+namespace {
+std::optional<QDateTime> &FixedNow()
+{
+    static std::optional<QDateTime> now;
+    return now;
+}
+} // namespace
+
+QDateTime Now()
+{
+    return FixedNow() ? *FixedNow() : QDateTime::currentDateTime();
+}
+
+void SetFixedNow(const QDateTime &now)
+{
+    FixedNow() = now;
+}
+
+void ClearFixedNow()
+{
+    FixedNow().reset();
+}

@@ -1,0 +1,131 @@
+#include "uSeams.h"
+
+#include <QFileDialog>
+#include <QQueue>
+
+namespace {
+struct TSeamState
+{
+    bool Installed = false;
+    QQueue<int> YesNo;
+    QQueue<QString> OpenFiles;
+    QQueue<QString> SaveFiles;
+    QList<TAskedQuestion> Asked;
+};
+
+TSeamState &State()
+{
+    static TSeamState state;
+    return state;
+}
+
+const QString DocumentFilter = QStringLiteral("Orlimo Documents (*.Orlimo)");
+} // namespace
+
+void TUserSeams::Install()
+{
+    State() = TSeamState();
+    State().Installed = true;
+}
+
+void TUserSeams::Uninstall()
+{
+    State() = TSeamState();
+}
+
+bool TUserSeams::Installed()
+{
+    return State().Installed;
+}
+
+void TUserSeams::QueueYesNo(int answer)
+{
+    State().YesNo.enqueue(answer);
+}
+
+void TUserSeams::QueueOpenFile(const QString &path)
+{
+    State().OpenFiles.enqueue(path);
+}
+
+void TUserSeams::QueueSaveFile(const QString &path)
+{
+    State().SaveFiles.enqueue(path);
+}
+
+int TUserSeams::PendingAnswers()
+{
+    const TSeamState &s = State();
+    return int(s.YesNo.size() + s.OpenFiles.size() + s.SaveFiles.size());
+}
+
+const QList<TAskedQuestion> &TUserSeams::Asked()
+{
+    return State().Asked;
+}
+
+void TUserSeams::ClearAsked()
+{
+    State().Asked.clear();
+}
+
+bool TUserSeams::RecordMessage(const QString &title, const QString &text)
+{
+    if (!State().Installed)
+        return false;
+    State().Asked.append({TAskedQuestion::Message, title, text});
+    return true;
+}
+
+bool TUserSeams::AnswerYesNo(const QString &question, int &answer)
+{
+    TSeamState &s = State();
+    if (!s.Installed)
+        return false;
+    s.Asked.append({TAskedQuestion::YesNo, QString(), question});
+    answer = s.YesNo.isEmpty() ? mrCancel : s.YesNo.dequeue();
+    return true;
+}
+
+bool TUserSeams::AnswerOpenFile(const QString &caption, const QString &folder, QString &path)
+{
+    TSeamState &s = State();
+    if (!s.Installed)
+        return false;
+    s.Asked.append({TAskedQuestion::OpenFile, caption, folder});
+    path = s.OpenFiles.isEmpty() ? QString() : s.OpenFiles.dequeue();
+    return true;
+}
+
+bool TUserSeams::AnswerSaveFile(const QString &caption, const QString &folder, QString &path)
+{
+    TSeamState &s = State();
+    if (!s.Installed)
+        return false;
+    s.Asked.append({TAskedQuestion::SaveFile, caption, folder});
+    path = s.SaveFiles.isEmpty() ? QString() : s.SaveFiles.dequeue();
+    return true;
+}
+
+QString AskOpenDocument(QWidget *parent, const QString &folder)
+{
+    const QString caption = QObject::tr("Open");
+    QString path;
+    if (TUserSeams::AnswerOpenFile(caption, folder, path))
+        return path;
+    return QFileDialog::getOpenFileName(parent, caption, folder, DocumentFilter);
+}
+
+QString AskSaveDocument(QWidget *parent, const QString &folder)
+{
+    const QString caption = QObject::tr("Save As");
+    QString path;
+    if (TUserSeams::AnswerSaveFile(caption, folder, path))
+        return path;
+    QFileDialog dialog(parent, caption, folder, DocumentFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("Orlimo"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

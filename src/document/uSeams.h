@@ -1,0 +1,55 @@
+// One seam for everything that asks the user: message boxes, yes/no
+// questions and the file dialogs. A test installs the seam, queues the
+// answers, and afterwards reads what was asked; no window opens then.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Modal results of the question dialog.
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+struct TAskedQuestion
+{
+    enum TKind { Message, YesNo, OpenFile, SaveFile };
+    TKind Kind;
+    QString Title;  // message title, dialog caption
+    QString Text;   // message text, question, or the starting folder of a file dialog
+};
+
+class TUserSeams
+{
+public:
+    // From Install() until Uninstall() every question is recorded and
+    // answered from the queues (an empty queue answers "closed": mrCancel,
+    // or no file chosen).
+    static void Install();
+    static void Uninstall();
+    static bool Installed();
+
+    static void QueueYesNo(int answer);
+    static void QueueOpenFile(const QString &path);  // empty: cancelled
+    static void QueueSaveFile(const QString &path);  // empty: cancelled
+    // Answers queued but not used yet.
+    static int PendingAnswers();
+
+    static const QList<TAskedQuestion> &Asked();
+    static void ClearAsked();
+
+    // For the dialogs themselves: true when the seam answered.
+    static bool RecordMessage(const QString &title, const QString &text);
+    static bool AnswerYesNo(const QString &question, int &answer);
+    static bool AnswerOpenFile(const QString &caption, const QString &folder, QString &path);
+    static bool AnswerSaveFile(const QString &caption, const QString &folder, QString &path);
+};
+
+// The open-file dialog for documents ("Orlimo Documents (*.Orlimo)"): an
+// existing file, or empty when cancelled.
+QString AskOpenDocument(QWidget *parent, const QString &folder);
+// The save dialog for documents (default extension ".Orlimo"); empty when
+// cancelled.
+QString AskSaveDocument(QWidget *parent, const QString &folder);

@@ -1,0 +1,27 @@
+// The message box: a title in large red letters over the message text.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmDLGWarning;
+}
+
+class TfrmDLGWarning : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmDLGWarning(QWidget *parent = nullptr);
+    ~TfrmDLGWarning() override;
+
+    void SetMessage(const QString &title, const QString &text);
+
+private:
+    std::unique_ptr<Ui::TfrmDLGWarning> ui;
+};
+
+// Shows the message modally (caption and title = title) and returns when it
+// is closed. Goes through the test seam when one is installed.
+void ShowMessageBox(const QString &title, const QString &text);

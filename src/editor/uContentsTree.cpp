@@ -1,0 +1,188 @@
+#include "uContentsTree.h"
+
+#include "uBigIni.h"
+#include "uQuickSearch.h"
+#include "uTextRoutines.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <array>
+
+std::span<const TFixedTreeNode> FixedTreeNodes()
+{
+    static const std::array<TFixedTreeNode, 12> nodes{{
+        {"<All>", TreeCode::All, TreeIcon::All, -1, false},
+        {"<Search Results>", TreeCode::SearchResults, TreeIcon::SearchResults, -1, false},
+        {"By Type", TreeCode::Type, TreeIcon::Type, -1, false},
+        {"By Complete/Incomplete", TreeCode::All, TreeIcon::Complete, -1, true},
+        {"By Complete", TreeCode::Complete, TreeIcon::Complete, 3, false},
+        {"By Incomplete", TreeCode::Incomplete, TreeIcon::Incomplete, 3, false},
+        {"By Author", TreeCode::Author, TreeIcon::Author, -1, false},
+        {"By Modified By", TreeCode::ModifiedBy, TreeIcon::ModifiedBy, -1, false},
+        {"By Priority", TreeCode::Priority, TreeIcon::Priority, -1, false},
+        {"By Subject", TreeCode::Subject, TreeIcon::Subject, -1, false},
+        {"By Folders", TreeCode::Folders, TreeIcon::Folders, -1, false},
+        {"By Tag", TreeCode::Tag, TreeIcon::Tag, -1, false},
+    }};
+    return nodes;
+}
+
+std::span<const TTreeCategorySpec> TreeCategories()
+{
+    static const std::array<TTreeCategorySpec, 7> categories{{
+        {TTreeCategory::Priority, TreeCode::Priority, 1000, TreeIcon::Priority},
+        {TTreeCategory::Folders, TreeCode::Folders, 2000, TreeIcon::Folders},
+        {TTreeCategory::Tag, TreeCode::Tag, 3000, TreeIcon::Tag},
+        {TTreeCategory::Type, TreeCode::Type, 5000, TreeIcon::Type},
+        {TTreeCategory::Subject, TreeCode::Subject, 6000, TreeIcon::Subject},
+        {TTreeCategory::Author, TreeCode::Author, 7000, TreeIcon::Author},
+        {TTreeCategory::ModifiedBy, TreeCode::ModifiedBy, 8000, TreeIcon::ModifiedBy},
+    }};
+    return categories;
+}
+
+QStringList ReadModifiedBy(const QString &documentPath, const QList<TListRow> &rows)
+{
+    QStringList values;
+    values.reserve(rows.size());
+    if (documentPath.isEmpty() || !QFileInfo(documentPath).isFile()) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            values.append(QString());
+        return values;
+    }
+    TBigIniFile ini(documentPath);
+    const QString key = QStringLiteral("ModifiedBy");
+    QByteArray bytes;
+    for (const TListRow &row : rows) {
+        if (ini.ReadBytes(row.ID(), key, bytes)) {
+            QString value = QString::fromUtf8(bytes);
+            if (value.isNull())
+                value = QStringLiteral(""); // present but empty: not null
+            values.append(value);
+        } else
+            values.append(QString());
+    }
+    return values;
+}
+
+namespace {
+
+// Trims blanks and control characters from both ends.
+QString TrimControls(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+class TDistinct
+{
+public:
+    void Add(const QString &value)
+    {
+        if (FSeen.contains(value))  // same spelling: the common case, no folding
+            return;
+        const QString folded = value.toCaseFolded();
+        if (FFolded.contains(folded))
+            return;
+        FSeen.insert(value);
+        FFolded.insert(folded);
+        FValues.append(value);
+    }
+    QStringList Values() const { return FValues; }
+
+private:
+    QSet<QString> FSeen, FFolded;
+    QStringList FValues;
+};
+
+} // namespace
+
+QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory category,
+                                  const QStringList &modifiedBy, const QString &loginName)
+{
+    TDistinct distinct;
+    QStringList pieces;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const TListRow &row = rows[i];
+        switch (category) {
+        case TTreeCategory::Priority: distinct.Add(row.Cells[rcPriority]); break;
+        case TTreeCategory::Folders: distinct.Add(row.Cells[rcFolder]); break;
+        case TTreeCategory::Type: distinct.Add(row.Caption); break;
+        case TTreeCategory::Subject: distinct.Add(row.Cells[rcSubject]); break;
+        case TTreeCategory::Author: distinct.Add(row.Cells[rcAuthor]); break;
+        case TTreeCategory::Tag:
+            pieces.clear();
+            SplitText(pieces, row.Cells[rcTags], QLatin1Char(','));
+            for (const QString &piece : pieces)
+                distinct.Add(TrimControls(AsciiUpper(piece)));
+            break;
+        case TTreeCategory::ModifiedBy: {
+            const QString value = i < modifiedBy.size() ? modifiedBy[i] : QString();
+            distinct.Add(value.isNull() ? loginName : value);
+            break;
+        }
+        }
+    }
+    return distinct.Values();
+}
+
+QHash<QString, int> FirstRowByID(const QList<TListRow> &rows)
+{
+    QHash<QString, int> first;
+    first.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!first.contains(rows[i].ID()))
+            first.insert(rows[i].ID(), int(i));
+    return first;
+}
+
+QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeCode, const QString &text,
+                          const QStringList &modifiedBy)
+{
+    QList<int> found;
+    auto cellEquals = [&](int cell) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].Cells[cell] == text)
+                found.append(int(i));
+    };
+    switch (parentCode) {
+    case TreeCode::Priority: cellEquals(rcPriority); return found;
+    case TreeCode::Folders: cellEquals(rcFolder); return found;
+    case TreeCode::Subject: cellEquals(rcSubject); return found;
+    case TreeCode::Author: cellEquals(rcAuthor); return found;
+    case TreeCode::Type:
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].Caption == text)
+                found.append(int(i));
+        return found;
+    case TreeCode::Tag:
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (ContainsAsciiFolded(rows[i].Cells[rcTags], text))
+                found.append(int(i));
+        return found;
+    case TreeCode::ModifiedBy: {
+        // The stored value only: an item without "ModifiedBy" matches no node.
+        const QHash<QString, int> byID = FirstRowByID(rows);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString value = i < modifiedBy.size() ? modifiedBy[i] : QString();
+            if (value == text || (value.isNull() && text.isEmpty()))
+                found.append(byID.value(rows[i].ID(), int(i)));
+        }
+        return found;
+    }
+    default: break;
+    }
+    if (nodeCode == TreeCode::Complete || nodeCode == TreeCode::Incomplete) {
+        const bool wanted = nodeCode == TreeCode::Complete;
+        const QHash<QString, int> byID = FirstRowByID(rows);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].Checked == wanted)
+                found.append(byID.value(rows[i].ID(), int(i)));
+    }
+    return found;
+}

@@ -1,0 +1,75 @@
+// The contents tree of an editor window as rules without a window: its
+// fixed nodes and category codes, the value nodes of each category, and
+// which rows a node's filter copies to the results.
+#pragma once
+
+#include "uListRow.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace TreeCode {
+constexpr int All = -1000;              // "<All>", and "By Complete/Incomplete"
+constexpr int SearchResults = -10000;   // "<Search Results>"
+constexpr int Priority = -2000;
+constexpr int Tag = -3000;
+constexpr int Folders = -4000;
+constexpr int Type = -5000;
+constexpr int Subject = -6000;
+constexpr int Author = -7000;
+constexpr int ModifiedBy = -8000;
+constexpr int Complete = -9000;         // child of "By Complete/Incomplete"
+constexpr int Incomplete = -10000;      // child of "By Complete/Incomplete"
+} // namespace TreeCode
+
+// Tree icon numbers in the window's small image list.
+namespace TreeIcon {
+constexpr int Folders = 0, Priority = 1, Tag = 2, All = 3, Type = 7, Subject = 8, Author = 9,
+              ModifiedBy = 10, SearchResults = 11, Complete = 15, Incomplete = 16;
+}
+
+struct TFixedTreeNode
+{
+    const char *Text;
+    int Code;
+    int Icon;
+    int Parent;   // index into the table, -1 for a root
+    bool Expanded;
+};
+// The fixed nodes in order.
+std::span<const TFixedTreeNode> FixedTreeNodes();
+
+// The seven value categories in the order the rebuild fills them.
+enum class TTreeCategory { Priority, Folders, Tag, Type, Subject, Author, ModifiedBy };
+struct TTreeCategorySpec
+{
+    TTreeCategory Category;
+    int RootCode;   // code of the category node
+    int ValueCode;  // code of its value nodes
+    int Icon;
+};
+std::span<const TTreeCategorySpec> TreeCategories();
+
+// "ModifiedBy" of every row's item, read from the document file in one go.
+// A row whose item has no such key gets a null string (isNull()).
+QStringList ReadModifiedBy(const QString &documentPath, const QList<TListRow> &rows);
+
+// The distinct values of a category over the rows in row order, compared
+// without case, each spelled as it first appears. For ModifiedBy, modifiedBy
+// holds the value per row (see ReadModifiedBy); a missing one counts as
+// loginName.
+QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory category,
+                                  const QStringList &modifiedBy = {}, const QString &loginName = {});
+
+// First row per id, for the filters that copy the row found by id.
+QHash<QString, int> FirstRowByID(const QList<TListRow> &rows);
+
+// Rows (indexes, in row order) a node below a root copies to the results:
+// chosen by the parent's code, failing that by the node's own code. For the
+// ModifiedBy parent, modifiedBy holds the per-row values (missing = empty).
+QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeCode, const QString &text,
+                          const QStringList &modifiedBy = {});

@@ -1,0 +1,23 @@
+// The program's pictures, drawn for this program: the small image list the
+// editor's lists, tree and menus use (by picture number), the flags and the
+// tray icon.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// Picture numbers with a meaning: 0 folder (also a closed document in the
+// tray menu), 1 priority, 2 tag, 3 all, 4 note, 5 task, 6 list, 7 type,
+// 8 subject, 9 author, 10 modified by (also a document open in an editor),
+// 11 search results, 12 project, 13 journal, 14 idea, 15 complete,
+// 16 incomplete, 50 document (recent and favourite menus). Others give a
+// null icon.
+QIcon PictureIcon(int picture);
+// Flags 0-9 numbered marks, 10 and 17 and 19-21 stars, 11-15 callouts,
+// 16 cog, 18 heart; anything else (22 "no flag", -1) a null pixmap.
+QPixmap FlagPixmap(int flag, int size = 16);
+// Icons of the toolbar and ribbon commands, by the command's object name
+// ("actFileSave", ...); a null icon when the command has none.
+QIcon CommandIcon(const QString &actionName);
+// The tray and window icon.
+QIcon ApplicationIcon();

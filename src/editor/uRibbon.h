@@ -1,0 +1,45 @@
+// A ribbon: tabs of panes, each pane a row of large buttons and columns of
+// small ones, every button bound to an action, with a "Menu" button at the
+// left that opens a menu. Dark and flat.
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+
+class TRibbonPane;
+
+class TRibbon : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TRibbon(QWidget *parent = nullptr);
+
+    // The "Menu" button at the left opens this menu.
+    void SetMenu(QMenu *menu);
+    QToolButton *MenuButton() const { return FMenuButton; }
+    // A new tab at the end; its panes follow with AddPane.
+    int AddTab(const QString &title);
+    TRibbonPane *AddPane(int tab, const QString &title);
+    QTabWidget *Tabs() const { return FTabs; }
+
+private:
+    QTabWidget *FTabs;
+    QToolButton *FMenuButton;
+};
+
+class TRibbonPane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TRibbonPane(const QString &title, QWidget *parent = nullptr);
+    // A large button (icon above the caption). With a menu, the button gets a
+    // drop-down arrow that opens it; clicking the button itself runs the
+    // action.
+    QToolButton *AddLarge(QAction *action, QMenu *dropDown = nullptr);
+    // A small button (icon left of the caption), stacked three to a column.
+    QToolButton *AddSmall(QAction *action, QMenu *dropDown = nullptr);
+};

@@ -1,0 +1,4 @@
+// The hidden tray form.
+#pragma once
+
+#include <QWidget>

@@ -1,0 +1,4 @@
+// One running instance per user.
+#pragma once
+
+#include <QObject>
