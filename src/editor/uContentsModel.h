@@ -1,1 +1,52 @@
+// The rows of an editor list (contents or results) as a table model: one
+// row per item, the columns "Type" to "Folder" and the hidden "GUID".
 #pragma once
+
+#include "uListRow.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+
+class TContentsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // Column 0 shows the caption, columns 1-9 the cells 0-8.
+    enum { ColType = 0, ColGUID = 9, ColumnCount = 10 };
+    static int CellOfColumn(int column) { return column - 1; }
+
+    explicit TContentsModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Sorts the rows themselves by the text of a column, without regard to
+    // case and keeping the order of equal rows; selections follow the rows.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    const QList<TListRow> &Rows() const { return FRows; }
+    const TListRow &Row(int row) const { return FRows[row]; }
+    void SetRows(QList<TListRow> rows);
+    void Clear() { SetRows({}); }
+    // Removes the rows at these positions (any order, no repeats).
+    void RemoveRowsAt(QList<int> positions);
+    // Changes one row in place and repaints it.
+    void ChangeRow(int row, const std::function<void(TListRow &)> &change);
+    // The first row whose id (cell 8) equals id exactly, or -1.
+    int FindRowByID(const QString &id) const;
+
+signals:
+    // The user ticked or cleared a row's check box.
+    void RowChecked(int row, bool checked);
+
+private:
+    QList<TListRow> FRows;
+    mutable QHash<QString, int> FFirstByID;
+    mutable bool FIndexValid = false;
+};

@@ -1,12 +1,116 @@
 #include "uEditor.h"
 
-#include <QApplication>
+#include "ui_uEditor.h"
+#include "uAsk.h"
+#include "uBigIni.h"
+#include "uClock.h"
+#include "uColor.h"
+#include "uConfig.h"
+#include "uContentsModel.h"
+#include "uContentsTree.h"
+#include "uDLGStyle.h"
+#include "uDocumentLayout.h"
+#include "uIcons.h"
+#include "uItemCommands.h"
+#include "uQuickSearch.h"
+#include "uRibbon.h"
+#include "uSeams.h"
+#include "uShellState.h"
+#include "uSystemInfo.h"
+#include "uWarning.h"
 
-TfrmEditor::TfrmEditor(QWidget *parent) : QMainWindow(parent)
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Default widths of the columns "Type" to "Folder"; "GUID" stays hidden.
+constexpr int DefaultColumnWidths[TContentsModel::ColumnCount] = {75, 150, 150, 150, 150, 150, 150, 400, 150, 0};
+
+// The kind editors by picture number; each comes with its kind.
+const QHash<int, QString> &EditCommands()
 {
+    static const QHash<int, QString> commands{
+        {picNote, QStringLiteral("actEditNote")},
+        {picTask, QStringLiteral("actEditToDo")},
+        {picList, QStringLiteral("actEditList")},
+        {picProject, QStringLiteral("actContentEditProject")},
+        {picJournal, QStringLiteral("actContentEditJournal")},
+        {picIdea, QStringLiteral("actContentEditIdea")},
+    };
+    return commands;
+}
+
+// Draws the row as the style does, then light grid lines.
+class TGridDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(0xd8, 0xd8, 0xd8));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+QString MenuCaption(const QString &text)
+{
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+TfrmEditor::TfrmEditor(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfrmEditor>()), FContents(new TContentsModel(this)),
+      FResults(new TContentsModel(this)), tmrUpdate(new QTimer(this)), tmrFileTimer(new QTimer(this)),
+      FStatus(new QLabel(this))
+{
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("tag", EditorTag);
-    setWindowTitle(tr("Orlimo :: Untitled"));
+    setWindowIcon(ApplicationIcon());
+    ui->sbar->addWidget(FStatus, 1);
+
+    SetupLists();
+    SetupTree();
+    SetupMenus();
+    SetupRibbon();
+    ConnectCommands();
+
+    // Centred on the screen at its design size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::min(1171, area.width()), std::min(736, area.height()));
+        move(area.center() - rect().center());
+    }
+    ui->spltMain->setSizes({Doc::DefaultFilterWidth, std::max(width() - Doc::DefaultFilterWidth, 100)});
+
+    actFileNewExecute();
+    ReadViewSettings();
+
+    tmrUpdate->setInterval(250);
+    connect(tmrUpdate, &QTimer::timeout, this, &TfrmEditor::tmrUpdateTimer);
+    tmrUpdate->start();
+    tmrFileTimer->setInterval(30000);
+    connect(tmrFileTimer, &QTimer::timeout, this, &TfrmEditor::tmrFileTimerTimer);
+    tmrFileTimer->start();
+    tmrUpdateTimer();
 }
 
 TfrmEditor::~TfrmEditor() = default;
@@ -16,36 +120,1061 @@ QList<TfrmEditor *> TfrmEditor::OpenEditors()
     QList<TfrmEditor *> editors;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->property("tag").toInt() == EditorTag)
-            if (auto *e = qobject_cast<TfrmEditor *>(w))
-                editors.append(e);
+            if (auto *editor = qobject_cast<TfrmEditor *>(w))
+                editors.append(editor);
     return editors;
 }
 
-QString TfrmEditor::FileName() const { return FFileName; }
-TFileStamp TfrmEditor::FileStamp() const { return FFileStamp; }
-void TfrmEditor::SetFileStamp(const TFileStamp &stamp) { FFileStamp = stamp; }
+// ---------------------------------------------------------------- set-up
 
-bool TfrmEditor::LoadDocument(const QString &path)
+void TfrmEditor::SetupLists()
 {
-    FFileName = path;
-    FFileStamp = ::FileStamp(path);
-    setWindowTitle(tr("Orlimo :: ") + path);
-    return true;
+    for (auto [view, model] : {std::pair{ui->lvContents, FContents}, std::pair{ui->lvResults, FResults}}) {
+        view->setModel(model);
+        view->setRootIsDecorated(false);
+        view->setItemsExpandable(false);
+        view->setUniformRowHeights(true);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setAllColumnsShowFocus(true);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setIconSize(QSize(32, 16));
+        view->setItemDelegate(new TGridDelegate(view));
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        // A selected row is drawn in white on the highlight colour.
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
+        view->setPalette(palette);
+        QHeaderView *header = view->header();
+        header->setSectionsClickable(true);
+        header->setSortIndicatorShown(false);
+        header->setStretchLastSection(false);
+        header->setSectionsMovable(false);
+        for (int c = 0; c < TContentsModel::ColumnCount; ++c)
+            header->resizeSection(c, DefaultColumnWidths[c]);
+        view->setColumnHidden(TContentsModel::ColGUID, true);
+        connect(header, &QHeaderView::sectionClicked, this, [view, model, header](int column) {
+            // A second click on the same header reverses the order.
+            const bool same = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+            const Qt::SortOrder order = same && header->sortIndicatorOrder() == Qt::AscendingOrder
+                                            ? Qt::DescendingOrder
+                                            : Qt::AscendingOrder;
+            model->sort(column, order);
+            header->setSortIndicatorShown(true);
+            header->setSortIndicator(column, order);
+            view->scrollTo(view->currentIndex());
+        });
+        connect(view, &QTreeView::doubleClicked, this, &TfrmEditor::actContentEditExecute);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint &pos) { popContent->exec(view->viewport()->mapToGlobal(pos)); });
+    }
+    // A box ticked by hand on the results page reaches the item's contents row.
+    connect(FResults, &TContentsModel::RowChecked, this, [this](int row, bool checked) {
+        const int target = FContents->FindRowByID(FResults->Row(row).ID());
+        if (target >= 0)
+            FContents->ChangeRow(target, [checked](TListRow &r) { r.Checked = checked; });
+    });
 }
 
-bool TfrmEditor::SaveDocument(const QString &path)
+void TfrmEditor::SetupTree()
 {
-    FFileName = path;
-    return true;
+    QTreeWidget *tree = ui->tvContents;
+    tree->setIconSize(QSize(16, 16));
+    QList<QTreeWidgetItem *> items;
+    for (const TFixedTreeNode &node : FixedTreeNodes()) {
+        auto *item = node.Parent < 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(items[node.Parent]);
+        item->setText(0, tr(node.Text));
+        item->setIcon(0, PictureIcon(node.Icon));
+        item->setData(0, Qt::UserRole, node.Code);
+        items.append(item);
+    }
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setExpanded(FixedTreeNodes()[i].Expanded);
+    connect(tree, &QTreeWidget::itemClicked, this, &TfrmEditor::tvContentsDblClick);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &TfrmEditor::tvContentsDblClick);
+}
+
+QAction *TfrmEditor::Action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void TfrmEditor::SetupMenus()
+{
+    auto add = [this](QMenu *menu, const char *name) { menu->addAction(Action(QLatin1String(name))); };
+
+    popContentAddDropdown = new QMenu(this);
+    for (const char *name : {"actContentAddNote", "actContentAddTask", "actContentAddList", "actContentAddProject",
+                             "actContentAddJournalEntry", "actContentAddIdea"})
+        add(popContentAddDropdown, name);
+
+    popContent = new QMenu(this);
+    QMenu *addMenu = popContent->addMenu(tr("&Add"));
+    addMenu->addActions(popContentAddDropdown->actions());
+    for (const char *name : {"actContentEdit", "actContentDelete", "actContentDeleteChecked", "actContentCompleteSelected"})
+        add(popContent, name);
+    QMenu *selectMenu = popContent->addMenu(tr("&Select"));
+    for (const char *name : {"actContentSelectAll", "actContentSelectNone", "actContentSelectInvert"})
+        add(selectMenu, name);
+    add(popContent, "actContentSetStyle");
+    add(popContent, "actContentClearStyle");
+    // The flag entries are there but hidden and disabled; the flags are set
+    // through their commands.
+    auto *clearFlag = new QAction(Action(QStringLiteral("actFlagClear"))->text(), popContent);
+    popContent->addAction(clearFlag);
+    clearFlag->setVisible(false);
+    clearFlag->setEnabled(false);
+    const QList<std::pair<QString, QStringList>> flagMenus{
+        {tr("Numbers"),
+         {"actFlag0", "actFlag1", "actFlag2", "actFlag3", "actFlag4", "actFlag5", "actFlag6", "actFlag7", "actFlag8",
+          "actFlag9"}},
+        {tr("Callouts"),
+         {"actFlagCalloutBlue", "actFlagCallOutGreen", "actFlagCalloutOrange", "actFlagCallOutRed",
+          "actFlagCalloutYellow"}},
+        {tr("Stars"),
+         {"actFlagStarBlue", "actFlagStarGreen", "actFlagStarOrange", "actFlagStarRed", "actFlagStarYellow"}},
+        {tr("Misc"), {"actFlagCog", "actFlagHeart"}},
+    };
+    for (const auto &[title, names] : flagMenus) {
+        QMenu *menu = popContent->addMenu(title);
+        for (const QString &name : names)
+            menu->addAction(Action(name));
+        menu->menuAction()->setVisible(false);
+        menu->menuAction()->setEnabled(false);
+    }
+
+    popMRU = new QMenu(this);
+    popMRU->setToolTipsVisible(true);
+    connect(popMRU, &QMenu::aboutToShow, this, &TfrmEditor::popMRUPopup);
+    popFav = new QMenu(this);
+    popFav->setToolTipsVisible(true);
+    connect(popFav, &QMenu::aboutToShow, this, &TfrmEditor::popFavPopup);
+    popSettings = new QMenu(this);
+    add(popSettings, "actApplicationSettings");
+    popSettings->addSeparator();
+    add(popSettings, "actSettingsViewFilter");
+
+    // A menu none of whose commands is offered yet is not shown.
+    const auto menus = findChildren<QMenu *>();
+    for (QMenu *menu : menus) {
+        bool any = false;
+        for (QAction *a : menu->actions())
+            any = any || (!a->isSeparator() && a->isVisible());
+        if (!any && menu != popMRU && menu != popFav)
+            menu->menuAction()->setVisible(false);
+    }
+    addMenu->menuAction()->setVisible(!addMenu->isEmpty() && addMenu->menuAction()->isVisible());
+
+    // Shortcuts work whichever ribbon tab or menu shows the command.
+    addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+
+    // The small toolbar above the lists.
+    for (const char *name :
+         {"actContentEdit", "actContentDelete", "actTagsAddTo", "actContentDeleteChecked", "actContentCompleteSelected",
+          "actContentSelectAll", "actContentSelectNone", "actContentSelectInvert", "actContentSetStyle",
+          "actContentClearStyle", "actContentViewTrash", "actContentViewNote"}) {
+        QAction *action = Action(QLatin1String(name));
+        if (action->isVisible())
+            ui->tbNotesHeader1->addAction(action);
+    }
+    for (QAction *action : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        if (action->icon().isNull())
+            action->setIcon(CommandIcon(action->objectName()));
+}
+
+void TfrmEditor::SetupRibbon()
+{
+    TRibbon *ribbon = ui->spkNotes;
+    ribbon->SetMenu(ui->mnuFile);
+
+    // A ribbon button whose caption differs from its command's gets an
+    // alias that follows the command.
+    auto bind = [this](const char *name, const QString &caption) -> QAction * {
+        QAction *action = Action(QLatin1String(name));
+        if (caption.isEmpty() || caption == action->iconText())
+            return action;
+        auto *alias = new QAction(action->icon(), caption, this);
+        alias->setCheckable(action->isCheckable());
+        auto sync = [alias, action] {
+            alias->setEnabled(action->isEnabled());
+            alias->setVisible(action->isVisible());
+            alias->setChecked(action->isChecked());
+            alias->setToolTip(action->toolTip());
+        };
+        sync();
+        connect(action, &QAction::changed, alias, sync);
+        connect(alias, &QAction::triggered, action, [action, sync] {
+            action->trigger();
+            sync();
+        });
+        return alias;
+    };
+    struct TButton
+    {
+        const char *Name;
+        QString Caption;
+        QMenu *DropDown = nullptr;
+    };
+    struct TPane
+    {
+        QString Title;
+        QList<TButton> Buttons;
+    };
+    const QList<std::pair<QString, QList<TPane>>> tabs{
+        {tr("General"),
+         {{tr("Orlimo"), {{"actApplicationClose", tr("Close")}, {"actApplicationSettings", tr("Settings"), popSettings}}},
+          {tr("File"),
+           {{"actFileEditorNew", tr("New")},
+            {"actFileOpen", tr("Open"), popMRU},
+            {"actFileSave", tr("Save")},
+            {"actFileSaveAs", tr("Save As...")},
+            {"actFileExport", tr("Export To...")},
+            {"actFileProperties", tr("Properties")}}},
+          {tr("Content"),
+           {{"actContentAddNote", tr("Add"), popContentAddDropdown},
+            {"actContentEdit", tr("Edit")},
+            {"actContentDelete", tr("Delete")},
+            {"actContentViewNote", tr("View Note/Idea")},
+            {"actContentCompleteSelected", tr("Complete Selected")},
+            {"actContentDeleteChecked", tr("Delete Complete")},
+            {"actContentViewTrash", tr("Trash")},
+            {"actContentSelectAll", tr("Select - All")},
+            {"actContentSelectNone", tr("Select - None")},
+            {"actContentSelectInvert", tr("Select - Invert")}}},
+          {tr("Favorites"), {{"actFavAdd", tr("Favorites"), popFav}, {"actFavDelete", tr("Favorite Remove")}}},
+          {tr("Tools"), {{"actTagsManager", tr("Tag Manager")}, {"actTagsAddTo", tr("Add Tag(s) To...")}}},
+          {tr("Help"), {{"actHelpAbout", tr("About")}}}}},
+        {tr("Content"),
+         {{tr("Add"),
+           {{"actContentAddNote", tr("Note")},
+            {"actContentAddTask", tr("Task")},
+            {"actContentAddList", tr("List")},
+            {"actContentAddProject", tr("Project")},
+            {"actContentAddJournalEntry", tr("Journal Entry")},
+            {"actContentAddIdea", tr("Idea")}}},
+          {tr("Other"),
+           {{"actContentEdit", tr("Edit")},
+            {"actContentDelete", tr("Delete")},
+            {"actContentDeleteChecked", tr("Delete Complete")},
+            {"actContentCompleteSelected", tr("Complete Selected")}}},
+          {tr("Selection"),
+           {{"actContentSelectAll", tr("Select - All")},
+            {"actContentSelectNone", tr("Select - None")},
+            {"actContentSelectInvert", tr("Select - Invert")}}}}},
+        {tr("View"),
+         {{tr("Settings"), {{"actSettingsViewFilter", tr("Toggle Filter")}, {"actSettingsViewQuick", tr("Quick Search")}}},
+          {tr("Pane"),
+           {{"actSettingsViewContents", tr("Contents")},
+            {"actSettingsViewResults", tr("Results")},
+            {"actContentViewNote", tr("View Note/Idea")}}}}},
+        {tr("Tools"),
+         {{tr("Other"),
+           {{"actTagsManager", tr("Tag Manager")},
+            {"actTagsAddTo", tr("Add Tag(s) To...")},
+            {"actAppCheckForUpdates", tr("Check for Updates")}}},
+          {tr("Favorites"), {{"actFavAdd", tr("Favorite Add")}, {"actFavDelete", tr("Favorite Remove")}}},
+          {tr("Settings"),
+           {{"actApplicationSettings", tr("Settings")}, {"actSettingsViewFilter", tr("Toggle Filter")}}}}},
+    };
+    for (const auto &[tabTitle, panes] : tabs) {
+        int tab = -1;
+        for (const TPane &pane : panes) {
+            QList<const TButton *> shown;
+            for (const TButton &button : pane.Buttons)
+                if (Action(QLatin1String(button.Name))->isVisible())
+                    shown.append(&button);
+            if (shown.isEmpty())
+                continue;
+            if (tab < 0)
+                tab = ribbon->AddTab(tabTitle);
+            TRibbonPane *ribbonPane = ribbon->AddPane(tab, pane.Title);
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QAction *action = bind(shown[i]->Name, shown[i]->Caption);
+                if (i < 2)
+                    ribbonPane->AddLarge(action, shown[i]->DropDown);
+                else
+                    ribbonPane->AddSmall(action, shown[i]->DropDown);
+            }
+        }
+    }
+}
+
+void TfrmEditor::ConnectCommands()
+{
+    const QList<std::pair<const char *, void (TfrmEditor::*)()>> commands{
+        {"actApplicationClose", nullptr},
+        {"actFileNew", &TfrmEditor::actFileNewExecute},
+        {"actFileEditorNew", &TfrmEditor::actFileEditorNewExecute},
+        {"actFileOpen", &TfrmEditor::actFileOpenExecute},
+        {"actFileSave", &TfrmEditor::actFileSaveExecute},
+        {"actFileSaveAs", &TfrmEditor::actFileSaveAsExecute},
+        {"actFileExport", &TfrmEditor::actFileExportExecute},
+        {"actContentEdit", &TfrmEditor::actContentEditExecute},
+        {"actContentDelete", &TfrmEditor::actContentDeleteExecute},
+        {"actContentDeleteChecked", &TfrmEditor::actContentDeleteCheckedExecute},
+        {"actContentCompleteSelected", &TfrmEditor::actContentCompleteSelectedExecute},
+        {"actContentSelectAll", &TfrmEditor::actContentSelectAllExecute},
+        {"actContentSelectNone", &TfrmEditor::actContentSelectNoneExecute},
+        {"actContentSelectInvert", &TfrmEditor::actContentSelectInvertExecute},
+        {"actContentSetStyle", &TfrmEditor::actContentSetStyleExecute},
+        {"actContentClearStyle", &TfrmEditor::actContentClearStyleExecute},
+        {"actFavAdd", &TfrmEditor::actFavAddExecute},
+        {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
+        {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},
+        {"actSettingsViewQuick", &TfrmEditor::actSettingsViewQuickExecute},
+        {"actSettingsViewContents", &TfrmEditor::actSettingsViewContentsExecute},
+        {"actSettingsViewResults", &TfrmEditor::actSettingsViewResultsExecute},
+    };
+    for (const auto &[name, handler] : commands) {
+        QAction *action = Action(QLatin1String(name));
+        if (handler)
+            connect(action, &QAction::triggered, this, handler);
+        else
+            connect(action, &QAction::triggered, this, &QWidget::close);
+    }
+    for (QAction *action : findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        if (action->property("category").toString() == QLatin1String("Flag"))
+            connect(action, &QAction::triggered, this, &TfrmEditor::actFlag0Execute);
+
+    connect(ui->txtQuickSearch, &QLineEdit::returnPressed, this, &TfrmEditor::txtQuickSearchButtonClick);
+    QAction *search = ui->txtQuickSearch->addAction(PictureIcon(TreeIcon::SearchResults), QLineEdit::TrailingPosition);
+    connect(search, &QAction::triggered, this, &TfrmEditor::txtQuickSearchButtonClick);
+    for (QToolButton *button : ui->txtQuickSearch->findChildren<QToolButton *>())
+        button->setCursor(Qt::PointingHandCursor);
+}
+
+void TfrmEditor::ReadViewSettings()
+{
+    bool filter = true, quick = true;
+    try {
+        filter = ReadConfigBool(Shell().ConfigPath, Cfg::ViewFilter);
+        quick = ReadConfigBool(Shell().ConfigPath, Cfg::ViewQuick);
+        FTags = ReadConfigList(Shell().ConfigPath, Cfg::TagList);
+    } catch (const std::exception &) {
+        // An unreadable configuration leaves the defaults.
+    }
+    Action(QStringLiteral("actSettingsViewFilter"))->setChecked(filter);
+    Action(QStringLiteral("actSettingsViewQuick"))->setChecked(quick);
+    ApplyFilterPanel();
+    ui->pnlQuick->setVisible(quick);
+}
+
+void TfrmEditor::ApplyFilterPanel()
+{
+    const bool shown = Action(QStringLiteral("actSettingsViewFilter"))->isChecked();
+    ui->pnlFilter->setVisible(shown);
+    if (shown) {
+        // At the left edge, the splitter at its right.
+        const QList<int> sizes = ui->spltMain->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int panel = std::max(ui->pnlFilter->width(), 50);
+        if (total > panel)
+            ui->spltMain->setSizes({panel, total - panel});
+    }
+}
+
+// ---------------------------------------------------------------- file commands
+
+void TfrmEditor::SetStatus(const QString &text)
+{
+    FStatus->setText(text);
+}
+
+QString TfrmEditor::StatusText() const
+{
+    return FStatus->text();
+}
+
+void TfrmEditor::ShowFileError(const QString &what, const QString &path, const QString &reason)
+{
+    ShowMessageBox(tr("Orlimo"), tr("%1 \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
 }
 
 void TfrmEditor::actFileNewExecute()
 {
     FFileName.clear();
+    FBaseline = TDocumentBaseline();
+    for (int code : {TreeCode::Folders, TreeCode::Tag})
+        if (QTreeWidgetItem *node = CategoryNode(code))
+            qDeleteAll(node->takeChildren());
+    FContents->Clear();
+    FResults->Clear();
     setWindowTitle(tr("Orlimo :: Untitled"));
+    tmrUpdateTimer();
 }
 
 void TfrmEditor::actFileEditorNewExecute()
 {
     actFileNewExecute();
+    actFileSaveAsExecute();
+    if (!FFileName.isEmpty())
+        FFileStamp = ::FileStamp(FFileName);
+}
+
+void TfrmEditor::actFileOpenExecute()
+{
+    const QString folder = Shell().LastDir;
+    if (!folder.isEmpty())
+        QDir::setCurrent(folder);
+    const QString path = AskOpenDocument(this, folder);
+    if (path.isEmpty())
+        return;
+    LoadDocument(path);
+}
+
+void TfrmEditor::actFileSaveExecute()
+{
+    if (FFileName.isEmpty())
+        actFileSaveAsExecute();
+    else
+        SaveDocument(FFileName);
+}
+
+void TfrmEditor::actFileSaveAsExecute()
+{
+    QString path = AskSaveDocument(this, Shell().LastDir);
+    if (path.isEmpty())
+        return;
+    path = QFileInfo(path).absoluteFilePath();
+    if (!FFileName.isEmpty() && path != FFileName && QFileInfo(FFileName).isFile()) {
+        // Items live only in the file: the new document gets them through a
+        // copy (written whole, then put in place), with the source's time.
+        QFile source(FFileName);
+        QSaveFile target(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            ShowFileError(tr("Cannot read"), FFileName, source.errorString());
+            return;
+        }
+        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
+            ShowFileError(tr("Cannot write"), path, target.errorString());
+            return;
+        }
+        QFile copied(path);
+        if (copied.open(QIODevice::ReadWrite))
+            copied.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    }
+    SaveDocument(path);
+}
+
+void TfrmEditor::actFileExportExecute()
+{
+    if (!FFileName.isEmpty())
+        FFileStamp = ::FileStamp(FFileName);
+}
+
+bool TfrmEditor::LoadDocument(const QString &path)
+{
+    const bool otherDocument = path != FFileName;
+    Q_UNUSED(otherDocument) // opens the start note once the note browser exists
+    SetLastDirFromDocument(path);
+    actFileNewExecute();
+    FFileName = path;
+
+    TLoadedDocument doc;
+    try {
+        doc = LoadDocumentFile(path, LoginName());
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot open"), path, e.Reason());
+        actFileNewExecute();
+        return false;
+    }
+    try {
+        AddToRecent(Shell().ConfigPath, path);
+    } catch (const std::exception &) {
+        // The recent list is a convenience; the document is open all the same.
+    }
+
+    // Placement now, and once more when the window is shown.
+    const TWindowPlacement &place = doc.View.Position;
+    FPendingPlacement = place;
+    if (!place.Width)
+        FPendingPlacement.Width = width();
+    if (!place.Height)
+        FPendingPlacement.Height = height();
+    FPendingState = place.Maximized ? 1 : 0;
+    if (isVisible()) {
+        QShowEvent show;
+        showEvent(&show);
+    }
+
+    const int filterWidth = doc.View.FilterWidth.value_or(Doc::DefaultFilterWidth);
+    const QList<int> sizes = ui->spltMain->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), filterWidth + 100);
+    ui->spltMain->setSizes({filterWidth, total - filterWidth});
+
+    FBaseline = std::move(doc.Baseline);
+    FContents->SetRows(std::move(doc.Rows));
+    ui->lvContents->header()->setSortIndicatorShown(false);
+    FFileStamp = doc.Stamp;
+
+    QHeaderView *contents = ui->lvContents->header();
+    for (int c = 0; c < TContentsModel::ColumnCount; ++c) {
+        if (c == TContentsModel::ColGUID)
+            continue;
+        contents->resizeSection(c, doc.View.ColumnWidths.value(c, contents->sectionSize(c)));
+        ui->lvResults->header()->resizeSection(c, contents->sectionSize(c));
+    }
+
+    SetStatus(doc.BackupError.isEmpty() ? tr("Loaded: ") + path
+                                        : tr("Loaded: %1 (backup not written: %2)").arg(path, doc.BackupError));
+    SelectAllNode();
+    ShowContentsPage();
+    setWindowTitle(tr("Orlimo :: ") + path);
+    RebuildContentsTree();
+    tmrUpdateTimer();
+    return true;
+}
+
+TWindowPlacement TfrmEditor::CurrentPlacement() const
+{
+    TWindowPlacement placement;
+    placement.Top = y();
+    placement.Left = x();
+    placement.Maximized = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
+    if (!placement.Maximized) {
+        placement.Width = width();
+        placement.Height = height();
+    }
+    return placement;
+}
+
+TDocumentView TfrmEditor::CurrentView() const
+{
+    TDocumentView view;
+    view.Position = CurrentPlacement();
+    if (ui->pnlFilter->isVisible() || !isVisible())
+        view.FilterWidth = ui->spltMain->sizes().value(0, Doc::DefaultFilterWidth);
+    if (!ui->pnlFilter->isVisible())
+        view.FilterWidth.reset();
+    for (int c = 0; c < TContentsModel::ColumnCount; ++c)
+        view.ColumnWidths.insert(c, ui->lvContents->isColumnHidden(c) ? 0 : ui->lvContents->header()->sectionSize(c));
+    return view;
+}
+
+bool TfrmEditor::SaveDocument(const QString &path)
+{
+    FFileName = path;
+    SetLastDirFromDocument(path);
+    try {
+        AddToRecent(Shell().ConfigPath, path);
+    } catch (const std::exception &) {
+    }
+    TSaveResult result;
+    try {
+        result = SaveDocumentFile(path, FContents->Rows(), CurrentView(), FBaseline, LoginName(), Now());
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot save"), path, e.Reason());
+        setWindowTitle(tr("Orlimo :: ") + path);
+        return false;
+    }
+    setWindowTitle(tr("Orlimo :: ") + path);
+    FFileStamp = result.Stamp;
+    SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
+                                           : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
+    tmrUpdateTimer();
+    return true;
+}
+
+bool TfrmEditor::SaveAfterCommand()
+{
+    return !FFileName.isEmpty() && SaveDocument(FFileName);
+}
+
+void TfrmEditor::tmrFileTimerTimer()
+{
+    if (FFileName.isEmpty() || FAskingReload)
+        return;
+    const TFileStamp stamp = ::FileStamp(FFileName);
+    if (stamp == FFileStamp)
+        return;
+    FAskingReload = true;
+    const int answer = AskYesNo(tr("File has been changed externally, reload?"));
+    FAskingReload = false;
+    if (answer == mrYes)
+        LoadDocument(FFileName);
+    else
+        FFileStamp = stamp; // the same change is not reported again
+}
+
+// ---------------------------------------------------------------- window
+
+void TfrmEditor::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FFileName.isEmpty() || FPendingState < 0)
+        return;
+    const int state = FPendingState;
+    FPendingState = -1;
+    QPoint topLeft(FPendingPlacement.Left, FPendingPlacement.Top);
+    // A place stored on a screen that is no longer there would hide the window.
+    if (!QGuiApplication::screenAt(topLeft + QPoint(20, 20)))
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            topLeft = screen->availableGeometry().topLeft();
+    if (state == 0) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        resize(std::max(*FPendingPlacement.Width, 200), std::max(*FPendingPlacement.Height, 150));
+    }
+    move(topLeft);
+    if (state == 1)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmEditor::closeEvent(QCloseEvent *event)
+{
+    if (!FFileName.isEmpty()) {
+        try {
+            WriteDocumentPosition(FFileName, CurrentPlacement());
+        } catch (const std::exception &) {
+            // The window closes all the same.
+        }
+    }
+    try {
+        WriteConfigBool(Shell().ConfigPath, Cfg::ViewFilter, Action(QStringLiteral("actSettingsViewFilter"))->isChecked());
+        WriteConfigBool(Shell().ConfigPath, Cfg::ViewQuick, Action(QStringLiteral("actSettingsViewQuick"))->isChecked());
+    } catch (const std::exception &) {
+    }
+    event->accept();
+}
+
+void TfrmEditor::tmrUpdateTimer()
+{
+    const bool open = !FFileName.isEmpty();
+    for (const char *name :
+         {"actContentAddNote", "actContentAddTask", "actContentAddList", "actContentAddProject",
+          "actContentAddJournalEntry", "actContentAddIdea", "actContentEdit", "actContentDelete", "actEditNote",
+          "actEditToDo", "actEditList", "actContentEditProject", "actContentEditJournal", "actContentEditIdea",
+          "actContentDeleteChecked", "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone",
+          "actContentSelectInvert", "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actFavAdd",
+          "actFavDelete", "actFileExport", "actFileProperties", "actTagsManager", "actTagsAddTo",
+          "actSettingsViewContents", "actSettingsViewResults"})
+        Action(QLatin1String(name))->setEnabled(open);
+    ui->tvContents->setEnabled(open);
+    ui->lvContents->setEnabled(open);
+    const int row = [this] {
+        const QModelIndex current = ui->lvContents->currentIndex();
+        if (current.isValid() && ui->lvContents->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+            return current.row();
+        const QModelIndexList rows = ui->lvContents->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }();
+    const bool noteOrIdea = row >= 0 && (FContents->Row(row).Caption == QLatin1String("Note")
+                                         || FContents->Row(row).Caption == QLatin1String("Idea"));
+    Action(QStringLiteral("actContentViewNote"))->setEnabled(noteOrIdea);
+}
+
+void TfrmEditor::actSettingsViewFilterExecute()
+{
+    ApplyFilterPanel();
+    try {
+        WriteConfigBool(Shell().ConfigPath, Cfg::ViewFilter, Action(QStringLiteral("actSettingsViewFilter"))->isChecked());
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
+    }
+}
+
+void TfrmEditor::actSettingsViewQuickExecute()
+{
+    const bool shown = Action(QStringLiteral("actSettingsViewQuick"))->isChecked();
+    ui->pnlQuick->setVisible(shown);
+    try {
+        WriteConfigBool(Shell().ConfigPath, Cfg::ViewQuick, shown);
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
+    }
+}
+
+void TfrmEditor::actSettingsViewContentsExecute()
+{
+    ShowContentsPage();
+    SelectAllNode();
+}
+
+void TfrmEditor::actSettingsViewResultsExecute()
+{
+    ui->nbView->setCurrentIndex(1);
+}
+
+// ---------------------------------------------------------------- tree and search
+
+QTreeWidgetItem *TfrmEditor::CategoryNode(int code) const
+{
+    for (int i = 0; i < ui->tvContents->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ui->tvContents->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toInt() == code)
+            return item;
+    }
+    return nullptr;
+}
+
+int TfrmEditor::FindRowByID(const QString &id) const
+{
+    return FContents->FindRowByID(id);
+}
+
+void TfrmEditor::RebuildContentsTree()
+{
+    if (FFileName.isEmpty())
+        return;
+    const QList<TListRow> &rows = FContents->Rows();
+    const QString login = LoginName();
+    ui->tvContents->setUpdatesEnabled(false);
+    for (const TTreeCategorySpec &spec : TreeCategories()) {
+        QTreeWidgetItem *node = CategoryNode(spec.RootCode);
+        if (!node)
+            continue;
+        const QStringList modifiedBy =
+            spec.Category == TTreeCategory::ModifiedBy ? ReadModifiedBy(FFileName, rows) : QStringList();
+        const QStringList values = CollectCategoryValues(rows, spec.Category, modifiedBy, login);
+        qDeleteAll(node->takeChildren());
+        QList<QTreeWidgetItem *> children;
+        children.reserve(values.size());
+        const QIcon icon = PictureIcon(spec.Icon);
+        for (const QString &value : values) {
+            auto *child = new QTreeWidgetItem(QStringList{value});
+            child->setIcon(0, icon);
+            child->setData(0, Qt::UserRole, spec.ValueCode);
+            children.append(child);
+        }
+        node->addChildren(children);
+    }
+    ui->tvContents->setUpdatesEnabled(true);
+}
+
+void TfrmEditor::SelectAllNode()
+{
+    QSignalBlocker block(ui->tvContents);
+    ui->tvContents->setCurrentItem(ui->tvContents->topLevelItem(0));
+}
+
+void TfrmEditor::ShowContentsPage()
+{
+    ui->nbView->setCurrentIndex(0);
+}
+
+bool TfrmEditor::ResultsShown() const
+{
+    return ui->nbView->currentIndex() == 1;
+}
+
+QTreeView *TfrmEditor::CurrentList() const
+{
+    return ResultsShown() ? ui->lvResults : ui->lvContents;
+}
+
+TContentsModel *TfrmEditor::CurrentModel() const
+{
+    return ResultsShown() ? FResults : FContents;
+}
+
+void TfrmEditor::ShowResults(const QList<int> &contentRows, bool keepFlags)
+{
+    QList<TListRow> copies;
+    copies.reserve(contentRows.size());
+    for (int row : contentRows) {
+        copies.append(FContents->Row(row));
+        if (!keepFlags)
+            copies.last().StateIndex = -1;
+    }
+    FResults->SetRows(std::move(copies));
+    // A results list the user sorted stays sorted by that column.
+    QHeaderView *header = ui->lvResults->header();
+    if (header->isSortIndicatorShown())
+        FResults->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    ui->nbView->setCurrentIndex(1);
+}
+
+void TfrmEditor::tvContentsDblClick()
+{
+    QTreeWidgetItem *node = ui->tvContents->currentItem();
+    if (!node || FFileName.isEmpty())
+        return;
+    const int code = node->data(0, Qt::UserRole).toInt();
+    if (!node->parent()) {
+        if (code == TreeCode::SearchResults) {
+            txtQuickSearchButtonClick();
+            return;
+        }
+        node->setExpanded(true);
+        SelectAllNode();
+        FResults->Clear();
+        ShowContentsPage();
+        return;
+    }
+    FResults->Clear();
+    const int parentCode = node->parent()->data(0, Qt::UserRole).toInt();
+    const QStringList modifiedBy =
+        parentCode == TreeCode::ModifiedBy ? ReadModifiedBy(FFileName, FContents->Rows()) : QStringList();
+    ShowResults(TreeFilterRows(FContents->Rows(), parentCode, code, node->text(0), modifiedBy), true);
+}
+
+void TfrmEditor::txtQuickSearchButtonClick()
+{
+    const QString text = ui->txtQuickSearch->text();
+    if (IsBlankSearchText(text))
+        return;
+    FResults->Clear();
+    const QList<int> found = QuickSearchRows(FContents->Rows(), text);
+    if (!found.isEmpty()) {
+        ShowResults(found, false);
+        return;
+    }
+    ShowMessageBox(tr("Orlimo"), tr("No results matching [") + text + tr("] found."));
+    ShowContentsPage();
+    SelectAllNode();
+    tvContentsDblClick();
+}
+
+// ---------------------------------------------------------------- item commands
+
+QList<int> TfrmEditor::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : CurrentList()->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int TfrmEditor::SelectedRow() const
+{
+    QTreeView *list = CurrentList();
+    const QModelIndex current = list->currentIndex();
+    if (current.isValid() && list->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return current.row();
+    const QList<int> rows = SelectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+void TfrmEditor::ChangeRowMirrored(int row, const std::function<void(TListRow &)> &change)
+{
+    TContentsModel *model = CurrentModel();
+    model->ChangeRow(row, change);
+    if (model == FResults)
+        FContents->ChangeRow(FContents->FindRowByID(FResults->Row(row).ID()), change);
+}
+
+void TfrmEditor::actContentEditExecute()
+{
+    const int row = SelectedRow();
+    if (row < 0 || FFileName.isEmpty())
+        return;
+    // The kind's editor, once it exists, runs here; then the save.
+    const QString command = EditCommands().value(CurrentModel()->Row(row).ImageIndex);
+    if (QAction *action = command.isEmpty() ? nullptr : Action(command); action && action->isVisible())
+        action->trigger();
+    SaveAfterCommand();
+}
+
+void TfrmEditor::TrashRows(const QList<int> &rows, bool markModified)
+{
+    TContentsModel *model = CurrentModel();
+    const bool results = model == FResults;
+    QStringList ids;
+    QList<int> contentsRows;
+    QSet<int> taken;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const QString id = model->Row(*it).ID();
+        ids.append(id);
+        if (!results)
+            continue;
+        // The contents row with that id; a second copy of the same id in the
+        // results takes the next such row.
+        int target = FContents->FindRowByID(id);
+        while (target >= 0 && taken.contains(target)) {
+            int next = -1;
+            for (int r = target + 1; r < FContents->rowCount(); ++r)
+                if (FContents->Row(r).ID() == id) {
+                    next = r;
+                    break;
+                }
+            target = next;
+        }
+        if (target >= 0) {
+            taken.insert(target);
+            contentsRows.append(target);
+        }
+    }
+    // The trash is written before any row goes, so an item is never out of
+    // the index without being in the trash.
+    try {
+        MoveToTrash(FFileName, ids, markModified, LoginName(), Now());
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), FFileName, e.Reason());
+        return;
+    }
+    model->RemoveRowsAt(rows);
+    if (results)
+        FContents->RemoveRowsAt(contentsRows);
+    RebuildContentsTree();
+    SaveAfterCommand();
+}
+
+void TfrmEditor::actContentDeleteExecute()
+{
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty() || FFileName.isEmpty())
+        return;
+    if (AskYesNo(tr("Are you sure?")) == mrNo)
+        return;
+    TrashRows(rows, false);
+}
+
+void TfrmEditor::actContentDeleteCheckedExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    if (AskYesNo(tr("This will delete items, are you sure?")) == mrNo)
+        return;
+    QList<int> rows;
+    const QList<TListRow> &all = CurrentModel()->Rows();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all[i].Checked)
+            rows.append(int(i));
+    if (rows.isEmpty()) {
+        // Nothing to trash; the document is still marked as changed.
+        try {
+            MoveToTrash(FFileName, {}, true, LoginName(), Now());
+        } catch (const EInOutError &e) {
+            ShowFileError(tr("Cannot write"), FFileName, e.Reason());
+            return;
+        }
+        RebuildContentsTree();
+        SaveAfterCommand();
+        return;
+    }
+    TrashRows(rows, true);
+}
+
+void TfrmEditor::actContentCompleteSelectedExecute()
+{
+    for (int row : SelectedRows())
+        ChangeRowMirrored(row, [](TListRow &r) { r.Checked = true; });
+}
+
+void TfrmEditor::actContentSelectAllExecute()
+{
+    QTreeView *list = CurrentList();
+    list->selectAll();
+}
+
+void TfrmEditor::actContentSelectNoneExecute()
+{
+    CurrentList()->clearSelection();
+}
+
+void TfrmEditor::actContentSelectInvertExecute()
+{
+    QTreeView *list = CurrentList();
+    TContentsModel *model = CurrentModel();
+    if (model->rowCount() == 0)
+        return;
+    const QItemSelection all(model->index(0, 0), model->index(model->rowCount() - 1, TContentsModel::ColumnCount - 1));
+    list->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+}
+
+void TfrmEditor::actContentSetStyleExecute()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const TListRow &current = CurrentModel()->Row(row);
+    TfrmDLGStyle dialog(this);
+    TColor color;
+    if (TryStringToColor(current.Cells[rcForeColor], color))
+        dialog.SetForeColor(color);
+    if (TryStringToColor(current.Cells[rcBackColor], color))
+        dialog.SetBackColor(color);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QString fore = ColorToString(dialog.ForeColor());
+        const QString back = ColorToString(dialog.BackColor());
+        ChangeRowMirrored(row, [&](TListRow &r) {
+            r.Cells[rcForeColor] = fore;
+            r.Cells[rcBackColor] = back;
+        });
+    }
+    SaveAfterCommand();
+}
+
+void TfrmEditor::actContentClearStyleExecute()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    ChangeRowMirrored(row, [](TListRow &r) {
+        r.Cells[rcForeColor] = QStringLiteral("clWindowText");
+        r.Cells[rcBackColor] = QStringLiteral("clWindow");
+    });
+}
+
+void TfrmEditor::actFlag0Execute()
+{
+    const auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const int flag = action->property("tag").toInt();
+    for (int row : SelectedRows())
+        ChangeRowMirrored(row, [flag](TListRow &r) { r.StateIndex = flag; });
+}
+
+// ---------------------------------------------------------------- recent files and favourites
+
+void TfrmEditor::BuildDocumentMenu(QMenu *menu, const QString &list)
+{
+    menu->clear();
+    QStringList paths;
+    try {
+        paths = ReadConfigList(Shell().ConfigPath, list);
+    } catch (const std::exception &) {
+    }
+    const QIcon icon = PictureIcon(50);
+    for (const QString &path : std::as_const(paths)) {
+        QAction *entry = menu->addAction(icon, MenuCaption(QFileInfo(path).completeBaseName()));
+        entry->setToolTip(path);
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this, &TfrmEditor::mnuFavItemClick);
+    }
+}
+
+void TfrmEditor::popMRUPopup()
+{
+    BuildDocumentMenu(popMRU, Cfg::RecentList);
+}
+
+void TfrmEditor::popFavPopup()
+{
+    BuildDocumentMenu(popFav, Cfg::FavouriteList);
+}
+
+void TfrmEditor::mnuFavItemClick()
+{
+    const auto *entry = qobject_cast<QAction *>(sender());
+    if (!entry)
+        return;
+    const QString path = entry->data().toString();
+    if (QFileInfo(path).isFile())
+        LoadDocument(path);
+}
+
+void TfrmEditor::actFavAddExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    try {
+        AddToFavourites(Shell().ConfigPath, FFileName);
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
+    }
+}
+
+void TfrmEditor::actFavDeleteExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    try {
+        RemoveFromRecent(Shell().ConfigPath, FFileName);
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
+    }
 }

@@ -2,11 +2,25 @@
 // results lists, and the commands on them.
 #pragma once
 
+#include "uDocumentRows.h"
 #include "uFileStamp.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QTreeView;
+class QTreeWidgetItem;
+class TContentsModel;
+
+namespace Ui {
+class TfrmEditor;
+}
 
 class TfrmEditor : public QMainWindow
 {
@@ -23,22 +37,116 @@ public:
     static QList<TfrmEditor *> OpenEditors();
 
     // Full path of the open document; empty while untitled.
-    QString FileName() const;
-    TFileStamp FileStamp() const;
-    void SetFileStamp(const TFileStamp &stamp);
+    QString FileName() const { return FFileName; }
+    TFileStamp FileStamp() const { return FFileStamp; }
+    void SetFileStamp(const TFileStamp &stamp) { FFileStamp = stamp; }
 
     // Replaces the window's document by the file at path. False when the
-    // file could not be read (the user was told why).
+    // file could not be read (the user was told why); the window is then
+    // untitled.
     bool LoadDocument(const QString &path);
     // Writes the rows and view state into the file at path. False when it
     // could not be written (the user was told why).
     bool SaveDocument(const QString &path);
 
+    // The first contents row whose id equals id exactly, or -1.
+    int FindRowByID(const QString &id) const;
+    void RebuildContentsTree();
+
+    // The two lists and what a test or another window needs to reach.
+    TContentsModel *ContentsModel() const { return FContents; }
+    TContentsModel *ResultsModel() const { return FResults; }
+    QTreeView *CurrentList() const;
+    TContentsModel *CurrentModel() const;
+    bool ResultsShown() const;
+    QAction *Action(const QString &name) const;
+    QString StatusText() const;
+
 public slots:
+    // File commands.
     void actFileNewExecute();
     void actFileEditorNewExecute();
+    void actFileOpenExecute();
+    void actFileSaveExecute();
+    void actFileSaveAsExecute();
+    void actFileExportExecute();
+    void tmrFileTimerTimer();
+    // Tree filter and quick search.
+    void tvContentsDblClick();
+    void txtQuickSearchButtonClick();
+    // Item commands.
+    void actContentEditExecute();
+    void actContentDeleteExecute();
+    void actContentDeleteCheckedExecute();
+    void actContentCompleteSelectedExecute();
+    void actContentSelectAllExecute();
+    void actContentSelectNoneExecute();
+    void actContentSelectInvertExecute();
+    void actContentSetStyleExecute();
+    void actContentClearStyleExecute();
+    void actFlag0Execute();
+    // Recent files and favourites.
+    void popMRUPopup();
+    void popFavPopup();
+    void mnuFavItemClick();
+    void actFavAddExecute();
+    void actFavDeleteExecute();
+    // View.
+    void actSettingsViewFilterExecute();
+    void actSettingsViewQuickExecute();
+    void actSettingsViewContentsExecute();
+    void actSettingsViewResultsExecute();
+    void tmrUpdateTimer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void SetupLists();
+    void SetupTree();
+    void SetupRibbon();
+    void SetupMenus();
+    void ConnectCommands();
+    void ReadViewSettings();
+    void ApplyFilterPanel();
+    TWindowPlacement CurrentPlacement() const;
+    TDocumentView CurrentView() const;
+    void SetStatus(const QString &text);
+    void ShowFileError(const QString &what, const QString &path, const QString &reason);
+    void ShowResults(const QList<int> &contentRows, bool keepFlags);
+    void ShowContentsPage();
+    void SelectAllNode();
+    QTreeWidgetItem *CategoryNode(int code) const;
+    // Selected rows of the current list, top to bottom.
+    QList<int> SelectedRows() const;
+    // The row the list reports as selected, or -1.
+    int SelectedRow() const;
+    // Changes a row of the current list, and on the results page the
+    // contents row with the same id.
+    void ChangeRowMirrored(int row, const std::function<void(TListRow &)> &change);
+    // Moves rows of the current list to the trash, bottom row first.
+    void TrashRows(const QList<int> &rows, bool markModified);
+    void BuildDocumentMenu(QMenu *menu, const QString &list);
+    bool SaveAfterCommand();
+
+    std::unique_ptr<Ui::TfrmEditor> ui;
+    TContentsModel *FContents;
+    TContentsModel *FResults;
+    QMenu *popContent = nullptr;
+    QMenu *popContentAddDropdown = nullptr;
+    QMenu *popMRU = nullptr;
+    QMenu *popFav = nullptr;
+    QMenu *popSettings = nullptr;
+    QTimer *tmrUpdate;
+    QTimer *tmrFileTimer;
+    QLabel *FStatus;
+
     QString FFileName;
     TFileStamp FFileStamp;
+    TDocumentBaseline FBaseline;
+    TWindowPlacement FPendingPlacement;
+    int FPendingState = -1;  // -1 nothing pending, 0 normal, 1 maximised
+    QStringList FTags;
+    bool FAskingReload = false;
 };

@@ -1,0 +1,19 @@
+// What the editor's item commands write into the document file, each a
+// short locked read-modify-write.
+#pragma once
+
+#include "uDocumentRows.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+// Appends ids to the document's "Trash" list, in the order given. With
+// markModified, also stamps "Properties" with who changed the document and
+// when. Throws EInOutError when the file cannot be written.
+void MoveToTrash(const QString &path, const QStringList &ids, bool markModified, const QString &loginName,
+                 const QDateTime &now);
+
+// The window's placement in "Position", as a closing window leaves it:
+// "Top", "Left", "State", and "Width"/"Height" only in the normal state.
+// Throws EInOutError when the file cannot be written.
+void WriteDocumentPosition(const QString &path, const TWindowPlacement &placement);
