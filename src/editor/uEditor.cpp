@@ -206,11 +206,13 @@ void TfrmEditor::SetupMenus()
     auto add = [this](QMenu *menu, const char *name) { menu->addAction(Action(QLatin1String(name))); };
 
     popContentAddDropdown = new QMenu(this);
+    popContentAddDropdown->setObjectName(QStringLiteral("popContentAddDropdown"));
     for (const char *name : {"actContentAddNote", "actContentAddTask", "actContentAddList", "actContentAddProject",
                              "actContentAddJournalEntry", "actContentAddIdea"})
         add(popContentAddDropdown, name);
 
     popContent = new QMenu(this);
+    popContent->setObjectName(QStringLiteral("popContent"));
     QMenu *addMenu = popContent->addMenu(tr("&Add"));
     addMenu->addActions(popContentAddDropdown->actions());
     for (const char *name : {"actContentEdit", "actContentDelete", "actContentDeleteChecked", "actContentCompleteSelected"})
@@ -246,12 +248,15 @@ void TfrmEditor::SetupMenus()
     }
 
     popMRU = new QMenu(this);
+    popMRU->setObjectName(QStringLiteral("popMRU"));
     popMRU->setToolTipsVisible(true);
     connect(popMRU, &QMenu::aboutToShow, this, &TfrmEditor::popMRUPopup);
     popFav = new QMenu(this);
+    popFav->setObjectName(QStringLiteral("popFav"));
     popFav->setToolTipsVisible(true);
     connect(popFav, &QMenu::aboutToShow, this, &TfrmEditor::popFavPopup);
     popSettings = new QMenu(this);
+    popSettings->setObjectName(QStringLiteral("popSettings"));
     add(popSettings, "actApplicationSettings");
     popSettings->addSeparator();
     add(popSettings, "actSettingsViewFilter");
@@ -564,8 +569,9 @@ void TfrmEditor::actFileExportExecute()
         FFileStamp = ::FileStamp(FFileName);
 }
 
-bool TfrmEditor::LoadDocument(const QString &path)
+bool TfrmEditor::LoadDocument(const QString &pathGiven)
 {
+    const QString path = pathGiven; // the caller may pass FFileName, which New clears
     const bool otherDocument = path != FFileName;
     Q_UNUSED(otherDocument) // opens the start note once the note browser exists
     SetLastDirFromDocument(path);

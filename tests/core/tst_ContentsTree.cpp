@@ -1,0 +1,70 @@
+// Value nodes of the contents tree and the filters behind them, without a
+// window.
+#include "uContentsTree.h"
+#include "uTestHelpers.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+TListRow Row(const QString &id, const QString &tags, const QString &folder)
+{
+    TListRow row;
+    row.Caption = QStringLiteral("Note");
+    row.Cells[rcID] = id;
+    row.Cells[rcTags] = tags;
+    row.Cells[rcFolder] = folder;
+    return row;
+}
+} // namespace
+
+class tst_ContentsTree : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tagValues_data()
+    {
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("pieces upper-cased and trimmed") << QStringList{" work ,home"} << QStringList{"WORK", "HOME"};
+        QTest::newRow("an empty piece between commas is a value") << QStringList{"A,,B"} << QStringList{"A", "", "B"};
+        QTest::newRow("a trailing comma adds nothing") << QStringList{"A,"} << QStringList{"A"};
+        QTest::newRow("an empty cell adds nothing") << QStringList{"", "x"} << QStringList{"X"};
+        QTest::newRow("only ASCII letters are folded") << QStringList{"straße"} << QStringList{"STRAßE"};
+    }
+    void tagValues()
+    {
+        QFETCH(QStringList, tags);
+        QFETCH(QStringList, values);
+        QList<TListRow> rows;
+        for (const QString &t : tags)
+            rows << Row(QStringLiteral("{1}"), t, QString());
+        QCOMPARE(CollectCategoryValues(rows, TTreeCategory::Tag), values);
+    }
+
+    void valuesIgnoreCaseAndKeepTheFirstSpelling()
+    {
+        const QList<TListRow> rows{Row("{1}", "", "Work"), Row("{2}", "", "work"), Row("{3}", "", "")};
+        QCOMPARE(CollectCategoryValues(rows, TTreeCategory::Folders), QStringList({"Work", ""}));
+    }
+
+    void modifiedByTellsMissingFromEmpty()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("d.Orlimo");
+        QVERIFY(WriteFileBytes(path, "[{1}]\r\nModifiedBy=\r\n\r\n[{2}]\r\nModifiedBy=bob\r\n\r\n[{3}]\r\nTitle=x\r\n"));
+        const QList<TListRow> rows{Row("{1}", "", ""), Row("{2}", "", ""), Row("{3}", "", "")};
+        const QStringList values = ReadModifiedBy(path, rows);
+        QVERIFY(!values[0].isNull() && values[0].isEmpty());
+        QCOMPARE(values[1], QStringLiteral("bob"));
+        QVERIFY(values[2].isNull());
+        // The tree shows the login name for a missing value; the filter
+        // matches only what is stored.
+        QCOMPARE(CollectCategoryValues(rows, TTreeCategory::ModifiedBy, values, "me"), QStringList({"", "bob", "me"}));
+        QCOMPARE(TreeFilterRows(rows, TreeCode::ModifiedBy, 8000, "me", values), QList<int>());
+        QCOMPARE(TreeFilterRows(rows, TreeCode::ModifiedBy, 8000, "", values), QList<int>({0, 2}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ContentsTree)
+#include "tst_ContentsTree.moc"
