@@ -8,7 +8,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -89,8 +88,16 @@ QVariant TContentsModel::data(const QModelIndex &index, int role) const
     const TListRow &row = FRows[index.row()];
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return ColumnText(row, column);
+    case Qt::DisplayRole: {
+        // A row is one line: a multi-line body shows with its breaks as blanks.
+        const QString &text = ColumnText(row, column);
+        if (column == rcContent + 1 && text.contains(QLatin1Char('\n'))) {
+            QString line = text;
+            line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            return line.left(1000);
+        }
+        return text;
+    }
     case Qt::ToolTipRole:
         return column == ColType ? QVariant() : QVariant(ColumnText(row, column).left(500));
     case Qt::CheckStateRole:
@@ -143,12 +150,25 @@ void TContentsModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= ColumnCount || FRows.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> order_(FRows.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        const int c = ColumnText(FRows[a], column).compare(ColumnText(FRows[b], column), Qt::CaseInsensitive);
-        return order == Qt::AscendingOrder ? c < 0 : c > 0;
-    });
+    // Folded once per row, then compared as plain strings: much faster than
+    // folding inside every comparison.
+    struct TKey
+    {
+        QString Text;
+        int Row;
+    };
+    std::vector<TKey> keys;
+    keys.reserve(FRows.size());
+    for (qsizetype i = 0; i < FRows.size(); ++i)
+        keys.push_back({ColumnText(FRows[i], column).toCaseFolded(), int(i)});
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(keys.begin(), keys.end(), [](const TKey &a, const TKey &b) { return a.Text < b.Text; });
+    else
+        std::stable_sort(keys.begin(), keys.end(), [](const TKey &a, const TKey &b) { return b.Text < a.Text; });
+    std::vector<int> order_(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        order_[i] = keys[i].Row;
+    keys.clear();
     QList<TListRow> sorted;
     sorted.reserve(FRows.size());
     std::vector<int> newPosition(FRows.size());

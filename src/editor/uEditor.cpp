@@ -99,6 +99,10 @@ TfrmEditor::TfrmEditor(QWidget *parent)
         resize(std::min(1171, area.width()), std::min(736, area.height()));
         move(area.center() - rect().center());
     }
+    // Extra width goes to the lists; the tree keeps its width.
+    ui->spltMain->setStretchFactor(0, 0);
+    ui->spltMain->setStretchFactor(1, 1);
+    ui->spkNotes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ui->spltMain->setSizes({Doc::DefaultFilterWidth, std::max(width() - Doc::DefaultFilterWidth, 100)});
 
     actFileNewExecute();
@@ -500,6 +504,8 @@ void TfrmEditor::ShowFileError(const QString &what, const QString &path, const Q
 void TfrmEditor::actFileNewExecute()
 {
     FFileName.clear();
+    FModifiedBy.clear();
+    FModifiedByStamp = TFileStamp();
     FBaseline = TDocumentBaseline();
     for (int code : {TreeCode::Folders, TreeCode::Tag})
         if (QTreeWidgetItem *node = CategoryNode(code))
@@ -607,7 +613,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
 
     const int filterWidth = doc.View.FilterWidth.value_or(Doc::DefaultFilterWidth);
     const QList<int> sizes = ui->spltMain->sizes();
-    const int total = std::max(sizes.value(0) + sizes.value(1), filterWidth + 100);
+    const int total = std::max({sizes.value(0) + sizes.value(1), width(), filterWidth + 100});
     ui->spltMain->setSizes({filterWidth, total - filterWidth});
 
     FBaseline = std::move(doc.Baseline);
@@ -667,6 +673,8 @@ bool TfrmEditor::SaveDocument(const QString &path)
         AddToRecent(Shell().ConfigPath, path);
     } catch (const std::exception &) {
     }
+    // The save writes no "ModifiedBy" of an item: what was read stays true.
+    const bool modifiedByCurrent = !FModifiedByStamp.IsNone() && ::FileStamp(path) == FModifiedByStamp;
     TSaveResult result;
     try {
         result = SaveDocumentFile(path, FContents->Rows(), CurrentView(), FBaseline, LoginName(), Now());
@@ -677,6 +685,7 @@ bool TfrmEditor::SaveDocument(const QString &path)
     }
     setWindowTitle(tr("Orlimo :: ") + path);
     FFileStamp = result.Stamp;
+    FModifiedByStamp = modifiedByCurrent ? result.Stamp : TFileStamp();
     SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
                                            : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
     tmrUpdateTimer();
@@ -831,7 +840,7 @@ void TfrmEditor::RebuildContentsTree()
         if (!node)
             continue;
         const QStringList modifiedBy =
-            spec.Category == TTreeCategory::ModifiedBy ? ReadModifiedBy(FFileName, rows) : QStringList();
+            spec.Category == TTreeCategory::ModifiedBy ? ModifiedByOfRows() : QStringList();
         const QStringList values = CollectCategoryValues(rows, spec.Category, modifiedBy, login);
         qDeleteAll(node->takeChildren());
         QList<QTreeWidgetItem *> children;
@@ -846,6 +855,31 @@ void TfrmEditor::RebuildContentsTree()
         node->addChildren(children);
     }
     ui->tvContents->setUpdatesEnabled(true);
+}
+
+QStringList TfrmEditor::ModifiedByOfRows()
+{
+    const QList<TListRow> &rows = FContents->Rows();
+    const TFileStamp stamp = ::FileStamp(FFileName);
+    if (!stamp.IsNone() && stamp == FModifiedByStamp) {
+        QStringList values;
+        values.reserve(rows.size());
+        for (const TListRow &row : rows) {
+            const auto it = FModifiedBy.constFind(row.ID());
+            if (it == FModifiedBy.constEnd())
+                break;
+            values.append(*it);
+        }
+        if (values.size() == rows.size())
+            return values;
+    }
+    const QStringList values = ReadModifiedBy(FFileName, rows);
+    FModifiedBy.clear();
+    FModifiedBy.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        FModifiedBy.insert(rows[i].ID(), values[i]);
+    FModifiedByStamp = stamp;
+    return values;
 }
 
 void TfrmEditor::SelectAllNode()
@@ -910,8 +944,7 @@ void TfrmEditor::tvContentsDblClick()
     }
     FResults->Clear();
     const int parentCode = node->parent()->data(0, Qt::UserRole).toInt();
-    const QStringList modifiedBy =
-        parentCode == TreeCode::ModifiedBy ? ReadModifiedBy(FFileName, FContents->Rows()) : QStringList();
+    const QStringList modifiedBy = parentCode == TreeCode::ModifiedBy ? ModifiedByOfRows() : QStringList();
     ShowResults(TreeFilterRows(FContents->Rows(), parentCode, code, node->text(0), modifiedBy), true);
 }
 

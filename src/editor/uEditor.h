@@ -129,6 +129,10 @@ private:
     void TrashRows(const QList<int> &rows, bool markModified);
     void BuildDocumentMenu(QMenu *menu, const QString &list);
     bool SaveAfterCommand();
+    // "ModifiedBy" of every contents row's item (null where missing), read
+    // from the file, or from what the last read found while the file has
+    // not changed since.
+    QStringList ModifiedByOfRows();
 
     std::unique_ptr<Ui::TfrmEditor> ui;
     TContentsModel *FContents;
@@ -149,4 +153,6 @@ private:
     int FPendingState = -1;  // -1 nothing pending, 0 normal, 1 maximised
     QStringList FTags;
     bool FAskingReload = false;
+    QHash<QString, QString> FModifiedBy;
+    TFileStamp FModifiedByStamp;
 };

@@ -1,0 +1,208 @@
+// orlimo-bench-editor: the editor window on a large document, offscreen:
+// opening it until the contents page is painted, the quick search, the tree
+// filter, sorting by a column, rebuilding the tree, saving, and the memory
+// the open window holds, each against its goal.
+#include "uBenchUtil.h"
+#include "uBigIni.h"
+#include "uConfig.h"
+#include "uContentsModel.h"
+#include "uDocGen.h"
+#include "uDocumentRows.h"
+#include "uEditor.h"
+#include "uSeams.h"
+#include "uShellState.h"
+#include "uSystemInfo.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+using namespace OrlimoBench;
+
+namespace {
+
+void Usage(const char *argv0)
+{
+    std::fprintf(stderr,
+                 "usage: %s [--reps N] [--items N] [FILE]\n"
+                 "  Generates a document of N items (default 100000) unless FILE is given,\n"
+                 "  opens it in an editor window offscreen and prints medians of N runs\n"
+                 "  (default 3) after one warm-up run.\n",
+                 argv0);
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void Goal(const char *what, double value, double limit, const char *unit)
+{
+    std::printf("  %-44s %10.1f %-3s goal <= %-8.1f %s\n", what, value, unit, limit, value <= limit ? "PASS" : "MISS");
+}
+
+QTreeWidgetItem *FirstChild(QTreeWidget *tree, const QString &root)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) == root && tree->topLevelItem(i)->childCount() > 0)
+            return tree->topLevelItem(i)->child(0);
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir temp;
+    qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
+
+    QApplication app(argc, argv);
+    int reps = 3;
+    int items = 100000;
+    QString file;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == "--reps" && i + 1 < args.size())
+            reps = std::max(1, args[++i].toInt());
+        else if (a == "--items" && i + 1 < args.size())
+            items = args[++i].toInt();
+        else if (a == "-h" || a == "--help") {
+            Usage(argv[0]);
+            return 0;
+        } else if (a.startsWith("--") || !file.isEmpty()) {
+            Usage(argv[0]);
+            return 2;
+        } else
+            file = a;
+    }
+    Shell().ConfigPath = ConfigPath();
+    TUserSeams::Install(); // no message box may stop the run
+
+    if (file.isEmpty()) {
+        file = temp.filePath(QString("orlimo-%1.Orlimo").arg(items));
+        std::string error;
+        if (!WriteGeneratedDocument(QFile::encodeName(file).toStdString(), items, &error)) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    const QString doc = temp.filePath("document.Orlimo");
+    QFile::remove(doc);
+    if (!QFile::copy(file, doc)) {
+        std::fprintf(stderr, "error: cannot copy %s\n", qPrintable(file));
+        return 1;
+    }
+    const double fileMB = MB(double(QFileInfo(doc).size()));
+    std::printf("document %s (%s MB); medians of %d runs after one warm-up; load average %s\n", qPrintable(file),
+                Fixed(fileMB, 1).c_str(), reps, LoadAverage().c_str());
+    std::fflush(stdout);
+
+    // Open: a new window, the load, shown and painted.
+    const long rssBefore = StatusKB("VmRSS");
+    ResetPeakRSS();
+    TfrmEditor *editor = nullptr;
+    const double open = MedianMs(
+        reps, [&] { delete editor; editor = nullptr; Settle(); },
+        [&] {
+            editor = new TfrmEditor;
+            editor->LoadDocument(doc);
+            editor->show();
+            Settle();
+        });
+    const long peak = StatusKB("VmHWM");
+    const long rssOpen = StatusKB("VmRSS");
+    const int rows = editor->ContentsModel()->rowCount();
+
+    auto *box = editor->findChild<QLineEdit *>("txtQuickSearch");
+    auto searchMs = [&](const char *text) {
+        box->setText(QString::fromLatin1(text));
+        return MedianMs(reps, [&] { editor->txtQuickSearchButtonClick(); Settle(); });
+    };
+    const double searchCommon = searchMs(CommonTitleWord);
+    const double searchRare = searchMs(RareTitleWord);
+    const double searchNone = searchMs(MissingWord);
+
+    auto *tree = editor->findChild<QTreeWidget *>("tvContents");
+    auto filterMs = [&](const char *root) {
+        QTreeWidgetItem *node = FirstChild(tree, QString::fromLatin1(root));
+        if (!node)
+            return -1.0;
+        return MedianMs(reps, [&] {
+            tree->setCurrentItem(node);
+            editor->tvContentsDblClick();
+            Settle();
+        });
+    };
+    const double filterPriority = filterMs("By Priority");
+    const double filterTag = filterMs("By Tag");
+    const double filterModified = filterMs("By Modified By");
+
+    editor->Action("actSettingsViewContents")->trigger();
+    auto *list = editor->findChild<QTreeView *>("lvContents");
+    auto sortMs = [&](int column) {
+        return MedianMs(reps, [&] {
+            emit list->header()->sectionClicked(column);
+            Settle();
+        });
+    };
+    const double sortTitle = sortMs(1);
+    const double sortType = sortMs(0);
+
+    const double rebuild = MedianMs(reps, [&] { editor->RebuildContentsTree(); });
+
+    int flip = 0;
+    const double save = MedianMs(
+        reps,
+        [&] {
+            ++flip;
+            editor->ContentsModel()->ChangeRow(flip % rows, [&](TListRow &r) { r.StateIndex = flip % 22; });
+        },
+        [&] { editor->SaveDocument(doc); });
+
+    // The core's own save of the same rows, without a window.
+    const QString login = LoginName();
+    TLoadedDocument loaded = LoadDocumentFile(doc, login);
+    const double coreSave = MedianMs(
+        reps,
+        [&] {
+            ++flip;
+            loaded.Rows[flip % loaded.Rows.size()].StateIndex = flip % 22;
+        },
+        [&] { SaveDocumentFile(doc, loaded.Rows, loaded.View, loaded.Baseline, login, QDateTime::currentDateTime()); });
+
+    std::printf("\n== Editor window on %s rows ==\n", Thousands(qulonglong(rows)).c_str());
+    std::printf("  %-44s %10s\n", "median ms", "");
+    Goal("open until the contents page is shown", open, 2000, "ms");
+    Goal("quick search, common word", searchCommon, 100, "ms");
+    Goal("quick search, rare word", searchRare, 100, "ms");
+    Goal("quick search, no match", searchNone, 100, "ms");
+    Goal("tree filter, By Priority", filterPriority, 100, "ms");
+    Goal("tree filter, By Tag", filterTag, 100, "ms");
+    Goal("tree filter, By Modified By", filterModified, 100, "ms");
+    Goal("sort by Title", sortTitle, 500, "ms");
+    Goal("sort by Type", sortType, 500, "ms");
+    std::printf("  %-44s %10.1f ms\n", "RebuildContentsTree", rebuild);
+    std::printf("  %-44s %10.1f ms\n", "save from the window", save);
+    std::printf("  %-44s %10.1f ms\n", "SaveDocumentFile alone", coreSave);
+    Goal("save / core row writing", save / coreSave, 3, "x");
+    const double memory = double(std::max(peak, rssOpen) - rssBefore) / 1024.0;
+    std::printf("  %-44s %10.1f MB\n", "memory held by the open window (peak - start)", memory);
+    Goal("memory / file size", memory / fileMB, 4, "x");
+    delete editor;
+    return 0;
+}
