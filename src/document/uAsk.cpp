@@ -1,17 +1,56 @@
 #include "uAsk.h"
 
 #include "ui_uAsk.h"
+#include "uFormPlacement.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 
 TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmAsk>())
 {
     ui->setupUi(this);
+    QTextOption centred = ui->Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    ui->Memo1->document()->setDefaultTextOption(centred);
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { Finish(mrYes); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { Finish(mrNo); });
+    ui->BitBtn1->setFocus();
+
+    setFixedSize(size());
+    CentreOnScreen(this);
 }
 
 TfrmAsk::~TfrmAsk() = default;
 
 void TfrmAsk::SetQuestion(const QString &question)
 {
-    setToolTip(question);
+    ui->Memo1->setPlainText(question);
+}
+
+void TfrmAsk::reject()
+{
+    // Reached by the close box (and Escape is taken before it gets here):
+    // the answer stays "neither".
+    Finish(mrCancel);
+}
+
+void TfrmAsk::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is the "No" button's key, so it answers No rather than
+    // merely closing the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui->BitBtn2->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmAsk::Finish(int answer)
+{
+    FAnswer = answer;
+    done(answer);
 }
 
 int AskYesNo(const QString &question)
@@ -19,7 +58,7 @@ int AskYesNo(const QString &question)
     int answer = mrCancel;
     if (TUserSeams::AnswerYesNo(question, answer))
         return answer;
-    TfrmAsk dialog;
+    TfrmAsk dialog(QApplication::activeWindow());
     dialog.SetQuestion(question);
     dialog.exec();
     return dialog.Answer();

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QKeyEvent;
+
 namespace Ui {
 class TfrmAsk;
 }
@@ -22,7 +24,15 @@ public:
     // mrYes, mrNo, or mrCancel when closed otherwise.
     int Answer() const { return FAnswer; }
 
+    // The close box: mrCancel.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void Finish(int answer);
+
     std::unique_ptr<Ui::TfrmAsk> ui;
     int FAnswer = mrCancel;
 };

@@ -1,11 +1,36 @@
 #include "uWarning.h"
 
 #include "ui_uWarning.h"
+#include "uFormPlacement.h"
+#include "uIcons.h"
 #include "uSeams.h"
 
-TfrmDLGWarning::TfrmDLGWarning(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGWarning>())
+#include <QApplication>
+#include <QPushButton>
+
+TfrmDLGWarning::TfrmDLGWarning(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TfrmDLGWarning>())
 {
     ui->setupUi(this);
+
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::white);
+    setPalette(page);
+    setAutoFillBackground(true);
+    QPalette title = ui->stTitle->palette();
+    title.setColor(QPalette::WindowText, QColor(0xCC, 0x00, 0x00));
+    ui->stTitle->setPalette(title);
+
+    ui->imgWarning->setPixmap(WarningPixmap(128));
+    // Enter and Escape both close; the button has the focus, not the memo,
+    // so a key press does not land in the text.
+    QPushButton *close = ui->pnlButtons->button(QDialogButtonBox::Close);
+    close->setDefault(true);
+    close->setFocus();
+
+    setFixedSize(size());
+    CentreOnScreen(this);
 }
 
 TfrmDLGWarning::~TfrmDLGWarning() = default;
@@ -13,14 +38,17 @@ TfrmDLGWarning::~TfrmDLGWarning() = default;
 void TfrmDLGWarning::SetMessage(const QString &title, const QString &text)
 {
     setWindowTitle(title);
-    setToolTip(text);
+    ui->stTitle->setText(title);
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ui->memMSG->setPlainText(lines);
 }
 
 void ShowMessageBox(const QString &title, const QString &text)
 {
     if (TUserSeams::RecordMessage(title, text))
         return;
-    TfrmDLGWarning dialog;
+    TfrmDLGWarning dialog(QApplication::activeWindow());
     dialog.SetMessage(title, text);
     dialog.exec();
 }

@@ -15,15 +15,20 @@ public:
 
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
-    // The dialog the button opens; it sets the dialog's current colour and
-    // takes the chosen one on OK.
+    // The dialog the button opens (several buttons may share one); it sets
+    // the dialog's current colour and takes the chosen one on OK.
     void SetColorDialog(QColorDialog *dialog) { FDialog = dialog; }
 
 signals:
+    // The colour changed (by SetColor or by the user's choice).
     void ColorChanged(TColor color);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void ChooseColor();
+    void UpdateSwatch();
     TColor FColor = clBlack;
     QColorDialog *FDialog = nullptr;
 };

@@ -21,3 +21,5 @@ QPixmap FlagPixmap(int flag, int size = 16);
 QIcon CommandIcon(const QString &actionName);
 // The tray and window icon.
 QIcon ApplicationIcon();
+// The warning sign of the message box, size by size pixels.
+QPixmap WarningPixmap(int size = 128);

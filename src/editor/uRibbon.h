@@ -6,9 +6,12 @@
 #include <QWidget>
 
 class QAction;
+class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 class TRibbonPane;
 
@@ -36,10 +39,20 @@ class TRibbonPane : public QWidget
     Q_OBJECT
 public:
     explicit TRibbonPane(const QString &title, QWidget *parent = nullptr);
+    QString Title() const;
     // A large button (icon above the caption). With a menu, the button gets a
     // drop-down arrow that opens it; clicking the button itself runs the
     // action.
     QToolButton *AddLarge(QAction *action, QMenu *dropDown = nullptr);
     // A small button (icon left of the caption), stacked three to a column.
     QToolButton *AddSmall(QAction *action, QMenu *dropDown = nullptr);
+
+private:
+    QToolButton *NewButton(QAction *action, QMenu *dropDown);
+
+    QHBoxLayout *FRow;
+    QLabel *FTitle;
+    // The column small buttons go into; null when a large button came last.
+    QVBoxLayout *FColumn = nullptr;
+    int FColumnCount = 0;
 };

@@ -5,9 +5,15 @@
 #include "uSeams.h"
 #include "uShellState.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
+
+#include <functional>
 
 // A temporary folder that holds the configuration and the documents of one
 // test, with the question seam installed.
@@ -36,3 +42,26 @@ public:
 
     QTemporaryDir Dir;
 };
+
+// Arm before the call that opens a modal dialog: once a modal dialog other
+// than `outer` is up, `act` runs on it (and must close it). Reports a
+// failure when none comes within a few seconds.
+inline void WhenModal(std::function<void(QWidget *)> act, QWidget *outer = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QPointer<QWidget> skip(outer);
+    QObject::connect(timer, &QTimer::timeout, [timer, skip, act, left = 500]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != skip && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        } else if (--left == 0) {
+            timer->stop();
+            timer->deleteLater();
+            QTest::qFail("no modal dialog came", __FILE__, __LINE__);
+        }
+    });
+    timer->start();
+}

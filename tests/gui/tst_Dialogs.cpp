@@ -1,0 +1,303 @@
+// The message box, the yes/no question, the style dialog and its colour
+// buttons, the pictures and the ribbon.
+#include "uAsk.h"
+#include "uColorButton.h"
+#include "uDLGStyle.h"
+#include "uGuiTestHelpers.h"
+#include "uIcons.h"
+#include "uRibbon.h"
+#include "uSeams.h"
+#include "uWarning.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QByteArray ImageBytes(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    return QByteArray(reinterpret_cast<const char *>(argb.constBits()), argb.sizeInBytes());
+}
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        qputenv("ORLIMO_CONFIG_DIR", FDir.filePath(QStringLiteral("config")).toUtf8());
+    }
+    void cleanup()
+    {
+        QCOMPARE(TUserSeams::PendingAnswers(), 0);
+        TUserSeams::Uninstall();
+    }
+    void messageBoxShowsTitleAndLines();
+    void askYesNoAnswersByHowItCloses_data();
+    void askYesNoAnswersByHowItCloses();
+    void seamAnswersWithoutAWindow();
+    void styleDialogTakesChosenColoursKeepsOthers();
+    void styleDialogCustomColoursAreBgr_data();
+    void styleDialogCustomColoursAreBgr();
+    void picturesAreDistinct();
+    void flagsAreDistinct();
+    void commandIconsExist();
+    void ribbonStacksSmallButtonsThreeToAColumn();
+};
+
+void TestDialogs::messageBoxShowsTitleAndLines()
+{
+    QString caption, title, text;
+    int lines = 0;
+    bool pictured = false, closeFocused = false;
+    WhenModal([&](QWidget *w) {
+        caption = w->windowTitle();
+        if (auto *t = w->findChild<QLabel *>(QStringLiteral("stTitle")))
+            title = t->text();
+        if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("memMSG"))) {
+            text = memo->toPlainText();
+            lines = memo->document()->blockCount();
+        }
+        if (auto *img = w->findChild<QLabel *>(QStringLiteral("imgWarning")))
+            pictured = !img->pixmap().isNull();
+        auto *box = w->findChild<QDialogButtonBox *>();
+        QPushButton *close = box ? box->button(QDialogButtonBox::Close) : nullptr;
+        closeFocused = close && w->focusWidget() == close;
+        if (close)
+            close->click();
+        else
+            w->close();
+    });
+    ShowMessageBox(QStringLiteral("Download Error!"), QStringLiteral("Host not found\r\nhttp://example.invalid/"));
+    QCOMPARE(caption, QStringLiteral("Download Error!"));
+    QCOMPARE(title, QStringLiteral("Download Error!"));
+    QCOMPARE(text, QStringLiteral("Host not found\nhttp://example.invalid/"));
+    QCOMPARE(lines, 2);
+    QVERIFY(pictured);
+    QVERIFY(closeFocused);
+}
+
+void TestDialogs::askYesNoAnswersByHowItCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Yes button") << "BitBtn1" << mrYes;
+    QTest::newRow("No button") << "BitBtn2" << mrNo;
+    QTest::newRow("Enter is Yes") << "enter" << mrYes;
+    QTest::newRow("Escape is No") << "escape" << mrNo;
+    QTest::newRow("close box") << "close" << mrCancel;
+}
+
+void TestDialogs::askYesNoAnswersByHowItCloses()
+{
+    QFETCH(QString, how);
+    QFETCH(int, expected);
+    QString caption, question;
+    WhenModal([&](QWidget *w) {
+        caption = w->windowTitle();
+        if (auto *memo = w->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")))
+            question = memo->toPlainText();
+        if (how == QLatin1String("enter"))
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (auto *button = w->findChild<QPushButton *>(how))
+            button->click();
+        if (w->isVisible())
+            w->close();
+    });
+    QCOMPARE(AskYesNo(QStringLiteral("Delete the selected items?")), expected);
+    QCOMPARE(caption, QStringLiteral("Question"));
+    QCOMPARE(question, QStringLiteral("Delete the selected items?"));
+}
+
+void TestDialogs::seamAnswersWithoutAWindow()
+{
+    TUserSeams::Install();
+    TUserSeams::QueueYesNo(mrNo);
+    QCOMPARE(AskYesNo(QStringLiteral("First?")), mrNo);
+    QCOMPARE(AskYesNo(QStringLiteral("Second?")), mrCancel); // nothing queued: closed
+    ShowMessageBox(QStringLiteral("Title"), QStringLiteral("Text"));
+    const QList<TAskedQuestion> &asked = TUserSeams::Asked();
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked[0].Kind, TAskedQuestion::YesNo);
+    QCOMPARE(asked[1].Text, QStringLiteral("Second?"));
+    QCOMPARE(asked[2].Kind, TAskedQuestion::Message);
+    QCOMPARE(asked[2].Title, QStringLiteral("Title"));
+    QCOMPARE(asked[2].Text, QStringLiteral("Text"));
+}
+
+void TestDialogs::styleDialogTakesChosenColoursKeepsOthers()
+{
+    TfrmDLGStyle dialog;
+    QCOMPARE(dialog.BackColor(), clWindow);
+    QCOMPARE(dialog.ForeColor(), clWindowText);
+    dialog.SetForeColor(clNavy);
+    auto *bg = dialog.findChild<TColorButton *>(QStringLiteral("cbBGColor"));
+    auto *fg = dialog.findChild<TColorButton *>(QStringLiteral("cbFGColor"));
+    QVERIFY(bg && fg);
+    QSignalSpy changes(fg, &TColorButton::ColorChanged);
+
+    QColor offeredBack, offeredFore;
+    QList<QWidget *> colourDialogs;
+    WhenModal([&](QWidget *style) {
+        // Background: look and cancel.
+        WhenModal(
+            [&](QWidget *w) {
+                auto *cd = qobject_cast<QColorDialog *>(w);
+                colourDialogs << w;
+                offeredBack = cd ? cd->currentColor() : QColor();
+                if (cd)
+                    cd->setCurrentColor(Qt::magenta);
+                w->close();
+            },
+            style);
+        bg->click();
+        // Foreground: choose green.
+        WhenModal(
+            [&](QWidget *w) {
+                auto *cd = qobject_cast<QColorDialog *>(w);
+                colourDialogs << w;
+                offeredFore = cd ? cd->currentColor() : QColor();
+                if (cd) {
+                    cd->setCurrentColor(QColor(0, 128, 0));
+                    cd->accept();
+                } else {
+                    w->close();
+                }
+            },
+            style);
+        fg->click();
+        auto *box = style->findChild<QDialogButtonBox *>();
+        if (box)
+            box->button(QDialogButtonBox::Ok)->click();
+        else
+            style->close();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(offeredBack, ColorToQColor(clWindow));
+    QCOMPARE(offeredFore, QColor(0, 0, 128));
+    QCOMPARE(dialog.BackColor(), clWindow); // cancelled: still the system colour
+    QCOMPARE(dialog.ForeColor(), clGreen);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).value<TColor>(), clGreen);
+    QCOMPARE(colourDialogs, (QList<QWidget *>{dialog.ColorDialog(), dialog.ColorDialog()}));
+}
+
+void TestDialogs::styleDialogCustomColoursAreBgr_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("ColorA=000000") << 0 << QColor(0, 0, 0);
+    QTest::newRow("ColorB=000080") << 1 << QColor(0x80, 0, 0);
+    QTest::newRow("ColorJ=0000FF") << 9 << QColor(0xFF, 0, 0);
+    QTest::newRow("ColorM=FF0000") << 12 << QColor(0, 0, 0xFF);
+    QTest::newRow("ColorP=FFFFFF") << 15 << QColor(0xFF, 0xFF, 0xFF);
+}
+
+void TestDialogs::styleDialogCustomColoursAreBgr()
+{
+    QFETCH(int, slot);
+    QFETCH(QColor, expected);
+    TfrmDLGStyle dialog;
+    QCOMPARE(QColorDialog::customColor(slot), expected);
+}
+
+void TestDialogs::picturesAreDistinct()
+{
+    const QList<int> listed = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 50};
+    QSet<QByteArray> seen;
+    for (int n : listed) {
+        const QIcon icon = PictureIcon(n);
+        QVERIFY2(!icon.isNull(), qPrintable(QString::number(n)));
+        QVERIFY2(!seen.contains(ImageBytes(icon.pixmap(16, 16).toImage())), qPrintable(QString::number(n)));
+        seen.insert(ImageBytes(icon.pixmap(16, 16).toImage()));
+    }
+    for (int n : {-1, 17, 49, 51})
+        QVERIFY2(PictureIcon(n).isNull(), qPrintable(QString::number(n)));
+}
+
+void TestDialogs::flagsAreDistinct()
+{
+    QSet<QByteArray> seen;
+    for (int flag = 0; flag <= 21; ++flag) {
+        const QPixmap pixmap = FlagPixmap(flag, 20);
+        QCOMPARE(pixmap.size(), QSize(20, 20));
+        QVERIFY2(!seen.contains(ImageBytes(pixmap.toImage())), qPrintable(QString::number(flag)));
+        seen.insert(ImageBytes(pixmap.toImage()));
+    }
+    QVERIFY(FlagPixmap(22).isNull());
+    QVERIFY(FlagPixmap(-1).isNull());
+}
+
+void TestDialogs::commandIconsExist()
+{
+    const QStringList commands = {
+        "actFileNew", "actFileEditorNew", "actFileOpen", "actFileSave", "actFileSaveAs", "actFileExport",
+        "actFileProperties", "actApplicationClose", "actApplicationSettings", "actContentAddNote",
+        "actContentAddTask", "actContentAddList", "actContentAddProject", "actContentAddJournalEntry",
+        "actContentAddIdea", "actContentEdit", "actContentDelete", "actContentDeleteChecked",
+        "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone", "actContentSelectInvert",
+        "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actContentViewNote",
+        "actTagsManager", "actTagsAddTo", "actFavAdd", "actFavDelete", "actSettingsViewFilter",
+        "actSettingsViewQuick", "actSettingsViewContents", "actSettingsViewResults", "actHelpAbout",
+        "actAppCheckForUpdates", "actFlag0", "actFlag9", "actFlagStarBlue", "actFlagStarYellow"};
+    for (const QString &name : commands)
+        QVERIFY2(!CommandIcon(name).isNull(), qPrintable(name));
+    QVERIFY(CommandIcon(QStringLiteral("actNoSuchCommand")).isNull());
+    QVERIFY(!ApplicationIcon().isNull());
+}
+
+void TestDialogs::ribbonStacksSmallButtonsThreeToAColumn()
+{
+    TRibbon ribbon;
+    QMenu addMenu;
+    QAction add(QStringLiteral("Add")), edit(QStringLiteral("Edit"));
+    QList<QAction *> smallActions;
+    for (int i = 0; i < 4; ++i)
+        smallActions << new QAction(QStringLiteral("Small %1").arg(i), &ribbon);
+    const int tab = ribbon.AddTab(QStringLiteral("General"));
+    TRibbonPane *pane = ribbon.AddPane(tab, QStringLiteral("Content"));
+    QToolButton *large = pane->AddLarge(&add, &addMenu);
+    QList<QToolButton *> small;
+    for (QAction *a : smallActions)
+        small << pane->AddSmall(a);
+    QToolButton *after = pane->AddLarge(&edit);
+    ribbon.resize(800, ribbon.sizeHint().height());
+    ribbon.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ribbon));
+
+    const auto at = [&](QWidget *w) { return w->mapTo(&ribbon, QPoint(0, 0)); };
+    QCOMPARE(large->popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(large->menu(), &addMenu);
+    QVERIFY(at(large).x() < at(small[0]).x());
+    for (int i = 1; i < 3; ++i) {
+        QCOMPARE(at(small[i]).x(), at(small[0]).x());
+        QVERIFY(at(small[i]).y() > at(small[i - 1]).y());
+    }
+    QVERIFY(at(small[3]).x() > at(small[0]).x()); // a fourth starts a new column
+    QCOMPARE(at(small[3]).y(), at(small[0]).y());
+    QVERIFY(at(after).x() > at(small[3]).x());
+
+    edit.setEnabled(false);
+    QVERIFY(!after->isEnabled()); // buttons follow their actions
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_Dialogs.moc"
