@@ -305,6 +305,7 @@ void TfrmEditor::SetupRibbon()
         if (caption.isEmpty() || caption == action->iconText())
             return action;
         auto *alias = new QAction(action->icon(), caption, this);
+        alias->setIconText(caption); // keeps a trailing "..." on the button
         alias->setCheckable(action->isCheckable());
         auto sync = [alias, action] {
             alias->setEnabled(action->isEnabled());
