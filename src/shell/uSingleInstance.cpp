@@ -88,11 +88,6 @@ TUniqueInstance::TUniqueInstance(const QString &identifier, QObject *parent) : Q
 
 TUniqueInstance::~TUniqueInstance() = default;
 
-bool TUniqueInstance::IsListening() const
-{
-    return FServer && FServer->isListening();
-}
-
 TUniqueInstance::TStart TUniqueInstance::Start(const QStringList &arguments)
 {
     // Check and listen under one lock: of two starts at the same moment the

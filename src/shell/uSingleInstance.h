@@ -32,7 +32,6 @@ public:
     // becomes the running instance. A socket left by a crashed run is
     // removed; two starts at the same moment are put in turn by a lock file.
     TStart Start(const QStringList &arguments);
-    bool IsListening() const;
 
 signals:
     // A later start of the program sent its command line (absolute paths).
