@@ -1,13 +1,36 @@
-#include "uEditor.h"
+#include "uIcons.h"
+#include "uMain.h"
+#include "uSingleInstance.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // With TZ unset glibc looks at /etc/localtime on every time conversion.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+
     QApplication app(argc, argv);
-    auto *editor = new TfrmEditor;
-    if (argc > 1)
-        editor->LoadDocument(QString::fromLocal8Bit(argv[1]));
-    editor->show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Orlimo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orlimo"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    const QStringList arguments = QApplication::arguments().mid(1);
+
+    TUniqueInstance instance;
+    switch (instance.Start(arguments)) {
+    case TUniqueInstance::HandedOver:
+        return 0;
+    case TUniqueInstance::Alone:
+        std::fprintf(stderr, "Orlimo: cannot reach or become the running instance; running on its own.\n");
+        break;
+    case TUniqueInstance::Listening:
+        break;
+    }
+
+    TfrmMain frmMain;
+    QObject::connect(&instance, &TUniqueInstance::OtherInstance, &frmMain, &TfrmMain::sysUniqueOtherInstance);
+    frmMain.FormCreate(arguments);
+    return QApplication::exec();
 }

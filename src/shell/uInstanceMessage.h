@@ -1,6 +1,54 @@
 // Messages between two starts of the program over the single-instance
 // channel: framed, versioned, of named kinds.
+//
+// A frame is a big-endian quint32 length of the body, then the body written
+// with QDataStream: the magic, the version, the kind as a QString and its
+// arguments as a count followed by that many QStrings. The reader never
+// trusts a length or a count it has not checked against the bytes it has.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QStringList>
+
+namespace InstanceMessage {
+constexpr quint32 Magic = 0x4F524C4D; // "ORLM"
+constexpr quint16 Version = 1;
+// Larger frames are refused: a few thousand paths fit easily, and a broken
+// or hostile peer cannot make the running program buffer without end.
+constexpr quint32 MaxFrame = 1024 * 1024;
+// A second start hands over its command line: absolute document paths.
+inline const QString Open = QStringLiteral("open");
+} // namespace InstanceMessage
+
+struct TInstanceMessage
+{
+    QString Kind;
+    QStringList Arguments;
+
+    bool operator==(const TInstanceMessage &) const = default;
+};
+
+QByteArray EncodeInstanceMessage(const QString &kind, const QStringList &arguments);
+
+// Reads frames from a byte stream as it arrives: a frame may come in pieces,
+// several may come in one piece. A wrong magic or version, a frame over the
+// cap or a body that does not parse breaks the stream for good; the caller
+// drops the connection then.
+class TInstanceMessageReader
+{
+public:
+    // Takes the next bytes and appends every message they complete. False
+    // once the stream is broken (later bytes are ignored).
+    bool Feed(QByteArrayView bytes, QList<TInstanceMessage> &messages);
+    bool Broken() const { return FBroken; }
+    // Bytes held of a frame not yet complete.
+    qsizetype Pending() const { return FBuffer.size(); }
+
+private:
+    bool TakeFrames(QList<TInstanceMessage> &messages);
+
+    QByteArray FBuffer;
+    bool FBroken = false;
+};

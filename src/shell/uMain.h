@@ -1,4 +1,84 @@
-// The hidden tray form.
+// The hidden tray form: owns the notification-area icon and its menu, reads
+// the configuration at start, and opens documents in editor windows for the
+// menu and for later starts of the program.
 #pragma once
 
+#include "uFileStamp.h"
+
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+class TfrmEditor;
+
+namespace Ui {
+class TfrmMain;
+}
+
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Program start: the configuration folder, the cleaned lists, the
+    // default author and last folder, the tray icon, and with arguments the
+    // first document in an editor window. Without a notification area an
+    // editor window opens in any case, and the program ends with the last
+    // editor window.
+    void FormCreate(const QStringList &arguments);
+    // Writes the default author and the last folder to the configuration.
+    void FormClose();
+
+    // The configuration's recent and favourite lists (see uConfig.h).
+    void AddToRecent(const QString &path);
+    void AddToFavourites(const QString &path);
+    void RemoveFromRecent(const QString &path);
+
+    // The first editor window showing path (compared case-sensitively)
+    // loads it again and comes to the front; false when none shows it.
+    bool ReloadOpenEditor(const QString &path);
+    bool IsOpenInEditor(const QString &path) const;
+    // Gives the editor window showing path the stamp of a write made
+    // elsewhere in the program, so it does not take it for an outside change.
+    void SetEditorStamp(const QString &path, const TFileStamp &stamp);
+
+public slots:
+    // A later start of the program handed over its paths.
+    void sysUniqueOtherInstance(const QStringList &paths);
+    void sysTrayClick();
+    void sysTrayDblClick();
+    void popMainPopup();
+    void mnuOpenItemClick(const QString &path);
+
+    void actViewEditorExecute();
+    void actFileNewExecute();
+    void actFileOpenExecute();
+    void actApplicationExitExecute();
+
+protected:
+    void showEvent(QShowEvent *event) override;   // FormShow
+    void closeEvent(QCloseEvent *event) override; // FormClose, then the program ends
+
+private:
+    TfrmEditor *NewEditor();
+    TfrmEditor *EditorOf(const QString &path) const;
+    // ReloadOpenEditor, else a new editor window loads path and is shown.
+    void OpenDocument(const QString &path);
+    void FillDocumentMenu(QMenu *menu, const QStringList &paths, void (TfrmMain::*click)(const QString &));
+    void CreateTrayIcon();
+    void WatchEditors();
+    void EditorGone();
+
+    std::unique_ptr<Ui::TfrmMain> ui;
+    QSystemTrayIcon *sysTray = nullptr;
+    // A double click on the tray icon starts with a click; the menu waits
+    // until it is clear which one it was.
+    QTimer FClickTimer;
+    bool FNoTray = false;
+    bool FClosing = false;
+};

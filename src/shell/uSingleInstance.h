@@ -1,4 +1,51 @@
-// One running instance per user.
+// One running instance per user: a later start hands its command line to
+// the running program over a local socket and ends.
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+class TUniqueInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // The program's identifier. A non-empty constructor argument, else
+    // $ORLIMO_INSTANCE_NAME, replaces it, so that tests or a second copy of
+    // the program never talk to the user's running one.
+    static inline const QString DefaultIdentifier = QStringLiteral("1901");
+
+    explicit TUniqueInstance(const QString &identifier = QString(), QObject *parent = nullptr);
+    ~TUniqueInstance() override;
+
+    // "Orlimo-<identifier>-<uid>": the uid, not $USER, which may be unset.
+    QString ServerName() const { return FServerName; }
+
+    enum TStart {
+        Listening,   // no other instance: this one now receives later starts
+        HandedOver,  // another instance runs and has the arguments; end now
+        Alone,       // neither: the channel cannot be used, run on our own
+    };
+    // Hands the arguments (made absolute here) to a running instance, or
+    // becomes the running instance. A socket left by a crashed run is
+    // removed; two starts at the same moment are put in turn by a lock file.
+    TStart Start(const QStringList &arguments);
+
+signals:
+    // A later start of the program sent its command line (absolute paths).
+    void OtherInstance(const QStringList &paths);
+
+private:
+    bool HandOver(QLocalSocket &socket, const QStringList &paths);
+    bool Listen();
+    void AcceptConnections();
+
+    QString FServerName;
+    QLocalServer *FServer = nullptr;
+};
+
+// Command-line arguments as absolute, cleaned paths (empty ones dropped):
+// the running program's current folder is not the caller's.
+QStringList AbsoluteDocumentPaths(const QStringList &arguments);

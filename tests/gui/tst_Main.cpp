@@ -1,0 +1,345 @@
+// The tray form: start and end, the recent-documents menu, opening documents
+// from the menu, the open dialog and later starts, and the single-instance
+// hand-over between two real processes.
+#include "uBigIni.h"
+#include "uConfig.h"
+#include "uEditor.h"
+#include "uFileStamp.h"
+#include "uMain.h"
+#include "uSeams.h"
+#include "uShellState.h"
+#include "uSingleInstance.h"
+#include "uSystemInfo.h"
+#include "uTestHelpers.h"
+
+#include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum TRoute { OtherInstance, RecentEntry, OpenDialog };
+
+QList<TfrmEditor *> EditorsShowing(const QString &path)
+{
+    QList<TfrmEditor *> found;
+    for (TfrmEditor *editor : TfrmEditor::OpenEditors())
+        if (editor->FileName() == path)
+            found << editor;
+    return found;
+}
+
+TfrmEditor *EditorWith(const QString &path)
+{
+    auto *editor = new TfrmEditor;
+    editor->LoadDocument(path);
+    return editor;
+}
+
+// Opens the tray menu the way the user does, which rebuilds it.
+void OpenTrayMenu(TfrmMain &form)
+{
+    auto *menu = form.findChild<QMenu *>(QStringLiteral("popMain"));
+    QVERIFY(menu);
+    menu->popup(QPoint(0, 0));
+    menu->hide();
+}
+
+} // namespace
+
+class TestMain : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    QString FStartFolder;
+
+    QString Documents() const { return FDir->filePath(QStringLiteral("docs")); }
+    QString Document(const QString &name) const
+    {
+        const QString path = Documents() + QLatin1Char('/') + name;
+        WriteFileBytes(path, "[Content]\r\nCount=0\r\n");
+        return path;
+    }
+    // Never the name of the user's running program, nor of a parallel run.
+    static QString InstanceName(const char *test)
+    {
+        return QStringLiteral("tst-main-%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(test));
+    }
+    QProcessEnvironment ChildEnvironment(const QString &instance) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORLIMO_INSTANCE_NAME"), instance);
+        env.insert(QStringLiteral("ORLIMO_CONFIG_DIR"), FDir->filePath(QStringLiteral("child-cfg")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
+private slots:
+    void initTestCase() { FStartFolder = QDir::currentPath(); }
+    void init()
+    {
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+        QVERIFY(QDir().mkpath(Documents()));
+        qputenv("ORLIMO_CONFIG_DIR", FDir->filePath(QStringLiteral("profile/Orlimo")).toUtf8());
+        TUserSeams::Install();
+    }
+    void cleanup()
+    {
+        qDeleteAll(TfrmEditor::OpenEditors());
+        QDir::setCurrent(FStartFolder);
+        QCOMPARE(TUserSeams::PendingAnswers(), 0);
+        TUserSeams::Uninstall();
+    }
+
+    void freshProfileStart();
+    void recentMenu_data();
+    void recentMenu();
+    void openDocument_data();
+    void openDocument();
+    void secondStartHandsOverAbsolutePaths();
+    void staleSocketDoesNotBlockListening();
+    // Last: it runs the application's event loop to its end.
+    void withoutTrayLastEditorEndsProgram();
+};
+
+void TestMain::freshProfileStart()
+{
+    const QString cfg = FDir->filePath(QStringLiteral("profile/Orlimo/Orlimo.cfg"));
+    TfrmMain form;
+    form.FormCreate({});
+    QCOMPARE(Shell().ConfigPath, cfg);
+    QCOMPARE(Shell().DefaultAuthor, LoginName());
+    QVERIFY(Shell().LastDir.endsWith(QLatin1Char('/')));
+    {
+        const TBigIniFile ini(cfg);
+        QStringList sections;
+        ini.ReadSections(sections);
+        QCOMPARE(sections, QStringList({"Orlimo_SubjectsMRU", "Orlimo_Categories", "Orlimo_FolderMRU", "OrlimoMRU",
+                                        "Orlimo_UserMRU", "Orlimo_PlatformMRU", "Orlimo_DevPlatformMRU"}));
+        for (const QString &section : std::as_const(sections))
+            QCOMPARE(ini.ReadString(section, QStringLiteral("Count"), QString()), QStringLiteral("0"));
+    }
+    // What the program holds at the end is written, not what it read.
+    Shell().DefaultAuthor = QStringLiteral("Ann");
+    Shell().LastDir = Documents();
+    form.FormClose();
+    const TBigIniFile ini(cfg);
+    QCOMPARE(ini.ReadString(QStringLiteral("Defaults"), QStringLiteral("Author"), QString()), QStringLiteral("Ann"));
+    QCOMPARE(ini.ReadString(QStringLiteral("Defaults"), QStringLiteral("LastDir"), QString()), Documents() + '/');
+}
+
+void TestMain::recentMenu_data()
+{
+    QTest::addColumn<QStringList>("recent"); // stored order
+    QTest::addColumn<QStringList>("open");   // shown in an editor window
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("empty") << QStringList() << QStringList() << QStringList();
+    QTest::newRow("stored order, open one marked")
+        << QStringList({"b.Orlimo", "a.Orlimo", "c.Orlimo"}) << QStringList({"a.Orlimo"})
+        << QStringList({"b.Orlimo", "a.Orlimo", "c.Orlimo"});
+    QTest::newRow("ampersand is no access key") << QStringList({"R&D.Orlimo"}) << QStringList({"R&D.Orlimo"})
+                                                << QStringList({"R&&D.Orlimo"});
+}
+
+void TestMain::recentMenu()
+{
+    QFETCH(QStringList, recent);
+    QFETCH(QStringList, open);
+    QFETCH(QStringList, captions);
+
+    TfrmMain form;
+    form.FormCreate({});
+    QStringList paths;
+    for (const QString &name : std::as_const(recent))
+        paths << Document(name);
+    WriteConfigList(Shell().ConfigPath, Cfg::RecentList, paths);
+    for (const QString &name : std::as_const(open))
+        EditorWith(Documents() + '/' + name);
+
+    // Rebuilt on every opening, never added to.
+    OpenTrayMenu(form);
+    OpenTrayMenu(form);
+    auto *mnuOpen = form.findChild<QMenu *>(QStringLiteral("mnuOpen"));
+    QVERIFY(mnuOpen);
+    QCOMPARE(mnuOpen->isEnabled(), !recent.isEmpty());
+    const QList<QAction *> entries = mnuOpen->actions();
+    QCOMPARE(entries.size(), recent.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i]->text(), captions[i]);
+        QCOMPARE(entries[i]->toolTip(), paths[i]);
+        QCOMPARE(entries[i]->data().toString(), paths[i]);
+        QCOMPARE(entries[i]->property("picture").toInt(), open.contains(recent[i]) ? 10 : 0);
+    }
+}
+
+void TestMain::openDocument_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<bool>("alreadyOpen");
+    const struct
+    {
+        const char *name;
+        TRoute route;
+    } routes[] = {{"later start", OtherInstance}, {"recent entry", RecentEntry}, {"open dialog", OpenDialog}};
+    for (const auto &r : routes) {
+        QTest::addRow("%s, shown already", r.name) << int(r.route) << true;
+        QTest::addRow("%s, not shown", r.name) << int(r.route) << false;
+    }
+}
+
+// Every way of opening a document brings the window that shows it already
+// up to date and to the front, else opens one new window for it.
+void TestMain::openDocument()
+{
+    QFETCH(int, route);
+    QFETCH(bool, alreadyOpen);
+
+    TfrmMain form;
+    form.FormCreate({});
+    const QString path = Document(QStringLiteral("Plan.Orlimo"));
+    // The same name in other letters is another file here.
+    EditorWith(Document(QStringLiteral("PLAN.Orlimo")));
+    TfrmEditor *showing = nullptr;
+    if (alreadyOpen) {
+        showing = EditorWith(path);
+        showing->SetFileStamp(TFileStamp());
+    }
+    const qsizetype before = TfrmEditor::OpenEditors().size();
+
+    switch (TRoute(route)) {
+    case OtherInstance:
+        form.sysUniqueOtherInstance({path});
+        break;
+    case RecentEntry: {
+        WriteConfigList(Shell().ConfigPath, Cfg::RecentList, {path});
+        OpenTrayMenu(form);
+        auto *mnuOpen = form.findChild<QMenu *>(QStringLiteral("mnuOpen"));
+        QVERIFY(mnuOpen && mnuOpen->isEnabled());
+        mnuOpen->actions().constFirst()->trigger();
+        break;
+    }
+    case OpenDialog: {
+        Shell().LastDir = Documents() + '/';
+        TUserSeams::QueueOpenFile(path);
+        auto *open = form.findChild<QAction *>(QStringLiteral("actFileOpen"));
+        QVERIFY(open && open->isEnabled());
+        open->trigger();
+        QCOMPARE(TUserSeams::Asked().size(), 1);
+        QCOMPARE(TUserSeams::Asked().constFirst().Text, Shell().LastDir); // starts in the last folder...
+        QCOMPARE(QDir::currentPath(), Documents());                       // ...which becomes the current one
+        break;
+    }
+    }
+
+    const QList<TfrmEditor *> showingPath = EditorsShowing(path);
+    QCOMPARE(showingPath.size(), 1);
+    QVERIFY(showingPath.constFirst()->isVisible());
+    if (alreadyOpen) {
+        QCOMPARE(showingPath.constFirst(), showing);
+        QCOMPARE(showing->FileStamp(), FileStamp(path)); // loaded again
+        QCOMPARE(TfrmEditor::OpenEditors().size(), before);
+    } else {
+        QCOMPARE(TfrmEditor::OpenEditors().size(), before + 1);
+    }
+}
+
+void TestMain::secondStartHandsOverAbsolutePaths()
+{
+    const QString name = InstanceName("handover");
+    TUniqueInstance running(name);
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+
+    QProcess second;
+    second.setProcessEnvironment(ChildEnvironment(name));
+    second.setWorkingDirectory(Documents());
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(QStringLiteral(ORLIMO_APP_PATH), {"Plan.Orlimo", "../other/./Two.Orlimo", "/srv/Three.Orlimo"});
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 30000);
+    QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(received.constFirst().constFirst().toStringList(),
+             QStringList({Documents() + "/Plan.Orlimo", FDir->filePath("other/Two.Orlimo"), "/srv/Three.Orlimo"}));
+    // It handed over before starting anything of its own.
+    QVERIFY(!QFile::exists(FDir->filePath(QStringLiteral("child-cfg/Orlimo.cfg"))));
+}
+
+void TestMain::staleSocketDoesNotBlockListening()
+{
+    const QString name = InstanceName("stale");
+    const QString serverName = TUniqueInstance(name).ServerName();
+    QProcess crashing;
+    crashing.setProcessEnvironment(ChildEnvironment(name));
+    crashing.start(QStringLiteral(ORLIMO_APP_PATH), QStringList());
+    QVERIFY(crashing.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QLocalSocket probe;
+            probe.connectToServer(serverName);
+            return probe.waitForConnected(1000);
+        }(),
+        30000);
+    crashing.kill();
+    QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
+    QVERIFY2(QFileInfo::exists(QDir::temp().filePath(serverName)), "a killed run leaves its socket behind");
+
+    TUniqueInstance next(name);
+    QCOMPARE(next.Start({}), TUniqueInstance::Listening);
+    QSignalSpy received(&next, &TUniqueInstance::OtherInstance);
+    TUniqueInstance later(name);
+    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 30000);
+    QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({Documents() + "/Plan.Orlimo"}));
+}
+
+void TestMain::withoutTrayLastEditorEndsProgram()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        QSKIP("this display has a notification area");
+    const QString plan = Document(QStringLiteral("Plan.Orlimo"));
+    TfrmMain form;
+    form.FormCreate({plan});
+    QList<TfrmEditor *> editors = TfrmEditor::OpenEditors();
+    QCOMPARE(editors.size(), 1);
+    QVERIFY(editors.constFirst()->isVisible());
+    QCOMPARE(editors.constFirst()->FileName(), plan);
+
+    // A window a later start opened keeps the program alive as well.
+    form.sysUniqueOtherInstance({Document(QStringLiteral("Two.Orlimo"))});
+    editors = TfrmEditor::OpenEditors();
+    QCOMPARE(editors.size(), 2);
+    editors.constFirst()->close();
+    QTRY_COMPARE(TfrmEditor::OpenEditors().size(), 1);
+    QCoreApplication::processEvents();
+    const QString cfg = Shell().ConfigPath;
+    QVERIFY(!TBigIniFile(cfg).SectionExists(QStringLiteral("Defaults")));
+
+    Shell().DefaultAuthor = QStringLiteral("Ann");
+    bool endedByProgram = true;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [&] {
+        endedByProgram = false;
+        QCoreApplication::quit();
+    });
+    watchdog.start(30000);
+    QTimer::singleShot(0, editors.last(), &QWidget::close);
+    QApplication::exec();
+    QVERIFY(endedByProgram);
+    QCOMPARE(TBigIniFile(cfg).ReadString(QStringLiteral("Defaults"), QStringLiteral("Author"), QString()),
+             QStringLiteral("Ann"));
+}
+
+QTEST_MAIN(TestMain)
+#include "tst_Main.moc"
