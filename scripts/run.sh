@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds Orlimo (Release) and shows the example document.
+# Builds Orlimo (Release) and starts it with the example document open in an
+# editor window. With a notification area the program stays in the tray
+# after the window closes ("Exit" in its menu ends it); without one it ends
+# with its last window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +12,4 @@ build=build-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORLIMO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 >/dev/null
 
-exec "$build/src/orlimo-cli" list examples/Welcome.Orlimo "$@"
+exec "$build/src/orlimo" "$PWD/examples/Welcome.Orlimo" "$@"

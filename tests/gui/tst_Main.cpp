@@ -162,9 +162,11 @@ void TestMain::recentMenu()
     QStringList paths;
     for (const QString &name : std::as_const(recent))
         paths << Document(name);
-    WriteConfigList(Shell().ConfigPath, Cfg::RecentList, paths);
+    // Loading puts a document at the top of the list; the list is written
+    // afterwards so that it holds the order under test.
     for (const QString &name : std::as_const(open))
         EditorWith(Documents() + '/' + name);
+    WriteConfigList(Shell().ConfigPath, Cfg::RecentList, paths);
 
     // Rebuilt on every opening, never added to.
     OpenTrayMenu(form);
