@@ -2,6 +2,7 @@
 // opening it until the contents page is painted, the quick search, the tree
 // filter, sorting by a column, rebuilding the tree, saving, and the memory
 // the open window holds, each against its goal.
+#include "uBenchArgs.h"
 #include "uBenchUtil.h"
 #include "uBigIni.h"
 #include "uConfig.h"
@@ -71,25 +72,12 @@ int main(int argc, char **argv)
     qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
 
     QApplication app(argc, argv);
-    int reps = 3;
-    int items = 100000;
-    QString file;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == "--reps" && i + 1 < args.size())
-            reps = std::max(1, args[++i].toInt());
-        else if (a == "--items" && i + 1 < args.size())
-            items = args[++i].toInt();
-        else if (a == "-h" || a == "--help") {
-            Usage(argv[0]);
-            return 0;
-        } else if (a.startsWith("--") || !file.isEmpty()) {
-            Usage(argv[0]);
-            return 2;
-        } else
-            file = a;
-    }
+    const TBenchArgs parsed = ParseBenchArgs(app.arguments().mid(1), 3, [&] { Usage(argv[0]); });
+    if (parsed.Exit >= 0)
+        return parsed.Exit;
+    const int reps = parsed.Reps;
+    const int items = parsed.Items;
+    QString file = parsed.File;
     Shell().ConfigPath = ConfigPath();
     TUserSeams::Install(); // no message box may stop the run
 

@@ -2,6 +2,7 @@
 // document: the whole load (LoadDocumentFile on a copy), the row reading
 // alone (ReadDocumentRows on a loaded engine) and the quick search over the
 // rows for a common word, a rare word and a text that matches nothing.
+#include "uBenchArgs.h"
 #include "uBenchUtil.h"
 #include "uBackup.h"
 #include "uBigIni.h"
@@ -45,25 +46,12 @@ int main(int argc, char **argv)
         qputenv("TZ", ":/etc/localtime");
 
     QCoreApplication app(argc, argv);
-    int reps = 5;
-    int items = 100000;
-    QString file;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == "--reps" && i + 1 < args.size())
-            reps = std::max(1, args[++i].toInt());
-        else if (a == "--items" && i + 1 < args.size())
-            items = args[++i].toInt();
-        else if (a == "-h" || a == "--help") {
-            Usage(argv[0]);
-            return 0;
-        } else if (a.startsWith("--") || !file.isEmpty()) {
-            Usage(argv[0]);
-            return 2;
-        } else
-            file = a;
-    }
+    const TBenchArgs parsed = ParseBenchArgs(app.arguments().mid(1), 5, [&] { Usage(argv[0]); });
+    if (parsed.Exit >= 0)
+        return parsed.Exit;
+    const int reps = parsed.Reps;
+    const int items = parsed.Items;
+    QString file = parsed.File;
 
     QTemporaryDir temp;
     if (!temp.isValid()) {

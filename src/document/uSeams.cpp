@@ -87,24 +87,27 @@ bool TUserSeams::AnswerYesNo(const QString &question, int &answer)
     return true;
 }
 
-bool TUserSeams::AnswerOpenFile(const QString &caption, const QString &folder, QString &path)
+namespace {
+bool AnswerFile(TAskedQuestion::TKind kind, QQueue<QString> &answers, const QString &caption, const QString &folder,
+                QString &path)
 {
     TSeamState &s = State();
     if (!s.Installed)
         return false;
-    s.Asked.append({TAskedQuestion::OpenFile, caption, folder});
-    path = s.OpenFiles.isEmpty() ? QString() : s.OpenFiles.dequeue();
+    s.Asked.append({kind, caption, folder});
+    path = answers.isEmpty() ? QString() : answers.dequeue();
     return true;
+}
+} // namespace
+
+bool TUserSeams::AnswerOpenFile(const QString &caption, const QString &folder, QString &path)
+{
+    return AnswerFile(TAskedQuestion::OpenFile, State().OpenFiles, caption, folder, path);
 }
 
 bool TUserSeams::AnswerSaveFile(const QString &caption, const QString &folder, QString &path)
 {
-    TSeamState &s = State();
-    if (!s.Installed)
-        return false;
-    s.Asked.append({TAskedQuestion::SaveFile, caption, folder});
-    path = s.SaveFiles.isEmpty() ? QString() : s.SaveFiles.dequeue();
-    return true;
+    return AnswerFile(TAskedQuestion::SaveFile, State().SaveFiles, caption, folder, path);
 }
 
 QString AskOpenDocument(QWidget *parent, const QString &folder)
