@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orlimo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orlimo"));
+    // No display name: the window system would append it to every caption,
+    // which already reads "Orlimo :: ...".
     QApplication::setWindowIcon(ApplicationIcon());
     const QStringList arguments = QApplication::arguments().mid(1);
 
