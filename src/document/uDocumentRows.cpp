@@ -33,7 +33,7 @@ inline QString ToQString(std::string_view s)
 struct TItemKeys
 {
     enum : int { Type, Title, Priority, Subject, Author, Summary, Tags, Folder, ContentCount, ForeColor, BackColor,
-                 Complete, StateIndex, Count };
+                 Complete, StateIndex, ModifiedBy, Count };
     std::string_view Value[Count];
     bool Has[Count] = {};
     std::vector<std::pair<qint64, std::string_view>> ContentLines; // index, value
@@ -42,7 +42,7 @@ struct TItemKeys
     {
         static constexpr std::string_view names[Count] = {
             "Type", "Title", "Priority", "Subject", "Author", "Summary", "Tags", "Folder", "ContentCount",
-            "ForeColor", "BackColor", "Complete", "StateIndex"};
+            "ForeColor", "BackColor", "Complete", "StateIndex", "ModifiedBy"};
         static constexpr std::string_view linePrefix = "ContentLine";
         for (const std::string_view line : lines) {
             std::string_view key;
@@ -120,7 +120,7 @@ QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
 } // namespace
 
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
-                      TDocumentBaseline *baseline)
+                      TDocumentBaseline *baseline, QStringList *modifiedBy)
 {
     QStringList content;
     ReadNumberedList(ini, Doc::Content, content);
@@ -198,6 +198,15 @@ void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TL
                 baseline->Keys.insert(entry, b);
             }
         }
+        if (modifiedBy) {
+            QString who;
+            if (keys.Has[TItemKeys::ModifiedBy]) {
+                who = sharedText(keys.Value[TItemKeys::ModifiedBy]);
+                if (who.isNull())
+                    who = QStringLiteral(""); // present but empty
+            }
+            modifiedBy->append(who);
+        }
         rows.append(std::move(row));
     }
     if (baseline)
@@ -265,7 +274,7 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     TBigIniFile ini(path);
     doc.View = ReadDocumentView(ini);
     doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
-    ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline);
+    ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
     AddDocumentUser(ini, loginName);
     ini.UpdateFile();
     doc.Stamp = FileStamp(path);

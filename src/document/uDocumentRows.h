@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -55,6 +56,7 @@ struct TLoadedDocument
     QList<TListRow> Rows;
     TDocumentView View;
     TDocumentBaseline Baseline;
+    QStringList ModifiedBy; // per row, the item's "ModifiedBy"; null where missing
     TFileStamp Stamp;
     QString DisplayNote;  // "Properties"/"DisplayNote"
     QString BackupError;  // set when the backup could not be written
@@ -68,8 +70,10 @@ struct TSaveResult
 
 // Rows of every "Content" entry that names an item of a known kind, in
 // order, with the loader's defaults. Reads only; fills baseline when given.
+// With modifiedBy, also each row's "ModifiedBy" (null where missing), read in
+// the same pass.
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
-                      TDocumentBaseline *baseline = nullptr);
+                      TDocumentBaseline *baseline = nullptr, QStringList *modifiedBy = nullptr);
 TDocumentView ReadDocumentView(const TBigIniFile &ini);
 
 // Appends loginName to "Users" unless it is there (ignoring case).

@@ -618,6 +618,12 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
     ui->spltMain->setSizes({filterWidth, total - filterWidth});
 
     FBaseline = std::move(doc.Baseline);
+    // "By Modified By" needs no second reading of the file.
+    FModifiedBy.clear();
+    FModifiedBy.reserve(doc.Rows.size());
+    for (qsizetype i = 0; i < doc.Rows.size(); ++i)
+        FModifiedBy.insert(doc.Rows[i].ID(), doc.ModifiedBy.value(i));
+    FModifiedByStamp = doc.Stamp;
     FContents->SetRows(std::move(doc.Rows));
     ui->lvContents->header()->setSortIndicatorShown(false);
     FFileStamp = doc.Stamp;
