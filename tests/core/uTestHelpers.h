@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <zlib.h>
+
 inline QByteArray ReadFileBytes(const QString &path)
 {
     QFile f(path);
@@ -19,4 +21,19 @@ inline bool WriteFileBytes(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+// The bytes a gzip file holds, or "<no backup>" when it cannot be opened.
+inline QByteArray GunzipFile(const QString &path)
+{
+    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
+    if (!gz)
+        return QByteArray("<no backup>");
+    QByteArray out;
+    char buf[65536];
+    int n;
+    while ((n = gzread(gz, buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    gzclose(gz);
+    return out;
 }
