@@ -16,6 +16,11 @@
 #include <thread>
 #include <utility>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct TBackupJob
@@ -124,6 +129,11 @@ private:
 
     void Run()
     {
+#ifdef Q_OS_LINUX
+        // The user's own work (reading rows, painting) comes first on a
+        // busy machine; the backup only has to be done eventually.
+        ::setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
+#endif
         std::unique_lock lock(FMutex);
         for (;;) {
             FWork.wait(lock, [this] { return !FJobs.empty() || FStopping; });
