@@ -44,10 +44,8 @@ private:
     int FCounter = 0;
     QString Fixture()
     {
-        const QString p = FDir.filePath(QStringLiteral("rows%1.Orlimo").arg(++FCounter));
-        QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/rows.Orlimo"), p);
-        QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return p;
+        const QString name = QStringLiteral("rows%1.Orlimo").arg(++FCounter);
+        return CopyFixture(QStringLiteral("rows.Orlimo"), FDir.filePath(name));
     }
     QDateTime Now() const { return QDateTime(QDate(2026, 12, 15), QTime(17, 5, 31)); }
 

@@ -15,6 +15,14 @@ inline QByteArray ReadFileBytes(const QString &path)
     return f.readAll();
 }
 
+// A writable copy of a fixture under tests/data at path; returns path.
+inline QString CopyFixture(const QString &fixtureName, const QString &path)
+{
+    QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/") + fixtureName, path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
 inline bool WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
