@@ -4,6 +4,7 @@
 // the open window holds, each against its goal.
 #include "uBenchArgs.h"
 #include "uBenchUtil.h"
+#include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uConfig.h"
 #include "uContentsModel.h"
@@ -105,7 +106,13 @@ int main(int argc, char **argv)
     ResetPeakRSS();
     TfrmEditor *editor = nullptr;
     const double open = MedianMs(
-        reps, [&] { delete editor; editor = nullptr; Settle(); },
+        reps,
+        [&] {
+            delete editor;
+            editor = nullptr;
+            Settle();
+            WaitForBackups(); // no backup left running on the other core
+        },
         [&] {
             editor = new TfrmEditor;
             editor->LoadDocument(doc);
@@ -158,6 +165,7 @@ int main(int argc, char **argv)
         reps,
         [&] {
             ++flip;
+            WaitForBackups();
             editor->ContentsModel()->ChangeRow(flip % rows, [&](TListRow &r) { r.StateIndex = flip % 22; });
         },
         [&] { editor->SaveDocument(doc); });
@@ -169,6 +177,7 @@ int main(int argc, char **argv)
         reps,
         [&] {
             ++flip;
+            WaitForBackups();
             loaded.Rows[flip % loaded.Rows.size()].StateIndex = flip % 22;
         },
         [&] { SaveDocumentFile(doc, loaded.Rows, loaded.View, loaded.Baseline, login, QDateTime::currentDateTime()); });

@@ -1,10 +1,13 @@
 // orlimo-bench-rows: what an editor window pays for the rows of a large
-// document: the whole load (LoadDocumentFile on a copy), the row reading
-// alone (ReadDocumentRows on a loaded engine) and the quick search over the
-// rows for a common word, a rare word and a text that matches nothing.
+// document: the whole load and save (LoadDocumentFile, SaveDocumentFile on a
+// copy), each as the call the user waits for and until its backup is
+// written, the row reading alone (ReadDocumentRows on a loaded engine) and
+// the quick search over the rows for a common word, a rare word and a text
+// that matches nothing.
 #include "uBenchArgs.h"
 #include "uBenchUtil.h"
 #include "uBackup.h"
+#include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uDocGen.h"
 #include "uDocumentRows.h"
@@ -18,10 +21,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace OrlimoBench;
 
@@ -35,6 +41,42 @@ void Usage(const char *argv0)
                  "  and prints medians of N runs (default 5) after one warm-up run.\n",
                  argv0);
 }
+
+// A call that queues a backup: what the user waits for, and the time until
+// the backup is written.
+struct TCallAndBackup
+{
+    double Call = 0;
+    double UntilBackup = 0;
+};
+
+// Like MedianMs; every run starts with no backup pending.
+template <typename P, typename F> TCallAndBackup MedianWithBackupMs(int reps, P &&prepare, F &&f)
+{
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    std::vector<double> call, untilBackup;
+    for (int i = 0; i <= reps; ++i) {
+        prepare();
+        WaitForBackups();
+        const Clock::time_point t0 = Clock::now();
+        f();
+        const Clock::time_point t1 = Clock::now();
+        WaitForBackups();
+        const Clock::time_point t2 = Clock::now();
+        if (i == 0)
+            continue; // warm-up
+        call.push_back(ms(t0, t1));
+        untilBackup.push_back(ms(t0, t2));
+    }
+    return {Median(call), Median(untilBackup)};
+}
+
+// The editor's goals for a large document (informational).
+constexpr double LoadGoalMs = 2000;
+constexpr double SaveGoalTimesRewrite = 3;
 
 } // namespace
 
@@ -78,7 +120,7 @@ int main(int argc, char **argv)
         int run = 0;
         QString copy;
         qsizetype loadedRows = 0;
-        const double load = MedianMs(
+        const TCallAndBackup load = MedianWithBackupMs(
             reps,
             [&] {
                 const QString folder = temp.filePath(QString("load-%1").arg(run++));
@@ -98,7 +140,7 @@ int main(int argc, char **argv)
         // last loaded copy: rows, view, merge with the file, backup.
         TLoadedDocument loaded = LoadDocumentFile(copy, login);
         int flip = 0;
-        const double save = MedianMs(
+        const TCallAndBackup save = MedianWithBackupMs(
             reps,
             [&] {
                 if (!loaded.Rows.isEmpty()) {
@@ -111,7 +153,22 @@ int main(int argc, char **argv)
                                  QDateTime::currentDateTime());
             });
 
-        // The backup alone, the part of the load that compresses the file.
+        const QStringList backupErrors = TakeBackupErrors();
+        for (const QString &e : backupErrors)
+            std::printf("  warning: queued backup: %s\n", qPrintable(e));
+
+        // What the save's writing is measured against: the engine's rewrite
+        // of the whole document it holds.
+        double rewrite = 0;
+        {
+            TBigIniFile ini(copy);
+            rewrite = MedianMs(reps, [&] {
+                ini.SetModified(true);
+                ini.UpdateFile();
+            });
+        }
+
+        // The backup alone, what the queue compresses after a load or save.
         const QString backupCopy = temp.filePath("backup/document.Orlimo");
         QDir().mkpath(temp.filePath("backup"));
         if (!QFile::copy(file, backupCopy))
@@ -140,9 +197,12 @@ int main(int argc, char **argv)
 
         std::printf("\n== Rows of %s items ==\n", Thousands(qulonglong(rows.size())).c_str());
         std::printf("  %-52s %10s\n", "median ms", "");
-        std::printf("  %-52s %10s\n", "LoadDocumentFile (backup, rows, view, Users)", Ms(load).c_str());
-        std::printf("  %-52s %10s\n", "  of which MakeBackup alone (gzip level 9)", Ms(backup).c_str());
-        std::printf("  %-52s %10s\n", "SaveDocumentFile (rows, view, merge, backup)", Ms(save).c_str());
+        std::printf("  %-52s %10s\n", "LoadDocumentFile call (rows, view, Users)", Ms(load.Call).c_str());
+        std::printf("  %-52s %10s\n", "  until its backup is written", Ms(load.UntilBackup).c_str());
+        std::printf("  %-52s %10s\n", "SaveDocumentFile call (rows, view, merge)", Ms(save.Call).c_str());
+        std::printf("  %-52s %10s\n", "  until its backup is written", Ms(save.UntilBackup).c_str());
+        std::printf("  %-52s %10s\n", "MakeBackup alone (gzip level 9)", Ms(backup).c_str());
+        std::printf("  %-52s %10s\n", "TBigIniFile rewrite of the whole document", Ms(rewrite).c_str());
         std::printf("  %-52s %10s\n", "TBigIniFile load", Ms(engineLoad).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows", Ms(readRows).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows with baseline", Ms(readRowsBaseline).c_str());
@@ -151,6 +211,13 @@ int main(int argc, char **argv)
         if (loadedRows != rows.size())
             std::printf("  warning: LoadDocumentFile gave %lld rows, ReadDocumentRows %lld\n",
                         static_cast<long long>(loadedRows), static_cast<long long>(rows.size()));
+
+        std::printf("\n== Goals (informational) ==\n");
+        std::printf("  %-52s %10s  %s\n", "LoadDocumentFile call within 2 s", Ms(load.Call).c_str(),
+                    load.Call <= LoadGoalMs ? "PASS" : "MISS");
+        const double saveRatio = rewrite > 0 ? save.Call / rewrite : std::nan("");
+        std::printf("  %-52s %9sx  %s\n", "SaveDocumentFile call within 3x the rewrite", Fixed(saveRatio, 2).c_str(),
+                    saveRatio <= SaveGoalTimesRewrite ? "PASS" : "MISS");
 
         std::printf("\n== QuickSearchRows over %s rows ==\n", Thousands(qulonglong(rows.size())).c_str());
         std::printf("  %-30s %10s %10s\n", "text", "matches", "median ms");

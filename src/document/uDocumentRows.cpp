@@ -1,6 +1,6 @@
 #include "uDocumentRows.h"
 
-#include "uBackup.h"
+#include "uBackupQueue.h"
 #include "uDocumentLayout.h"
 #include "uFileLock.h"
 #include "uValueText.h"
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <future>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -260,15 +260,14 @@ void AddDocumentUser(TBigIniFile &ini, const QString &loginName)
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
 {
     TLoadedDocument doc;
-    // The backup holds the file as found, before anything is written: it is
-    // opened first and compressed on the other core while the rows are read.
-    QFile source(path);
-    std::future<QString> backup;
+    // The backup holds the file as found: it is opened before anything is
+    // written and compressed in the background while the rows are read.
     if (QFileInfo(path).isFile()) {
-        if (source.open(QIODevice::ReadOnly))
-            backup = std::async(std::launch::async, [&] { return MakeBackupOf(source, path); });
+        auto source = std::make_unique<QFile>(path);
+        if (source->open(QIODevice::ReadOnly))
+            QueueBackupOf(std::move(source), path);
         else
-            doc.BackupError = QStringLiteral("%1: %2").arg(path, source.errorString());
+            doc.BackupError = QStringLiteral("%1: %2").arg(path, source->errorString());
     }
     TFileLock lock(path);
     TBigIniFile ini(path);
@@ -278,8 +277,6 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     AddDocumentUser(ini, loginName);
     ini.UpdateFile();
     doc.Stamp = FileStamp(path);
-    if (backup.valid())
-        doc.BackupError = backup.get();
     return doc;
 }
 
@@ -354,6 +351,13 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         AddDocumentUser(ini, loginName);
         ini.UpdateFile();
         result.Stamp = FileStamp(path);
+        // Opened under the lock, so the backup holds exactly what this save
+        // wrote even when another writer replaces the file right after.
+        auto written = std::make_unique<QFile>(path);
+        if (written->open(QIODevice::ReadOnly))
+            QueueBackupOf(std::move(written), path);
+        else
+            result.BackupError = QStringLiteral("%1: %2").arg(path, written->errorString());
 
         // Entries this window has seen stay known, so what it dropped or
         // deleted stays out; entries it never saw are kept by later saves.
@@ -361,6 +365,5 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         // TrashIDs stays as loaded: a row whose item someone else trashed
         // stays out of "Content" at every later save too.
     }
-    result.BackupError = MakeBackup(path);
     return result;
 }

@@ -59,13 +59,16 @@ struct TLoadedDocument
     QStringList ModifiedBy; // per row, the item's "ModifiedBy"; null where missing
     TFileStamp Stamp;
     QString DisplayNote;  // "Properties"/"DisplayNote"
-    QString BackupError;  // set when the backup could not be written
+    // Set when the file could not be opened for its backup. The backup itself
+    // is written in the background (uBackupQueue.h): its failures arrive
+    // through TakeBackupErrors(), and WaitForBackups() waits for it.
+    QString BackupError;
 };
 
 struct TSaveResult
 {
     TFileStamp Stamp;
-    QString BackupError;
+    QString BackupError; // as TLoadedDocument::BackupError
 };
 
 // Rows of every "Content" entry that names an item of a known kind, in
@@ -79,15 +82,17 @@ TDocumentView ReadDocumentView(const TBigIniFile &ini);
 // Appends loginName to "Users" unless it is there (ignoring case).
 void AddDocumentUser(TBigIniFile &ini, const QString &loginName);
 
-// An editor's load: backup of the file as found, then (under the document's
-// lock) the rows, the view and "Users"; a missing file is created holding
-// only "Users". Throws EInOutError when the file cannot be read or written.
+// An editor's load: queues the backup of the file as found, then (under the
+// document's lock) the rows, the view and "Users"; a missing file is created
+// holding only "Users". Throws EInOutError when the file cannot be read or
+// written.
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName);
 
-// An editor's save of its rows and view under the document's lock, then the
-// backup. "Content" keeps the rows' order, leaves out ids that someone else
-// trashed since the baseline and keeps ids others added; the per-row keys are
-// written only where the row differs from the baseline. The baseline is
-// brought up to date. Throws EInOutError when the file cannot be written.
+// An editor's save of its rows and view under the document's lock, which
+// queues the backup of what it wrote. "Content" keeps the rows' order, leaves
+// out ids that someone else trashed since the baseline and keeps ids others
+// added; the per-row keys are written only where the row differs from the
+// baseline. The baseline is brought up to date. Throws EInOutError when the
+// file cannot be written.
 TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
                              TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now);

@@ -2,6 +2,7 @@
 
 #include "ui_uEditor.h"
 #include "uAsk.h"
+#include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uClock.h"
 #include "uColor.h"
@@ -762,6 +763,10 @@ void TfrmEditor::closeEvent(QCloseEvent *event)
 
 void TfrmEditor::tmrUpdateTimer()
 {
+    // Backups are written in the background; a failure shows here.
+    const QStringList backupErrors = TakeBackupErrors();
+    if (!backupErrors.isEmpty())
+        SetStatus(tr("Backup not written: ") + backupErrors.last());
     const bool open = !FFileName.isEmpty();
     for (const char *name :
          {"actContentAddNote", "actContentAddTask", "actContentAddList", "actContentAddProject",

@@ -1,3 +1,4 @@
+#include "uBackupQueue.h"
 #include "uIcons.h"
 #include "uMain.h"
 #include "uSingleInstance.h"
@@ -29,6 +30,9 @@ int main(int argc, char *argv[])
     case TUniqueInstance::Listening:
         break;
     }
+
+    // The last save's backup is written before the program goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ShutdownBackups(); });
 
     TfrmMain frmMain;
     QObject::connect(&instance, &TUniqueInstance::OtherInstance, &frmMain, &TfrmMain::sysUniqueOtherInstance);

@@ -1,6 +1,7 @@
 // Loading a document into rows and saving rows back, with the backup, the
 // file stamp, the lock, and what a save keeps of other writers' changes.
 #include "uBackup.h"
+#include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
 #include "uDocumentRows.h"
@@ -15,23 +16,8 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
-
-QByteArray Gunzip(const QString &path)
-{
-    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
-    if (!gz)
-        return QByteArray("<no backup>");
-    QByteArray out;
-    char buf[65536];
-    int n;
-    while ((n = gzread(gz, buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    gzclose(gz);
-    return out;
-}
 
 const QString Note1 = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
 const QString Todo2 = QStringLiteral("{00000000-0000-0000-0000-000000000002}");
@@ -58,10 +44,8 @@ private:
     int FCounter = 0;
     QString Fixture()
     {
-        const QString p = FDir.filePath(QStringLiteral("rows%1.Orlimo").arg(++FCounter));
-        QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/rows.Orlimo"), p);
-        QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return p;
+        const QString name = QStringLiteral("rows%1.Orlimo").arg(++FCounter);
+        return CopyFixture(QStringLiteral("rows.Orlimo"), FDir.filePath(name));
     }
     QDateTime Now() const { return QDateTime(QDate(2026, 12, 15), QTime(17, 5, 31)); }
 
@@ -149,6 +133,7 @@ void TestDocumentRows::loadOfMissingFileCreatesUsersOnly()
     const QString p = FDir.filePath(QStringLiteral("fresh.Orlimo"));
     const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
     QVERIFY(doc.Rows.isEmpty());
+    QVERIFY(WaitForBackups());
     QCOMPARE(ReadFileBytes(p), QByteArray("[Users]\r\nCount=1\r\n1=bob\r\n\r\n"));
     QVERIFY(!QFile::exists(BackupPath(p))); // nothing was there to back up
 }
@@ -301,9 +286,12 @@ void TestDocumentRows::backup()
 {
     const QString p = Fixture();
     TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
-    QCOMPARE(Gunzip(BackupPath(p)), ReadFileBytes(QStringLiteral(ORLIMO_TEST_DATA "/rows.Orlimo")));
+    QVERIFY(WaitForBackups());
+    QCOMPARE(GunzipFile(BackupPath(p)), ReadFileBytes(QStringLiteral(ORLIMO_TEST_DATA "/rows.Orlimo")));
     SaveDocumentFile(p, doc.Rows, TDocumentView{}, doc.Baseline, QStringLiteral("bob"), Now());
-    QCOMPARE(Gunzip(BackupPath(p)), ReadFileBytes(p)); // exactly what was saved
+    QVERIFY(WaitForBackups());
+    QCOMPARE(GunzipFile(BackupPath(p)), ReadFileBytes(p)); // exactly what was saved
+    QCOMPARE(TakeBackupErrors(), QStringList());
 
     // A missing document leaves the existing backup alone.
     const QByteArray kept = ReadFileBytes(BackupPath(p));
@@ -375,6 +363,9 @@ void TestDocumentRows::lockLeftByDeadProgramIsTakenOver()
 {
     const QString p = Fixture();
     // A program that dies holding the lock leaves the lock file behind.
+    // The backup worker is idle first: the child must not inherit a lock it
+    // holds mid-job.
+    QVERIFY(WaitForBackups());
     const pid_t child = fork();
     if (child == 0) {
         TFileLock *held = new TFileLock(p);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <zlib.h>
+
 inline QByteArray ReadFileBytes(const QString &path)
 {
     QFile f(path);
@@ -13,10 +15,33 @@ inline QByteArray ReadFileBytes(const QString &path)
     return f.readAll();
 }
 
+// A writable copy of a fixture under tests/data at path; returns path.
+inline QString CopyFixture(const QString &fixtureName, const QString &path)
+{
+    QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/") + fixtureName, path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
 inline bool WriteFileBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+// The bytes a gzip file holds, or "<no backup>" when it cannot be opened.
+inline QByteArray GunzipFile(const QString &path)
+{
+    gzFile gz = gzopen(QFile::encodeName(path).constData(), "rb");
+    if (!gz)
+        return QByteArray("<no backup>");
+    QByteArray out;
+    char buf[65536];
+    int n;
+    while ((n = gzread(gz, buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    gzclose(gz);
+    return out;
 }
