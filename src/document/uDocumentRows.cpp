@@ -79,13 +79,19 @@ struct TItemKeys
                 seen[size_t(idx)] = true;
                 byIndex[size_t(idx)] = value;
             }
-        QString text;
+        // Joined as bytes and converted once, so the text takes no more room
+        // than it needs (appending line by line leaves spare capacity).
+        size_t bytes = size_t(count - 1);
+        for (const std::string_view line : byIndex)
+            bytes += line.size();
+        std::string joined;
+        joined.reserve(bytes);
         for (qint64 i = 0; i < count; ++i) {
             if (i > 0)
-                text += QLatin1Char('\n');
-            text += ToQString(byIndex[size_t(i)]);
+                joined += '\n';
+            joined += byIndex[size_t(i)];
         }
-        return text;
+        return ToQString(joined);
     }
 };
 
