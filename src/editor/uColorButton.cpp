@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QEvent>
+#include <QMenu>
 #include <QPainter>
 
 TColorButton::TColorButton(QWidget *parent) : QToolButton(parent)
@@ -50,6 +51,25 @@ void TColorButton::UpdateSwatch()
     p.end();
     setIcon(QIcon(swatch));
     setToolTip(ColorToString(FColor));
+}
+
+void TColorButton::SetSwatches(const QList<TColor> &colors)
+{
+    auto *swatches = new QMenu(this);
+    swatches->setObjectName(QStringLiteral("mnuSwatches"));
+    swatches->setToolTipsVisible(true);
+    for (const TColor color : colors) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(ColorToQColor(color, palette()));
+        QAction *entry = swatches->addAction(QIcon(pixmap), ColorToString(color));
+        connect(entry, &QAction::triggered, this, [this, color] { SetColor(color); });
+    }
+    if (FDialog) {
+        swatches->addSeparator();
+        connect(swatches->addAction(tr("Other...")), &QAction::triggered, this, &TColorButton::ChooseColor);
+    }
+    setMenu(swatches);
+    setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void TColorButton::ChooseColor()

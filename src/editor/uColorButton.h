@@ -3,6 +3,7 @@
 
 #include "uColor.h"
 
+#include <QList>
 #include <QToolButton>
 
 class QColorDialog;
@@ -18,6 +19,8 @@ public:
     // The dialog the button opens (several buttons may share one); it sets
     // the dialog's current colour and takes the chosen one on OK.
     void SetColorDialog(QColorDialog *dialog) { FDialog = dialog; }
+    // Colours offered at once in the button's drop-down, in order.
+    void SetSwatches(const QList<TColor> &colors);
 
 signals:
     // The colour changed (by SetColor or by the user's choice).

@@ -14,18 +14,22 @@ const char *const CustomColors[] = {
     "ColorP=FFFFFF", "ColorQ=C0DCC0", "ColorR=F0CAA6", "ColorS=F0FBFF", "ColorT=A4A0A0",
 };
 
+QList<TColor> CustomColorList()
+{
+    QList<TColor> colors;
+    for (const char *entry : CustomColors)
+        colors.append(TColor(QString::fromLatin1(entry).mid(7).toUInt(nullptr, 16)));
+    return colors;
+}
+
 void SetCustomColors()
 {
     // Qt's colour dialog has fewer custom slots (16) than the list has
-    // entries; the list fills them in order and the rest are left out.
-    for (const char *entry : CustomColors) {
-        const QString text = QString::fromLatin1(entry);
-        const int slot = text.at(5).unicode() - 'A';
-        if (slot >= QColorDialog::customCount())
-            break;
-        const TColor bgr = TColor(text.mid(7).toUInt(nullptr, 16));
-        QColorDialog::setCustomColor(slot, ColorToQColor(bgr));
-    }
+    // entries; the list fills them in order. All twenty are offered in the
+    // colour buttons' drop-downs.
+    const QList<TColor> colors = CustomColorList();
+    for (int slot = 0; slot < colors.size() && slot < QColorDialog::customCount(); ++slot)
+        QColorDialog::setCustomColor(slot, ColorToQColor(colors[slot]));
 }
 } // namespace
 
@@ -38,6 +42,8 @@ TfrmDLGStyle::TfrmDLGStyle(QWidget *parent)
     SetCustomColors();
     ui->cbBGColor->SetColorDialog(dlgColor);
     ui->cbFGColor->SetColorDialog(dlgColor);
+    ui->cbBGColor->SetSwatches(CustomColorList());
+    ui->cbFGColor->SetSwatches(CustomColorList());
     ui->cbBGColor->SetColor(clWindow);
     ui->cbFGColor->SetColor(clWindowText);
 }

@@ -55,6 +55,7 @@ private slots:
     void styleDialogTakesChosenColoursKeepsOthers();
     void styleDialogCustomColoursAreBgr_data();
     void styleDialogCustomColoursAreBgr();
+    void styleDialogOffersAllTwentyCustomColours();
     void picturesAreDistinct();
     void flagsAreDistinct();
     void commandIconsExist();
@@ -217,6 +218,21 @@ void TestDialogs::styleDialogCustomColoursAreBgr()
     QFETCH(QColor, expected);
     TfrmDLGStyle dialog;
     QCOMPARE(QColorDialog::customColor(slot), expected);
+}
+
+void TestDialogs::styleDialogOffersAllTwentyCustomColours()
+{
+    TfrmDLGStyle dialog;
+    auto *button = dialog.findChild<TColorButton *>(QStringLiteral("cbBGColor"));
+    QVERIFY(button && button->menu());
+    QList<QAction *> swatches;
+    for (QAction *a : button->menu()->actions())
+        if (!a->isSeparator() && a->text() != QStringLiteral("Other..."))
+            swatches << a;
+    QCOMPARE(swatches.size(), 20);
+    swatches[19]->trigger(); // "ColorT=A4A0A0"
+    QCOMPARE(dialog.BackColor(), TColor(0xA4A0A0));
+    QCOMPARE(dialog.ForeColor(), TColor(clWindowText));
 }
 
 void TestDialogs::picturesAreDistinct()
