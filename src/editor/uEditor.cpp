@@ -847,21 +847,21 @@ void TfrmEditor::RebuildContentsTree()
     const QList<TListRow> &rows = FContents->Rows();
     const QString login = LoginName();
     ui->tvContents->setUpdatesEnabled(false);
-    for (const TTreeCategorySpec &spec : TreeCategories()) {
-        QTreeWidgetItem *node = CategoryNode(spec.RootCode);
+    for (const TTreeCategorySpec &category : TreeCategories()) {
+        QTreeWidgetItem *node = CategoryNode(category.RootCode);
         if (!node)
             continue;
         const QStringList modifiedBy =
-            spec.Category == TTreeCategory::ModifiedBy ? ModifiedByOfRows() : QStringList();
-        const QStringList values = CollectCategoryValues(rows, spec.Category, modifiedBy, login);
+            category.Category == TTreeCategory::ModifiedBy ? ModifiedByOfRows() : QStringList();
+        const QStringList values = CollectCategoryValues(rows, category.Category, modifiedBy, login);
         qDeleteAll(node->takeChildren());
         QList<QTreeWidgetItem *> children;
         children.reserve(values.size());
-        const QIcon icon = PictureIcon(spec.Icon);
+        const QIcon icon = PictureIcon(category.Icon);
         for (const QString &value : values) {
             auto *child = new QTreeWidgetItem(QStringList{value});
             child->setIcon(0, icon);
-            child->setData(0, Qt::UserRole, spec.ValueCode);
+            child->setData(0, Qt::UserRole, category.ValueCode);
             children.append(child);
         }
         node->addChildren(children);
