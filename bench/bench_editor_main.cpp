@@ -32,16 +32,6 @@ using namespace OrlimoBench;
 
 namespace {
 
-void Usage(const char *argv0)
-{
-    std::fprintf(stderr,
-                 "usage: %s [--reps N] [--items N] [FILE]\n"
-                 "  Generates a document of N items (default 100000) unless FILE is given,\n"
-                 "  opens it in an editor window offscreen and prints medians of N runs\n"
-                 "  (default 3) after one warm-up run.\n",
-                 argv0);
-}
-
 void Settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -73,7 +63,8 @@ int main(int argc, char **argv)
     qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(temp.filePath("config")));
 
     QApplication app(argc, argv);
-    const TBenchArgs parsed = ParseBenchArgs(app.arguments().mid(1), 3, [&] { Usage(argv[0]); });
+    const TBenchArgs parsed = ParseBenchArgs(app.arguments().mid(1), 3, argv[0],
+                                             "opens it in an editor window offscreen and times the window's commands.");
     if (parsed.Exit >= 0)
         return parsed.Exit;
     const int reps = parsed.Reps;

@@ -33,15 +33,6 @@ using namespace OrlimoBench;
 
 namespace {
 
-void Usage(const char *argv0)
-{
-    std::fprintf(stderr,
-                 "usage: %s [--reps N] [--items N] [FILE]\n"
-                 "  Generates a document of N items (default 100000) unless FILE is given,\n"
-                 "  and prints medians of N runs (default 5) after one warm-up run.\n",
-                 argv0);
-}
-
 // A call that queues a backup: what the user waits for, and the time until
 // the backup is written.
 struct TCallAndBackup
@@ -88,7 +79,8 @@ int main(int argc, char **argv)
         qputenv("TZ", ":/etc/localtime");
 
     QCoreApplication app(argc, argv);
-    const TBenchArgs parsed = ParseBenchArgs(app.arguments().mid(1), 5, [&] { Usage(argv[0]); });
+    const TBenchArgs parsed = ParseBenchArgs(app.arguments().mid(1), 5, argv[0],
+                                             "then times loading, saving, reading rows and the quick search.");
     if (parsed.Exit >= 0)
         return parsed.Exit;
     const int reps = parsed.Reps;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace OrlimoBench {
 
@@ -16,9 +17,21 @@ struct TBenchArgs
     int Exit = -1;  // >= 0: end the program with this status (help, wrong usage)
 };
 
-// usage() prints the program's own help.
-template <typename U> TBenchArgs ParseBenchArgs(const QStringList &args, int defaultReps, U &&usage)
+// Prints the usage line and what the program does with the document
+// (what follows "unless FILE is given,").
+inline void PrintBenchUsage(const char *argv0, const char *whatItDoes, int defaultReps)
 {
+    std::fprintf(stderr,
+                 "usage: %s [--reps N] [--items N] [FILE]\n"
+                 "  Generates a document of N items (default 100000) unless FILE is given,\n"
+                 "  %s\n"
+                 "  Medians of N runs (default %d) after one warm-up run.\n",
+                 argv0, whatItDoes, defaultReps);
+}
+
+inline TBenchArgs ParseBenchArgs(const QStringList &args, int defaultReps, const char *argv0, const char *whatItDoes)
+{
+    const auto usage = [&] { PrintBenchUsage(argv0, whatItDoes, defaultReps); };
     TBenchArgs parsed;
     parsed.Reps = defaultReps;
     for (int i = 0; i < args.size(); ++i) {
