@@ -779,13 +779,7 @@ void TfrmEditor::tmrUpdateTimer()
         Action(QLatin1String(name))->setEnabled(open);
     ui->tvContents->setEnabled(open);
     ui->lvContents->setEnabled(open);
-    const int row = [this] {
-        const QModelIndex current = ui->lvContents->currentIndex();
-        if (current.isValid() && ui->lvContents->selectionModel()->isRowSelected(current.row(), QModelIndex()))
-            return current.row();
-        const QModelIndexList rows = ui->lvContents->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }();
+    const int row = SelectedRowOf(ui->lvContents);
     const bool noteOrIdea = row >= 0 && (FContents->Row(row).Caption == QLatin1String("Note")
                                          || FContents->Row(row).Caption == QLatin1String("Idea"));
     Action(QStringLiteral("actContentViewNote"))->setEnabled(noteOrIdea);
@@ -988,14 +982,22 @@ QList<int> TfrmEditor::SelectedRows() const
     return rows;
 }
 
-int TfrmEditor::SelectedRow() const
+int TfrmEditor::SelectedRowOf(const QTreeView *list)
 {
-    QTreeView *list = CurrentList();
+    // The current row when it is selected, else the topmost selected one.
     const QModelIndex current = list->currentIndex();
     if (current.isValid() && list->selectionModel()->isRowSelected(current.row(), QModelIndex()))
         return current.row();
-    const QList<int> rows = SelectedRows();
-    return rows.isEmpty() ? -1 : rows.first();
+    int first = -1;
+    for (const QModelIndex &index : list->selectionModel()->selectedRows())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
+}
+
+int TfrmEditor::SelectedRow() const
+{
+    return SelectedRowOf(CurrentList());
 }
 
 void TfrmEditor::ChangeRowMirrored(int row, const std::function<void(TListRow &)> &change)

@@ -121,6 +121,7 @@ private:
     // Selected rows of the current list, top to bottom.
     QList<int> SelectedRows() const;
     // The row the list reports as selected, or -1.
+    static int SelectedRowOf(const QTreeView *list);
     int SelectedRow() const;
     // Changes a row of the current list, and on the results page the
     // contents row with the same id.
