@@ -1,6 +1,8 @@
 #include "uSeams.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QQueue>
 
 namespace {
@@ -10,6 +12,8 @@ struct TSeamState
     QQueue<int> YesNo;
     QQueue<QString> OpenFiles;
     QQueue<QString> SaveFiles;
+    QQueue<QStringList> OpenFileLists;
+    QQueue<QString> Inputs;
     QList<TAskedQuestion> Asked;
 };
 
@@ -53,10 +57,20 @@ void TUserSeams::QueueSaveFile(const QString &path)
     State().SaveFiles.enqueue(path);
 }
 
+void TUserSeams::QueueOpenFiles(const QStringList &paths)
+{
+    State().OpenFileLists.enqueue(paths);
+}
+
+void TUserSeams::QueueInput(const QString &text)
+{
+    State().Inputs.enqueue(text);
+}
+
 int TUserSeams::PendingAnswers()
 {
     const TSeamState &s = State();
-    return int(s.YesNo.size() + s.OpenFiles.size() + s.SaveFiles.size());
+    return int(s.YesNo.size() + s.OpenFiles.size() + s.SaveFiles.size() + s.OpenFileLists.size() + s.Inputs.size());
 }
 
 const QList<TAskedQuestion> &TUserSeams::Asked()
@@ -73,7 +87,7 @@ bool TUserSeams::RecordMessage(const QString &title, const QString &text)
 {
     if (!State().Installed)
         return false;
-    State().Asked.append({TAskedQuestion::Message, title, text});
+    State().Asked.append({TAskedQuestion::Message, title, text, {}});
     return true;
 }
 
@@ -82,7 +96,7 @@ bool TUserSeams::AnswerYesNo(const QString &question, int &answer)
     TSeamState &s = State();
     if (!s.Installed)
         return false;
-    s.Asked.append({TAskedQuestion::YesNo, QString(), question});
+    s.Asked.append({TAskedQuestion::YesNo, QString(), question, {}});
     answer = s.YesNo.isEmpty() ? mrCancel : s.YesNo.dequeue();
     return true;
 }
@@ -94,7 +108,7 @@ bool AnswerFile(TAskedQuestion::TKind kind, QQueue<QString> &answers, const QStr
     TSeamState &s = State();
     if (!s.Installed)
         return false;
-    s.Asked.append({kind, caption, folder});
+    s.Asked.append({kind, caption, folder, {}});
     path = answers.isEmpty() ? QString() : answers.dequeue();
     return true;
 }
@@ -108,6 +122,26 @@ bool TUserSeams::AnswerOpenFile(const QString &caption, const QString &folder, Q
 bool TUserSeams::AnswerSaveFile(const QString &caption, const QString &folder, QString &path)
 {
     return AnswerFile(TAskedQuestion::SaveFile, State().SaveFiles, caption, folder, path);
+}
+
+bool TUserSeams::AnswerOpenFiles(const QString &caption, const QString &folder, QStringList &paths)
+{
+    TSeamState &s = State();
+    if (!s.Installed)
+        return false;
+    s.Asked.append({TAskedQuestion::OpenFile, caption, folder, {}});
+    paths = s.OpenFileLists.isEmpty() ? QStringList() : s.OpenFileLists.dequeue();
+    return true;
+}
+
+bool TUserSeams::AnswerInput(const QString &caption, const QString &prompt, const QString &def, QString &text)
+{
+    TSeamState &s = State();
+    if (!s.Installed)
+        return false;
+    s.Asked.append({TAskedQuestion::Input, caption, prompt, def});
+    text = s.Inputs.isEmpty() ? QString() : s.Inputs.dequeue();
+    return true;
 }
 
 QString AskOpenDocument(QWidget *parent, const QString &folder)
@@ -131,4 +165,23 @@ QString AskSaveDocument(QWidget *parent, const QString &folder)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+QStringList AskOpenDocuments(QWidget *parent, const QString &folder)
+{
+    const QString caption = QObject::tr("Open");
+    QStringList paths;
+    if (TUserSeams::AnswerOpenFiles(caption, folder, paths))
+        return paths;
+    return QFileDialog::getOpenFileNames(parent, caption, folder, DocumentFilter);
+}
+
+QString AskInputText(QWidget *parent, const QString &caption, const QString &prompt, const QString &def)
+{
+    QString text;
+    if (TUserSeams::AnswerInput(caption, prompt, def, text))
+        return text;
+    bool ok = false;
+    text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, def, &ok);
+    return ok ? text : QString();
 }

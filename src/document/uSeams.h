@@ -1,10 +1,11 @@
 // One seam for everything that asks the user: message boxes, yes/no
-// questions and the file dialogs. A test installs the seam, queues the
+// questions, input boxes and the file dialogs. A test installs the seam, queues the
 // answers, and afterwards reads what was asked; no window opens then.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,10 +16,11 @@ constexpr int mrNo = 7;
 
 struct TAskedQuestion
 {
-    enum TKind { Message, YesNo, OpenFile, SaveFile };
+    enum TKind { Message, YesNo, OpenFile, SaveFile, Input };
     TKind Kind;
-    QString Title;  // message title, dialog caption
-    QString Text;   // message text, question, or the starting folder of a file dialog
+    QString Title;    // message title, dialog caption
+    QString Text;     // message text, question, input prompt, or the starting folder of a file dialog
+    QString Default;  // the text an input box offered
 };
 
 class TUserSeams
@@ -34,6 +36,10 @@ public:
     static void QueueYesNo(int answer);
     static void QueueOpenFile(const QString &path);  // empty: cancelled
     static void QueueSaveFile(const QString &path);  // empty: cancelled
+    // Several files chosen at once; an empty list: cancelled.
+    static void QueueOpenFiles(const QStringList &paths);
+    // The text an input box returns; a null string: cancelled.
+    static void QueueInput(const QString &text);
     // Answers queued but not used yet.
     static int PendingAnswers();
 
@@ -45,6 +51,8 @@ public:
     static bool AnswerYesNo(const QString &question, int &answer);
     static bool AnswerOpenFile(const QString &caption, const QString &folder, QString &path);
     static bool AnswerSaveFile(const QString &caption, const QString &folder, QString &path);
+    static bool AnswerOpenFiles(const QString &caption, const QString &folder, QStringList &paths);
+    static bool AnswerInput(const QString &caption, const QString &prompt, const QString &def, QString &text);
 };
 
 // The open-file dialog for documents ("Orlimo Documents (*.Orlimo)"): an
@@ -53,3 +61,9 @@ QString AskOpenDocument(QWidget *parent, const QString &folder);
 // The save dialog for documents (default extension ".Orlimo"); empty when
 // cancelled.
 QString AskSaveDocument(QWidget *parent, const QString &folder);
+// The same dialog choosing several documents at once; empty when cancelled.
+QStringList AskOpenDocuments(QWidget *parent, const QString &folder);
+
+// A simple input box with caption, prompt and default text: the text
+// entered, or a null string when cancelled.
+QString AskInputText(QWidget *parent, const QString &caption, const QString &prompt, const QString &def = QString());
