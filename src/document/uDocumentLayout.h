@@ -37,6 +37,10 @@ inline const QString ModifiedBy = QStringLiteral("ModifiedBy");
 inline const QString ModifiedDate = QStringLiteral("ModifiedDate");
 inline const QString DisplayNote = QStringLiteral("DisplayNote");
 
+// "Properties" keys of the document itself.
+inline const QString Category = QStringLiteral("Category");
+inline const QString SubCategory = QStringLiteral("Sub-Category");
+
 // "Position", "Options" and "Settings" keys.
 inline const QString Top = QStringLiteral("Top");
 inline const QString Left = QStringLiteral("Left");

@@ -1,0 +1,105 @@
+#include "uDocumentProperties.h"
+
+#include "uBigIni.h"
+#include "uConfig.h"
+#include "uDocumentLayout.h"
+#include "uFileLock.h"
+#include "uValueText.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+TDocumentProperties ReadDocumentProperties(const QString &path, const QString &defaultAuthor,
+                                           const QString &loginName, const QDateTime &now)
+{
+    const TBigIniFile ini(path);
+    auto read = [&ini](const QString &key, const QString &def) { return ini.ReadString(Doc::Properties, key, def); };
+    TDocumentProperties p;
+    p.Title = read(Doc::Title, QFileInfo(path).completeBaseName());
+    p.Author = read(Doc::Author, defaultAuthor);
+    p.Summary = read(Doc::Summary, QString());
+    p.Category = read(Doc::Category, QString());
+    p.SubCategory = read(Doc::SubCategory, QString());
+    p.CreatedBy = read(Doc::CreatedBy, loginName);
+    p.CreatedDate = read(Doc::CreatedDate, DateTimeToText(now));
+    p.ModifiedBy = loginName;
+    p.ModifiedDate = DateTimeToText(now);
+    p.DisplayNote = read(Doc::DisplayNote, QString());
+    ReadNumberedList(ini, Doc::PropertiesNotes, p.Notes);
+    ReadNumberedList(ini, Doc::Users, p.Users);
+    return p;
+}
+
+void WriteDocumentProperties(const QString &path, const TDocumentProperties &properties,
+                             const QString &loginName, const QDateTime &now)
+{
+    TFileLock lock(path);
+    // A document deleted since it was opened would come back holding nothing
+    // but its properties.
+    if (!QFileInfo(path).isFile())
+        throw EInOutError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    TBigIniFile ini(path);
+    ini.WriteString(Doc::Properties, Doc::Title, properties.Title);
+    ini.WriteString(Doc::Properties, Doc::Author, properties.Author);
+    ini.WriteString(Doc::Properties, Doc::Summary, properties.Summary);
+    ini.WriteString(Doc::Properties, Doc::Category, properties.Category);
+    ini.WriteString(Doc::Properties, Doc::SubCategory, properties.SubCategory);
+    ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
+    ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
+    ini.WriteString(Doc::Properties, Doc::DisplayNote, properties.DisplayNote);
+    WriteNumberedList(ini, Doc::PropertiesNotes, properties.Notes);
+    ini.UpdateFile();
+}
+
+QStringList TextLines(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QString lines = text;
+    // A stray carriage return would end the line inside the file.
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'));
+}
+
+QString LinesText(const QStringList &lines)
+{
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<TNoteChoice> NoteChoices(const QList<TListRow> &rows)
+{
+    QList<TNoteChoice> notes;
+    for (const TListRow &row : rows)
+        if (row.Caption == QLatin1String("Note"))
+            notes.append({row.Cells[rcTitle], row.ID()});
+    return notes;
+}
+
+QStringList ReadCategoryHistory(const QString &configPath)
+{
+    return ReadConfigList(configPath, Cfg::CategoryHistory);
+}
+
+void AddCategoriesToHistory(const QString &configPath, const QString &category, const QString &subCategory)
+{
+    if (category.isEmpty() && subCategory.isEmpty())
+        return;
+    ModifyConfig(configPath, [&](TBigIniFile &ini) {
+        QStringList names;
+        ReadNumberedList(ini, Cfg::CategoryHistory, names);
+        bool added = false;
+        for (const QString &name : {category, subCategory}) {
+            if (name.isEmpty() || std::any_of(names.cbegin(), names.cend(), [&](const QString &listed) {
+                    return listed.compare(name, Qt::CaseInsensitive) == 0;
+                }))
+                continue;
+            names << name;
+            added = true;
+        }
+        if (added)
+            WriteNumberedList(ini, Cfg::CategoryHistory, names);
+    });
+}
