@@ -9,6 +9,7 @@
 #include "uConfig.h"
 #include "uContentsModel.h"
 #include "uContentsTree.h"
+#include "uDLGProperties.h"
 #include "uDLGStyle.h"
 #include "uDocumentLayout.h"
 #include "uIcons.h"
@@ -437,6 +438,7 @@ void TfrmEditor::ConnectCommands()
         {"actSettingsViewQuick", &TfrmEditor::actSettingsViewQuickExecute},
         {"actSettingsViewContents", &TfrmEditor::actSettingsViewContentsExecute},
         {"actSettingsViewResults", &TfrmEditor::actSettingsViewResultsExecute},
+        {"actFileProperties", &TfrmEditor::actFilePropertiesExecute},
     };
     for (const auto &[name, handler] : commands) {
         QAction *action = Action(QLatin1String(name));
@@ -522,8 +524,10 @@ void TfrmEditor::actFileEditorNewExecute()
 {
     actFileNewExecute();
     actFileSaveAsExecute();
-    if (!FFileName.isEmpty())
-        FFileStamp = ::FileStamp(FFileName);
+    if (FFileName.isEmpty())
+        return;
+    actFilePropertiesExecute();
+    FFileStamp = ::FileStamp(FFileName);
 }
 
 void TfrmEditor::actFileOpenExecute()
@@ -577,11 +581,42 @@ void TfrmEditor::actFileExportExecute()
         FFileStamp = ::FileStamp(FFileName);
 }
 
+void TfrmEditor::actFilePropertiesExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    const QString path = FFileName;
+    QString defaultAuthor = Shell().DefaultAuthor;
+    TDocumentProperties properties;
+    try {
+        defaultAuthor = ReadConfigText(Shell().ConfigPath, Cfg::DefaultsAuthor);
+    } catch (const EInOutError &) {
+        // The tray's copy of the setting stands in.
+    }
+    try {
+        properties = ReadDocumentProperties(path, defaultAuthor, LoginName(), Now());
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot open"), path, e.Reason());
+        return;
+    }
+    TfrmDLGProperties dialog(this);
+    dialog.SetNotes(NoteChoices(FContents->Rows()));
+    dialog.SetProperties(properties);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        WriteDocumentProperties(path, dialog.Properties(), LoginName(), Now());
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot save"), path, e.Reason());
+        return;
+    }
+    FFileStamp = ::FileStamp(path);
+}
+
 bool TfrmEditor::LoadDocument(const QString &pathGiven)
 {
     const QString path = pathGiven; // the caller may pass FFileName, which New clears
     const bool otherDocument = path != FFileName;
-    Q_UNUSED(otherDocument) // opens the start note once the note browser exists
     SetLastDirFromDocument(path);
     actFileNewExecute();
     FFileName = path;
@@ -644,6 +679,10 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
     setWindowTitle(tr("Orlimo :: ") + path);
     RebuildContentsTree();
     tmrUpdateTimer();
+    // Last, once the window shows the document: whoever shows the note may
+    // reach back into the window.
+    if (otherDocument && !doc.DisplayNote.isEmpty())
+        emit DisplayNoteRequested(doc.DisplayNote);
     return true;
 }
 

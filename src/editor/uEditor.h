@@ -62,6 +62,10 @@ public:
     QAction *Action(const QString &name) const;
     QString StatusText() const;
 
+signals:
+    // A document opened anew (not reloaded) names a note to show on opening.
+    void DisplayNoteRequested(const QString &id);
+
 public slots:
     // File commands.
     void actFileNewExecute();
@@ -70,6 +74,7 @@ public slots:
     void actFileSaveExecute();
     void actFileSaveAsExecute();
     void actFileExportExecute();
+    void actFilePropertiesExecute();
     void tmrFileTimerTimer();
     // Tree filter and quick search.
     void tvContentsDblClick();

@@ -1,0 +1,122 @@
+#include "uDLGProperties.h"
+
+#include "ui_uDLGProperties.h"
+#include "uBigIni.h"
+#include "uShellState.h"
+#include "uWarning.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+TfrmDLGProperties::TfrmDLGProperties(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGProperties>())
+{
+    ui->setupUi(this);
+    connect(ui->cboCategory01, &TDropDownComboBox::DropDown, this, &TfrmDLGProperties::cboCategory01DropDown);
+    connect(ui->cboCategory2, &TDropDownComboBox::DropDown, this, &TfrmDLGProperties::cboCategory01DropDown);
+    connect(ui->cboDisplayNote, &QComboBox::currentIndexChanged, this, &TfrmDLGProperties::cboDisplayNoteChange);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TfrmDLGProperties::SpeedButton1Click);
+    connect(this, &QDialog::finished, this, &TfrmDLGProperties::FormClose);
+    FormCreate();
+}
+
+TfrmDLGProperties::~TfrmDLGProperties() = default;
+
+void TfrmDLGProperties::FormCreate()
+{
+    ui->pcProperties->setCurrentIndex(0);
+}
+
+void TfrmDLGProperties::SetNotes(const QList<TNoteChoice> &notes)
+{
+    ui->cboNoteGUID->clear();
+    ui->cboDisplayNote->clear();
+    for (const TNoteChoice &note : notes) {
+        ui->cboNoteGUID->addItem(note.ID);
+        ui->cboDisplayNote->addItem(note.Title);
+    }
+    SpeedButton1Click();
+}
+
+void TfrmDLGProperties::SetProperties(const TDocumentProperties &properties)
+{
+    FProperties = properties;
+    ui->txtTitle->setText(properties.Title);
+    ui->txtAuthor->setText(properties.Author);
+    ui->txtSummary->setText(properties.Summary);
+    ui->cboCategory01->setEditText(properties.Category);
+    ui->cboCategory2->setEditText(properties.SubCategory);
+    ui->txtCreatedBy->setText(properties.CreatedBy);
+    ui->txtCreatedDate->setText(properties.CreatedDate);
+    ui->txtModifiedDate->setText(properties.ModifiedDate);
+    ui->txtModifiedBy->setText(properties.ModifiedBy);
+
+    QStringList users = properties.Users;
+    std::sort(users.begin(), users.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    ui->lbUsers->clear();
+    ui->lbUsers->addItems(users);
+
+    // An id that names no note of the document selects nothing.
+    const int note = properties.DisplayNote.isEmpty()
+                         ? -1
+                         : ui->cboNoteGUID->findText(properties.DisplayNote, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->cboNoteGUID->setCurrentIndex(note);
+    ui->cboDisplayNote->setCurrentIndex(note);
+
+    ui->memNotes->setPlainText(LinesText(properties.Notes));
+}
+
+TDocumentProperties TfrmDLGProperties::Properties() const
+{
+    TDocumentProperties p = FProperties;
+    p.Title = ui->txtTitle->text();
+    p.Author = ui->txtAuthor->text();
+    p.Summary = ui->txtSummary->text();
+    p.Category = ui->cboCategory01->currentText();
+    p.SubCategory = ui->cboCategory2->currentText();
+    p.DisplayNote = ui->cboNoteGUID->currentIndex() >= 0 ? ui->cboNoteGUID->currentText() : QString();
+    p.Notes = TextLines(ui->memNotes->toPlainText());
+    return p;
+}
+
+void TfrmDLGProperties::cboCategory01DropDown()
+{
+    QStringList categories;
+    try {
+        categories = ReadCategoryHistory(Shell().ConfigPath);
+    } catch (const EInOutError &) {
+        // An unreadable configuration offers no categories; typing still works.
+    }
+    for (TDropDownComboBox *box : {ui->cboCategory01, ui->cboCategory2}) {
+        // Refilling the list must not take the text the user typed.
+        const QString text = box->currentText();
+        box->clear();
+        box->addItems(categories);
+        box->setCurrentIndex(-1);
+        box->setEditText(text);
+    }
+}
+
+void TfrmDLGProperties::cboDisplayNoteChange(int index)
+{
+    if (index >= 0)
+        ui->cboNoteGUID->setCurrentIndex(index);
+}
+
+void TfrmDLGProperties::SpeedButton1Click()
+{
+    ui->cboDisplayNote->setCurrentIndex(-1);
+    ui->cboNoteGUID->setCurrentIndex(-1);
+}
+
+void TfrmDLGProperties::FormClose()
+{
+    const QString config = Shell().ConfigPath;
+    try {
+        AddCategoriesToHistory(config, ui->cboCategory01->currentText(), ui->cboCategory2->currentText());
+    } catch (const EInOutError &e) {
+        ShowMessageBox(tr("Orlimo"), tr("Cannot save \"%1\":\n%2").arg(QDir::toNativeSeparators(e.Path()), e.Reason()));
+    }
+}

@@ -1,0 +1,7 @@
+#include "uDropDownCombo.h"
+
+void TDropDownComboBox::showPopup()
+{
+    emit DropDown();
+    QComboBox::showPopup();
+}
