@@ -524,7 +524,9 @@ void TfrmEditor::actFileEditorNewExecute()
 {
     actFileNewExecute();
     actFileSaveAsExecute();
-    if (FFileName.isEmpty())
+    // Cancelled, or the first save failed (the user was told): no document
+    // to give properties to.
+    if (FFileName.isEmpty() || !QFileInfo(FFileName).isFile())
         return;
     actFilePropertiesExecute();
     FFileStamp = ::FileStamp(FFileName);
