@@ -2,6 +2,7 @@
 
 #include "uBigIni.h"
 #include "uQuickSearch.h"
+#include "uTags.h"
 #include "uTextRoutines.h"
 
 #include <QFileInfo>
@@ -68,17 +69,6 @@ QStringList ReadModifiedBy(const QString &documentPath, const QList<TListRow> &r
 
 namespace {
 
-// Trims blanks and control characters from both ends.
-QString TrimControls(const QString &text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 class TDistinct
 {
 public:
@@ -119,7 +109,7 @@ QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory cat
             pieces.clear();
             SplitText(pieces, row.Cells[rcTags], QLatin1Char(','));
             for (const QString &piece : pieces)
-                distinct.Add(TrimControls(AsciiUpper(piece)));
+                distinct.Add(TagName(piece));
             break;
         case TTreeCategory::ModifiedBy: {
             const QString value = i < modifiedBy.size() ? modifiedBy[i] : QString();

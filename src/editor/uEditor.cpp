@@ -11,6 +11,7 @@
 #include "uContentsTree.h"
 #include "uDLGProperties.h"
 #include "uDLGStyle.h"
+#include "uDLGTagManager.h"
 #include "uDocumentLayout.h"
 #include "uIcons.h"
 #include "uItemCommands.h"
@@ -19,6 +20,7 @@
 #include "uSeams.h"
 #include "uShellState.h"
 #include "uSystemInfo.h"
+#include "uTags.h"
 #include "uWarning.h"
 
 #include <QApplication>
@@ -267,6 +269,13 @@ void TfrmEditor::SetupMenus()
     popSettings->addSeparator();
     add(popSettings, "actSettingsViewFilter");
 
+    // The Tools menu names the tag manager in full.
+    QAction *tagManager = Action(QStringLiteral("actTagsManager"));
+    QAction *tagManagerEntry = CommandAlias(tagManager, tr("Tag Manager"));
+    tagManagerEntry->setIcon(CommandIcon(tagManager->objectName()));
+    ui->mnuTools->insertAction(tagManager, tagManagerEntry);
+    ui->mnuTools->removeAction(tagManager);
+
     // A menu none of whose commands is offered yet is not shown.
     const auto menus = findChildren<QMenu *>();
     for (QMenu *menu : menus) {
@@ -306,22 +315,7 @@ void TfrmEditor::SetupRibbon()
         QAction *action = Action(QLatin1String(name));
         if (caption.isEmpty() || caption == action->iconText())
             return action;
-        auto *alias = new QAction(action->icon(), caption, this);
-        alias->setIconText(caption); // keeps a trailing "..." on the button
-        alias->setCheckable(action->isCheckable());
-        auto sync = [alias, action] {
-            alias->setEnabled(action->isEnabled());
-            alias->setVisible(action->isVisible());
-            alias->setChecked(action->isChecked());
-            alias->setToolTip(action->toolTip());
-        };
-        sync();
-        connect(action, &QAction::changed, alias, sync);
-        connect(alias, &QAction::triggered, action, [action, sync] {
-            action->trigger();
-            sync();
-        });
-        return alias;
+        return CommandAlias(action, caption);
     };
     struct TButton
     {
@@ -413,6 +407,26 @@ void TfrmEditor::SetupRibbon()
     }
 }
 
+QAction *TfrmEditor::CommandAlias(QAction *action, const QString &caption)
+{
+    auto *alias = new QAction(action->icon(), caption, this);
+    alias->setIconText(caption); // keeps a trailing "..." on the button
+    alias->setCheckable(action->isCheckable());
+    auto sync = [alias, action] {
+        alias->setEnabled(action->isEnabled());
+        alias->setVisible(action->isVisible());
+        alias->setChecked(action->isChecked());
+        alias->setToolTip(action->toolTip());
+    };
+    sync();
+    connect(action, &QAction::changed, alias, sync);
+    connect(alias, &QAction::triggered, action, [action, sync] {
+        action->trigger();
+        sync();
+    });
+    return alias;
+}
+
 void TfrmEditor::ConnectCommands()
 {
     const QList<std::pair<const char *, void (TfrmEditor::*)()>> commands{
@@ -439,6 +453,8 @@ void TfrmEditor::ConnectCommands()
         {"actSettingsViewContents", &TfrmEditor::actSettingsViewContentsExecute},
         {"actSettingsViewResults", &TfrmEditor::actSettingsViewResultsExecute},
         {"actFileProperties", &TfrmEditor::actFilePropertiesExecute},
+        {"actTagsManager", &TfrmEditor::actTagsManagerExecute},
+        {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
     };
     for (const auto &[name, handler] : commands) {
         QAction *action = Action(QLatin1String(name));
@@ -1271,4 +1287,66 @@ void TfrmEditor::actFavDeleteExecute()
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
     }
+}
+
+// ---------------------------------------------------------------- tags
+
+void TfrmEditor::MergeDocumentTags()
+{
+    // Merged into the list as the configuration holds it now rather than
+    // into this window's copy, so that what another window's tag manager
+    // renamed or deleted meanwhile stays so.
+    QStringList merged;
+    try {
+        ModifyConfig(Shell().ConfigPath, [&](TBigIniFile &ini) {
+            ReadNumberedList(ini, Cfg::TagList, merged);
+            MergeRowTags(merged, FContents->Rows());
+            WriteNumberedList(ini, Cfg::TagList, merged);
+        });
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
+        merged = FTags;
+        MergeRowTags(merged, FContents->Rows());
+    }
+    FTags = merged;
+}
+
+void TfrmEditor::actTagsManagerExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    MergeDocumentTags();
+    TfrmDLGTagManager dialog(this);
+    dialog.SetTags(FTags);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    FTags = dialog.Tags();
+    try {
+        WriteConfigList(Shell().ConfigPath, Cfg::TagList, FTags);
+    } catch (const EInOutError &e) {
+        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
+    }
+    FFileStamp = ::FileStamp(FFileName);
+}
+
+void TfrmEditor::actTagsAddToExecute()
+{
+    if (FFileName.isEmpty() || (!ResultsShown() && SelectedRowOf(ui->lvContents) < 0))
+        return;
+    MergeDocumentTags();
+    TfrmDLGTagManager dialog(this);
+    dialog.HideToolbar();
+    dialog.SetTags(FTags);
+    if (dialog.exec() != QDialog::Accepted) {
+        FFileStamp = ::FileStamp(FFileName);
+        return;
+    }
+    const QStringList ticked = dialog.TickedTags();
+    for (int row : SelectedRows()) {
+        const QString tags = AddTagsToValue(CurrentModel()->Row(row).Cells[rcTags], ticked);
+        ChangeRowMirrored(row, [&tags](TListRow &r) { r.Cells[rcTags] = tags; });
+    }
+    // A tag new to the document gets its node under "By Tag".
+    RebuildContentsTree();
+    SaveDocument(FFileName);
 }

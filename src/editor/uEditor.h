@@ -62,6 +62,11 @@ public:
     QAction *Action(const QString &name) const;
     QString StatusText() const;
 
+    // Adds the tags of all contents rows to the user's tag list in the
+    // configuration file, and keeps the result as this window's tag list.
+    void MergeDocumentTags();
+    QStringList TagList() const { return FTags; }
+
 signals:
     // A document opened anew (not reloaded) names a note to show on opening.
     void DisplayNoteRequested(const QString &id);
@@ -96,6 +101,9 @@ public slots:
     void mnuFavItemClick();
     void actFavAddExecute();
     void actFavDeleteExecute();
+    // Tags.
+    void actTagsManagerExecute();
+    void actTagsAddToExecute();
     // View.
     void actSettingsViewFilterExecute();
     void actSettingsViewQuickExecute();
@@ -113,6 +121,9 @@ private:
     void SetupRibbon();
     void SetupMenus();
     void ConnectCommands();
+    // A second entry for a command under another caption; it follows the
+    // command's state and runs it.
+    QAction *CommandAlias(QAction *action, const QString &caption);
     void ReadViewSettings();
     void ApplyFilterPanel();
     TWindowPlacement CurrentPlacement() const;

@@ -1,0 +1,95 @@
+#include "uDLGTagEdit.h"
+
+#include "ui_uDLGTagEdit.h"
+#include "uAsk.h"
+#include "uIcons.h"
+#include "uListBox.h"
+#include "uSeams.h"
+#include "uTags.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+TfrmDLGTagEdit::TfrmDLGTagEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGTagEdit>())
+{
+    ui->setupUi(this);
+    const QIcon add = CommandIcon(QStringLiteral("actTagsAddTo"));
+    ui->btnAddTagsEdit->setIcon(add);
+    ui->btnAdd->setIcon(add);
+    ui->btnLoadTagList->setIcon(CommandIcon(QStringLiteral("actContentEdit")));
+    ui->btnDelete->setIcon(CommandIcon(QStringLiteral("actContentDelete")));
+    connect(ui->btnAdd, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnAddClick);
+    connect(ui->btnAddTagsEdit, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnAddClick);
+    connect(ui->btnLoadTagList, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnLoadTagListClick);
+    connect(ui->btnDelete, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnDeleteClick);
+    ui->txtTag->installEventFilter(this);
+}
+
+TfrmDLGTagEdit::~TfrmDLGTagEdit() = default;
+
+void TfrmDLGTagEdit::SetTags(const QString &tags)
+{
+    ui->lbTags->clear();
+    ui->lbTags->addItems(TagEditorEntries(tags));
+}
+
+QStringList TfrmDLGTagEdit::Entries() const
+{
+    return ListBoxEntries(ui->lbTags);
+}
+
+void TfrmDLGTagEdit::btnAddClick()
+{
+    const QString text = ui->txtTag->text();
+    if (!text.isEmpty() && !ContainsTag(Entries(), text))
+        ui->lbTags->addItem(text);
+    ui->txtTag->clear();
+}
+
+void TfrmDLGTagEdit::btnLoadTagListClick()
+{
+    QListWidgetItem *item = ListBoxSelected(ui->lbTags);
+    if (!item)
+        return;
+    const QString answer = AskInputText(this, windowTitle(), tr("Edit Tag:"), item->text());
+    if (!answer.isEmpty())
+        item->setText(answer);
+}
+
+void TfrmDLGTagEdit::btnDeleteClick()
+{
+    if (AskYesNo(tr("Are you sure?")) == mrYes)
+        ListBoxDeleteSelected(ui->lbTags);
+}
+
+bool TfrmDLGTagEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->txtTag && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Not passed on: the dialog would take it for OK.
+            btnAddClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmDLGTagEdit::closeEvent(QCloseEvent *event)
+{
+    // OK, Cancel and Escape end the dialog without a close event; what
+    // arrives while it is shown comes from the close box.
+    if (isVisible())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+QString EditTags(QWidget *parent, const QString &tags)
+{
+    TfrmDLGTagEdit dialog(parent);
+    dialog.SetTags(tags);
+    if (dialog.exec() != QDialog::Accepted)
+        return tags;
+    return TagEditorResult(dialog.Entries());
+}

@@ -1,0 +1,29 @@
+#include "uListBox.h"
+
+#include <QListWidget>
+
+QStringList ListBoxEntries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->item(i)->text());
+    return entries;
+}
+
+QListWidgetItem *ListBoxSelected(const QListWidget *list)
+{
+    QListWidgetItem *current = list->currentItem();
+    if (current && current->isSelected())
+        return current;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            return list->item(i);
+    return nullptr;
+}
+
+void ListBoxDeleteSelected(QListWidget *list)
+{
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->item(i)->isSelected())
+            delete list->takeItem(i);
+}
