@@ -9,6 +9,7 @@
 #include "uConfig.h"
 #include "uContentsModel.h"
 #include "uContentsTree.h"
+#include "uDLGSettings.h"
 #include "uDLGStyle.h"
 #include "uDocumentLayout.h"
 #include "uIcons.h"
@@ -437,6 +438,7 @@ void TfrmEditor::ConnectCommands()
         {"actSettingsViewQuick", &TfrmEditor::actSettingsViewQuickExecute},
         {"actSettingsViewContents", &TfrmEditor::actSettingsViewContentsExecute},
         {"actSettingsViewResults", &TfrmEditor::actSettingsViewResultsExecute},
+        {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
     };
     for (const auto &[name, handler] : commands) {
         QAction *action = Action(QLatin1String(name));
@@ -500,7 +502,7 @@ QString TfrmEditor::StatusText() const
 
 void TfrmEditor::ShowFileError(const QString &what, const QString &path, const QString &reason)
 {
-    ShowMessageBox(tr("Orlimo"), tr("%1 \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+    ::ShowFileError(what, path, reason);
 }
 
 void TfrmEditor::actFileNewExecute()
@@ -804,6 +806,17 @@ void TfrmEditor::actSettingsViewQuickExecute()
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
     }
+}
+
+void TfrmEditor::actApplicationSettingsExecute()
+{
+    const std::optional<TSettings> settings = RunSettingsDialog();
+    if (!settings)
+        return;
+    // Only the checks: the panels follow at the next toggle, and a new
+    // window starts with the stored choice.
+    Action(QStringLiteral("actSettingsViewFilter"))->setChecked(settings->ViewFilter);
+    Action(QStringLiteral("actSettingsViewQuick"))->setChecked(settings->ViewQuick);
 }
 
 void TfrmEditor::actSettingsViewContentsExecute()

@@ -52,8 +52,8 @@ private slots:
     }
     void init()
     {
-        FCfg = FDir.filePath(QStringLiteral("cfg-%1/Orlimo.cfg").arg(QTest::currentDataTag()
-                                                                          + QLatin1String(QTest::currentTestFunction())));
+        const QString name = QLatin1String(QTest::currentTestFunction()) + QLatin1String(QTest::currentDataTag());
+        FCfg = FDir.filePath(QStringLiteral("cfg-%1/Orlimo.cfg").arg(name));
         QDir().mkpath(QFileInfo(FCfg).path());
     }
 
@@ -72,7 +72,8 @@ void TestSettings::defaults_data()
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QTest::newRow("no file") << QByteArray();
     QTest::newRow("empty file") << QByteArray("");
-    QTest::newRow("other keys only") << QByteArray("[Defaults]\r\nLastDir=/tmp/\r\n[OrlimoFAV]\r\nCount=1\r\n1=/a.Orlimo\r\n");
+    QTest::newRow("other keys only")
+        << QByteArray("[Defaults]\r\nLastDir=/tmp/\r\n[OrlimoFAV]\r\nCount=1\r\n1=/a.Orlimo\r\n");
 }
 
 void TestSettings::defaults()
