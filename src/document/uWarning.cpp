@@ -6,6 +6,7 @@
 #include "uSeams.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 
 TfrmDLGWarning::TfrmDLGWarning(QWidget *parent)
@@ -51,4 +52,10 @@ void ShowMessageBox(const QString &title, const QString &text)
     TfrmDLGWarning dialog(QApplication::activeWindow());
     dialog.SetMessage(title, text);
     dialog.exec();
+}
+
+void ShowFileError(const QString &what, const QString &path, const QString &reason)
+{
+    ShowMessageBox(QObject::tr("Orlimo"),
+                   QObject::tr("%1 \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
 }

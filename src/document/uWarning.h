@@ -25,3 +25,6 @@ private:
 // Shows the message modally (caption and title = title) and returns when it
 // is closed. Goes through the test seam when one is installed.
 void ShowMessageBox(const QString &title, const QString &text);
+// A failure of the file system: what failed, the path and the system's
+// reason, under the program's name.
+void ShowFileError(const QString &what, const QString &path, const QString &reason);

@@ -10,6 +10,7 @@
 #include "uContentsModel.h"
 #include "uContentsTree.h"
 #include "uDLGProperties.h"
+#include "uDLGSettings.h"
 #include "uDLGStyle.h"
 #include "uDLGTagManager.h"
 #include "uDocumentLayout.h"
@@ -455,6 +456,7 @@ void TfrmEditor::ConnectCommands()
         {"actFileProperties", &TfrmEditor::actFilePropertiesExecute},
         {"actTagsManager", &TfrmEditor::actTagsManagerExecute},
         {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
+        {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
     };
     for (const auto &[name, handler] : commands) {
         QAction *action = Action(QLatin1String(name));
@@ -518,7 +520,7 @@ QString TfrmEditor::StatusText() const
 
 void TfrmEditor::ShowFileError(const QString &what, const QString &path, const QString &reason)
 {
-    ShowMessageBox(tr("Orlimo"), tr("%1 \"%2\":\n%3").arg(what, QDir::toNativeSeparators(path), reason));
+    ::ShowFileError(what, path, reason);
 }
 
 void TfrmEditor::actFileNewExecute()
@@ -861,6 +863,17 @@ void TfrmEditor::actSettingsViewQuickExecute()
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
     }
+}
+
+void TfrmEditor::actApplicationSettingsExecute()
+{
+    const std::optional<TSettings> settings = RunSettingsDialog();
+    if (!settings)
+        return;
+    // Only the checks: the panels follow at the next toggle, and a new
+    // window starts with the stored choice.
+    Action(QStringLiteral("actSettingsViewFilter"))->setChecked(settings->ViewFilter);
+    Action(QStringLiteral("actSettingsViewQuick"))->setChecked(settings->ViewQuick);
 }
 
 void TfrmEditor::actSettingsViewContentsExecute()

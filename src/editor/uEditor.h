@@ -110,6 +110,8 @@ public slots:
     void actSettingsViewContentsExecute();
     void actSettingsViewResultsExecute();
     void tmrUpdateTimer();
+    // The settings dialog; OK also sets the checks of the two view toggles.
+    void actApplicationSettingsExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "ui_uMain.h"
 #include "uConfig.h"
+#include "uDLGSettings.h"
 #include "uEditor.h"
 #include "uIcons.h"
 #include "uSeams.h"
@@ -41,6 +42,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent, Qt::Tool), ui(std::make_un
     connect(ui->actViewEditor, &QAction::triggered, this, &TfrmMain::actViewEditorExecute);
     connect(ui->actFileNew, &QAction::triggered, this, &TfrmMain::actFileNewExecute);
     connect(ui->actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
+    connect(ui->actApplicationSettings, &QAction::triggered, this, &TfrmMain::actApplicationSettingsExecute);
     connect(ui->actApplicationExit, &QAction::triggered, this, &TfrmMain::actApplicationExitExecute);
     connect(ui->popMain, &QMenu::aboutToShow, this, &TfrmMain::popMainPopup);
 
@@ -283,6 +285,11 @@ void TfrmMain::actFileOpenExecute()
     const QString path = AskOpenDocument(nullptr, folder);
     if (!path.isEmpty())
         OpenDocument(path);
+}
+
+void TfrmMain::actApplicationSettingsExecute()
+{
+    RunSettingsDialog();
 }
 
 void TfrmMain::actApplicationExitExecute()

@@ -58,6 +58,8 @@ public slots:
     void actViewEditorExecute();
     void actFileNewExecute();
     void actFileOpenExecute();
+    // The settings dialog; OK also sets the default author in memory.
+    void actApplicationSettingsExecute();
     void actApplicationExitExecute();
 
 protected:

@@ -1,0 +1,205 @@
+#include "uDLGSettings.h"
+
+#include "ui_uDLGSettings.h"
+#include "uAsk.h"
+#include "uBigIni.h"
+#include "uIcons.h"
+#include "uSeams.h"
+#include "uShellState.h"
+#include "uWarning.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QTreeWidgetItem>
+
+namespace {
+
+// Pages of nbSettings, in the order of the .ui.
+enum TPage { pgGeneral = 0, pgTasks = 1, pgRecentFiles = 2, pgDefaults = 3, pgProject = 4 };
+
+// The role under which a tree node keeps its page number.
+constexpr int PageRole = Qt::UserRole;
+
+QTreeWidgetItem *AddNode(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &text, int page, const QIcon &icon)
+{
+    auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    node->setText(0, text);
+    node->setIcon(0, icon);
+    node->setData(0, PageRole, page);
+    return node;
+}
+
+void AddCheckEntry(QListWidget *list, const QString &text)
+{
+    auto *entry = new QListWidgetItem(text, list);
+    entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    entry->setCheckState(Qt::Checked);
+}
+
+void SetChecked(QListWidget *list, int row, bool checked)
+{
+    list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool IsChecked(const QListWidget *list, int row)
+{
+    return list->item(row)->checkState() == Qt::Checked;
+}
+
+bool UserAgrees()
+{
+    return AskYesNo(QObject::tr("Are you sure?")) != mrNo;
+}
+
+} // namespace
+
+TfrmDLGSettings::TfrmDLGSettings(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGSettings>())
+{
+    ui->setupUi(this);
+    setWindowIcon(ApplicationIcon());
+
+    QTreeWidget *tree = ui->tvSettings;
+    QTreeWidgetItem *general =
+        AddNode(tree, nullptr, tr("General"), pgGeneral, CommandIcon(QStringLiteral("actApplicationSettings")));
+    AddNode(tree, general, tr("Defaults"), pgDefaults, PictureIcon(9));
+    AddNode(tree, nullptr, tr("Tasks"), pgTasks, PictureIcon(5));
+    AddNode(tree, nullptr, tr("Project"), pgProject, PictureIcon(12));
+    AddNode(tree, nullptr, tr("Recent Files"), pgRecentFiles, PictureIcon(50));
+    general->setExpanded(true);
+
+    AddCheckEntry(ui->lbView, tr("View Filter"));
+    AddCheckEntry(ui->lbView, tr("View Quick Search Bar"));
+    for (QListWidget *list : {ui->lbOptions, ui->lbProject}) {
+        AddCheckEntry(list, tr("Completion on Progress Slider"));
+        AddCheckEntry(list, tr("Set Progress on Sub-Tasks"));
+    }
+
+    ui->ToolButton1->setIcon(CommandIcon(QStringLiteral("actFileOpen")));
+    ui->ToolButton5->setIcon(CommandIcon(QStringLiteral("actContentDelete")));
+    ui->ToolButton7->setIcon(CommandIcon(QStringLiteral("actContentViewTrash")));
+    ui->ToolButton9->setIcon(CommandIcon(QStringLiteral("actContentDeleteChecked")));
+    connect(ui->ToolButton1, &QToolButton::clicked, this, &TfrmDLGSettings::ToolButton1Click);
+    connect(ui->ToolButton5, &QToolButton::clicked, this, &TfrmDLGSettings::ToolButton5Click);
+    connect(ui->ToolButton7, &QToolButton::clicked, this, &TfrmDLGSettings::ToolButton7Click);
+    connect(ui->ToolButton9, &QToolButton::clicked, this, &TfrmDLGSettings::ToolButton9Click);
+    // The keyboard moves through the tree as well as the mouse.
+    connect(tree, &QTreeWidget::currentItemChanged, this, &TfrmDLGSettings::tvSettingsClick);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TfrmDLGSettings::~TfrmDLGSettings() = default;
+
+void TfrmDLGSettings::FormCreate()
+{
+    ui->tvSettings->setCurrentItem(ui->tvSettings->topLevelItem(0));
+    ui->nbSettings->setCurrentIndex(pgGeneral);
+}
+
+void TfrmDLGSettings::tvSettingsClick()
+{
+    if (const QTreeWidgetItem *node = ui->tvSettings->currentItem())
+        ui->nbSettings->setCurrentIndex(node->data(0, PageRole).toInt());
+}
+
+void TfrmDLGSettings::SetSettings(const TSettings &settings)
+{
+    ui->txtDefault_Author->setText(settings.DefaultAuthor);
+    SetRecentEntries(settings.Recent);
+    SetChecked(ui->lbView, 0, settings.ViewFilter);
+    SetChecked(ui->lbView, 1, settings.ViewQuick);
+    SetChecked(ui->lbOptions, 0, settings.TaskCompleteOnSlider);
+    SetChecked(ui->lbOptions, 1, settings.TaskCompleteOnSubTask);
+    SetChecked(ui->lbProject, 0, settings.ProjectCompleteOnSlider);
+    SetChecked(ui->lbProject, 1, settings.ProjectCompleteOnSubTask);
+}
+
+TSettings TfrmDLGSettings::Settings() const
+{
+    TSettings settings;
+    settings.DefaultAuthor = ui->txtDefault_Author->text();
+    settings.Recent = RecentEntries();
+    settings.ViewFilter = IsChecked(ui->lbView, 0);
+    settings.ViewQuick = IsChecked(ui->lbView, 1);
+    settings.TaskCompleteOnSlider = IsChecked(ui->lbOptions, 0);
+    settings.TaskCompleteOnSubTask = IsChecked(ui->lbOptions, 1);
+    settings.ProjectCompleteOnSlider = IsChecked(ui->lbProject, 0);
+    settings.ProjectCompleteOnSubTask = IsChecked(ui->lbProject, 1);
+    return settings;
+}
+
+QStringList TfrmDLGSettings::RecentEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < ui->lbMRU->count(); ++i)
+        entries.append(ui->lbMRU->item(i)->text());
+    return entries;
+}
+
+void TfrmDLGSettings::SetRecentEntries(const QStringList &entries)
+{
+    ui->lbMRU->clear();
+    ui->lbMRU->addItems(entries);
+}
+
+void TfrmDLGSettings::ToolButton1Click()
+{
+    const QStringList chosen = AskOpenDocuments(this, Shell().LastDir);
+    if (chosen.isEmpty())
+        return;
+    QStringList entries = RecentEntries();
+    AddRecentPaths(entries, chosen);
+    SetRecentEntries(entries);
+}
+
+void TfrmDLGSettings::ToolButton5Click()
+{
+    if (!UserAgrees())
+        return;
+    qDeleteAll(ui->lbMRU->selectedItems());
+}
+
+void TfrmDLGSettings::ToolButton7Click()
+{
+    if (!UserAgrees())
+        return;
+    ui->lbMRU->clear();
+}
+
+void TfrmDLGSettings::ToolButton9Click()
+{
+    if (!UserAgrees())
+        return;
+    QStringList entries = RecentEntries();
+    RemoveMissingPaths(entries);
+    SetRecentEntries(entries);
+}
+
+std::optional<TSettings> RunSettingsDialog()
+{
+    const QString configPath = Shell().ConfigPath;
+    TSettings settings;
+    try {
+        settings = ReadSettings(configPath);
+    } catch (const EInOutError &e) {
+        ShowFileError(QObject::tr("Cannot read"), e.Path(), e.Reason());
+        return std::nullopt;
+    }
+    TfrmDLGSettings dialog;
+    dialog.SetSettings(settings);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    settings = dialog.Settings();
+    try {
+        WriteSettings(configPath, settings);
+    } catch (const EInOutError &e) {
+        // Nothing was written, so nothing in memory changes either.
+        ShowFileError(QObject::tr("Cannot write"), e.Path(), e.Reason());
+        return std::nullopt;
+    }
+    Shell().DefaultAuthor = settings.DefaultAuthor;
+    return settings;
+}
