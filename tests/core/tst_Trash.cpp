@@ -4,47 +4,13 @@
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
 #include "uTestHelpers.h"
+#include "uTrashFixture.h"
 #include "uTrash.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QString ID(int n)
-{
-    return QStringLiteral("{00000000-0000-0000-0000-0000000000%1}").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-// The fixture's items: 1, 2 in "Content"; 11 (a project with tasks 21 and
-// 22), 12 (no "Type"), 13, 14 (no section) and 15 in "Trash".
-const QList<int> AllSections{1, 2, 11, 12, 13, 15, 21, 22};
-
-QStringList IDs(const QList<int> &numbers)
-{
-    QStringList ids;
-    for (int n : numbers)
-        ids << ID(n);
-    return ids;
-}
-
-QStringList ListOf(const QString &path, const QString &section)
-{
-    TBigIniFile ini(path);
-    QStringList list;
-    ReadNumberedList(ini, section, list);
-    return list;
-}
-
-QList<int> SectionsOf(const QString &path)
-{
-    TBigIniFile ini(path);
-    QList<int> found;
-    for (int n : AllSections)
-        if (ini.SectionExists(ID(n)))
-            found << n;
-    return found;
-}
 
 // What a dialog that listed the fixture's trash holds with rows left.
 TTrashRows Rows(const QList<int> &remaining)
