@@ -13,7 +13,9 @@
 #include "uDLGSettings.h"
 #include "uDLGStyle.h"
 #include "uDLGTagManager.h"
+#include "uDLGTrash.h"
 #include "uDocumentLayout.h"
+#include "uGridDelegate.h"
 #include "uIcons.h"
 #include "uItemCommands.h"
 #include "uQuickSearch.h"
@@ -56,22 +58,6 @@ const QHash<int, QString> &EditCommands()
     };
     return commands;
 }
-
-// Draws the row as the style does, then light grid lines.
-class TGridDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QColor(0xd8, 0xd8, 0xd8));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
-    }
-};
 
 QString MenuCaption(const QString &text)
 {
@@ -447,6 +433,7 @@ void TfrmEditor::ConnectCommands()
         {"actContentSelectInvert", &TfrmEditor::actContentSelectInvertExecute},
         {"actContentSetStyle", &TfrmEditor::actContentSetStyleExecute},
         {"actContentClearStyle", &TfrmEditor::actContentClearStyleExecute},
+        {"actContentViewTrash", &TfrmEditor::actContentViewTrashExecute},
         {"actFavAdd", &TfrmEditor::actFavAddExecute},
         {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
         {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},
@@ -1239,6 +1226,22 @@ void TfrmEditor::actFlag0Execute()
     const int flag = action->property("tag").toInt();
     for (int row : SelectedRows())
         ChangeRowMirrored(row, [flag](TListRow &r) { r.StateIndex = flag; });
+}
+
+void TfrmEditor::actContentViewTrashExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    // The dialog works on the file: it must hold the rows as they stand, and
+    // a failed save stops here so the reload below cannot lose them.
+    const QString path = FFileName;
+    if (!SaveDocument(path))
+        return;
+    TfrmDLGTrash dialog(this);
+    if (!dialog.LoadTrash(path))
+        return;
+    dialog.exec();
+    LoadDocument(path);
 }
 
 // ---------------------------------------------------------------- recent files and favourites

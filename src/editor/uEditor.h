@@ -95,6 +95,7 @@ public slots:
     void actContentSetStyleExecute();
     void actContentClearStyleExecute();
     void actFlag0Execute();
+    void actContentViewTrashExecute();
     // Recent files and favourites.
     void popMRUPopup();
     void popFavPopup();

@@ -425,6 +425,19 @@ void Bin(QPainter &p)
     Box(p, QRectF(6, 1, 4, 1.5), 0.5, QColor(0x8A, 0x94, 0x9E), QColor(0x4C, 0x55, 0x5E));
 }
 
+// A curved arrow turning back to the left: undo, restore.
+void UndoArrow(QPainter &p)
+{
+    const QColor blue(0x2F, 0x6F, 0xC0);
+    QPainterPath bend;
+    bend.moveTo(12.5, 14);
+    bend.cubicTo(16, 8.5, 12, 5.5, 6, 5.5);
+    p.setPen(Line(blue, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend);
+    Shape(p, Polygon({{1.5, 5.5}, {6.5, 1.5}, {6.5, 9.5}}), blue, blue.darker(150), 0.8);
+}
+
 void Eye(QPainter &p)
 {
     QPainterPath lid;
@@ -682,6 +695,10 @@ const QHash<QString, TDrawing> &CommandDrawings()
             {QStringLiteral("actSettingsViewResults"), picture(11)},
             {QStringLiteral("actHelpAbout"), Info},
             {QStringLiteral("actAppCheckForUpdates"), Refresh},
+            {QStringLiteral("TfrmDLGTrash.btnUndo"), UndoArrow},
+            {QStringLiteral("TfrmDLGTrash.btnDelete"), With(Bin, CrossBadge)},
+            {QStringLiteral("TfrmDLGTrash.btnEmpty"), With(Bin, Sparkle)},
+            {QStringLiteral("TfrmDLGTrash.btnClose"), With(Window, CrossBadge)},
         };
     }();
     return table;

@@ -17,7 +17,8 @@ QIcon PictureIcon(int picture);
 // 16 cog, 18 heart; anything else (22 "no flag", -1) a null pixmap.
 QPixmap FlagPixmap(int flag, int size = 16);
 // Icons of the toolbar and ribbon commands, by the command's object name
-// ("actFileSave", ...); a null icon when the command has none.
+// ("actFileSave", ...), and of a dialog's tool buttons, by form and button
+// name ("TfrmDLGTrash.btnUndo"); a null icon when there is none.
 QIcon CommandIcon(const QString &actionName);
 // The tray and window icon.
 QIcon ApplicationIcon();

@@ -1,0 +1,113 @@
+#include "uTrash.h"
+
+#include "uBigIni.h"
+#include "uDocumentLayout.h"
+#include "uFileLock.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+const QString DefaultType = QStringLiteral("Note");
+
+// One locked read-modify-write: change acts on the ids of `ids` that the
+// file still holds in "Trash", then the merged trash list is written and
+// the file written once.
+void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &rows,
+                 const std::function<void(TBigIniFile &, const QStringList &)> &change)
+{
+    TFileLock lock(path);
+    // A document deleted or moved away meanwhile is not brought back
+    // holding nothing but a trash list.
+    if (!QFileInfo(path).isFile())
+        throw EInOutError(path, QCoreApplication::translate("TTrash", "the file does not exist"));
+    TBigIniFile ini(path);
+    QStringList fileTrash;
+    ReadNumberedList(ini, Doc::Trash, fileTrash);
+    const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
+    QStringList acted;
+    QSet<QString> done;
+    for (const QString &id : ids)
+        if (trashed.contains(id) && !done.contains(id)) {
+            acted.append(id);
+            done.insert(id);
+        }
+    if (change)
+        change(ini, acted);
+    WriteNumberedList(ini, Doc::Trash, MergeTrashList(fileTrash, rows, done));
+    ini.UpdateFile();
+}
+
+} // namespace
+
+QList<TTrashEntry> ReadTrashEntries(const QString &path)
+{
+    QList<TTrashEntry> entries;
+    if (!QFileInfo::exists(path))
+        return entries;
+    const TBigIniFile ini(path);
+    QStringList ids;
+    ReadNumberedList(ini, Doc::Trash, ids);
+    entries.reserve(ids.size());
+    for (const QString &id : std::as_const(ids)) {
+        TTrashEntry entry;
+        entry.ID = id;
+        entry.Type = ini.ReadString(id, Doc::Type, DefaultType);
+        entry.Title = ini.ReadString(id, Doc::Title, QString());
+        entry.Author = ini.ReadString(id, Doc::Author, QString());
+        entry.Summary = ini.ReadString(id, Doc::Summary, QString());
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QStringList MergeTrashList(const QStringList &fileTrash, const TTrashRows &rows, const QSet<QString> &done)
+{
+    const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
+    QStringList merged;
+    merged.reserve(fileTrash.size());
+    for (const QString &id : rows.Remaining)
+        if (trashed.contains(id) && !done.contains(id))
+            merged.append(id);
+    for (const QString &id : fileTrash)
+        if (!rows.Listed.contains(id) && !done.contains(id))
+            merged.append(id);
+    return merged;
+}
+
+void RestoreFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows)
+{
+    ChangeTrash(path, ids, rows, [](TBigIniFile &ini, const QStringList &acted) {
+        QStringList content;
+        ReadNumberedList(ini, Doc::Content, content);
+        // An id the index already holds (written there by some other
+        // program) would show twice.
+        const QSet<QString> present(content.cbegin(), content.cend());
+        for (const QString &id : acted)
+            if (!present.contains(id))
+                content.append(id);
+        WriteNumberedList(ini, Doc::Content, content);
+    });
+}
+
+void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows)
+{
+    ChangeTrash(path, ids, rows, [](TBigIniFile &ini, const QStringList &acted) {
+        QStringList tasks;
+        for (const QString &id : acted) {
+            ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
+            for (const QString &task : std::as_const(tasks))
+                if (!task.isEmpty())
+                    ini.EraseSection(task);
+            ini.EraseSection(id);
+        }
+    });
+}
+
+void StoreTrashList(const QString &path, const TTrashRows &rows)
+{
+    ChangeTrash(path, {}, rows, nullptr);
+}
