@@ -1,7 +1,8 @@
 // orlimo-bench-editor: the editor window on a large document, offscreen:
 // opening it until the contents page is painted, the quick search, the tree
 // filter, sorting by a column, rebuilding the tree, saving, and the memory
-// the open window holds, each against its goal.
+// the open window holds, each against its goal; then the tag merge, the
+// document properties and the trash on the same document.
 #include "uBenchArgs.h"
 #include "uBenchUtil.h"
 #include "uBackupQueue.h"
@@ -9,11 +10,13 @@
 #include "uConfig.h"
 #include "uContentsModel.h"
 #include "uDocGen.h"
+#include "uDocumentProperties.h"
 #include "uDocumentRows.h"
 #include "uEditor.h"
 #include "uSeams.h"
 #include "uShellState.h"
 #include "uSystemInfo.h"
+#include "uTrash.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -191,6 +194,52 @@ int main(int argc, char **argv)
     const double memory = double(std::max(peak, rssOpen) - rssBefore) / 1024.0;
     std::printf("  %-44s %10.1f MB\n", "memory held by the open window (peak - start)", memory);
     Goal("memory / file size", memory / fileMB, 4, "x");
+
+    // The tag list merged from every row, written to the configuration.
+    const double merge = MedianMs(reps, [&] { editor->MergeDocumentTags(); });
+
+    // The properties dialog's reading and its OK.
+    const double propsRead =
+        MedianMs(reps, [&] { ReadDocumentProperties(doc, login, login, QDateTime::currentDateTime()); });
+    TDocumentProperties props = ReadDocumentProperties(doc, login, login, QDateTime::currentDateTime());
+    props.Summary = QStringLiteral("benchmark");
+    const double propsWrite =
+        MedianMs(reps, [&] { WriteDocumentProperties(doc, props, login, QDateTime::currentDateTime()); });
+
+    // The trash with 1,000 items: the dialog's list, then restoring them all
+    // at once, then removing them for good (on a copy each time).
     delete editor;
+    editor = nullptr;
+    WaitForBackups();
+    constexpr int trashed = 1000;
+    QStringList trashIds;
+    auto fillTrash = [&](const QString &path) {
+        TBigIniFile ini(path);
+        QStringList content;
+        ReadNumberedList(ini, "Content", content);
+        trashIds = content.mid(content.size() / 2, trashed);
+        content.remove(content.size() / 2, trashIds.size());
+        WriteNumberedList(ini, "Content", content);
+        WriteNumberedList(ini, "Trash", trashIds);
+        ini.UpdateFile();
+    };
+    fillTrash(doc);
+    const double trashRead = MedianMs(reps, [&] { ReadTrashEntries(doc); });
+    const QString scratch = temp.filePath("trash.Orlimo");
+    auto freshCopy = [&] {
+        QFile::remove(scratch);
+        QFile::copy(doc, scratch);
+    };
+    const TTrashRows all{QSet<QString>(trashIds.cbegin(), trashIds.cend()), trashIds};
+    const double trashRestore = MedianMs(reps, freshCopy, [&] { RestoreFromTrash(scratch, trashIds, all); });
+    const double trashRemove = MedianMs(reps, freshCopy, [&] { RemoveFromTrash(scratch, trashIds, all); });
+
+    std::printf("\n== Tags, properties and trash ==\n");
+    std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
+    std::printf("  %-44s %10.1f ms\n", "properties: read for the dialog", propsRead);
+    std::printf("  %-44s %10.1f ms\n", "properties: write on OK", propsWrite);
+    std::printf("  %-44s %10.1f ms\n", "trash of 1,000: list for the dialog", trashRead);
+    std::printf("  %-44s %10.1f ms\n", "trash of 1,000: restore all", trashRestore);
+    std::printf("  %-44s %10.1f ms\n", "trash of 1,000: remove all for good", trashRemove);
     return 0;
 }
