@@ -102,46 +102,38 @@ bool TUserSeams::AnswerYesNo(const QString &question, int &answer)
 }
 
 namespace {
-bool AnswerFile(TAskedQuestion::TKind kind, QQueue<QString> &answers, const QString &caption, const QString &folder,
-                QString &path)
+// Records the question and takes the next queued answer (a default-made one
+// when the queue is empty: cancelled).
+template <typename T>
+bool Answer(QQueue<T> &answers, TAskedQuestion asked, T &answer)
 {
     TSeamState &s = State();
     if (!s.Installed)
         return false;
-    s.Asked.append({kind, caption, folder, {}});
-    path = answers.isEmpty() ? QString() : answers.dequeue();
+    s.Asked.append(std::move(asked));
+    answer = answers.isEmpty() ? T() : answers.dequeue();
     return true;
 }
 } // namespace
 
 bool TUserSeams::AnswerOpenFile(const QString &caption, const QString &folder, QString &path)
 {
-    return AnswerFile(TAskedQuestion::OpenFile, State().OpenFiles, caption, folder, path);
+    return Answer(State().OpenFiles, {TAskedQuestion::OpenFile, caption, folder, {}}, path);
 }
 
 bool TUserSeams::AnswerSaveFile(const QString &caption, const QString &folder, QString &path)
 {
-    return AnswerFile(TAskedQuestion::SaveFile, State().SaveFiles, caption, folder, path);
+    return Answer(State().SaveFiles, {TAskedQuestion::SaveFile, caption, folder, {}}, path);
 }
 
 bool TUserSeams::AnswerOpenFiles(const QString &caption, const QString &folder, QStringList &paths)
 {
-    TSeamState &s = State();
-    if (!s.Installed)
-        return false;
-    s.Asked.append({TAskedQuestion::OpenFile, caption, folder, {}});
-    paths = s.OpenFileLists.isEmpty() ? QStringList() : s.OpenFileLists.dequeue();
-    return true;
+    return Answer(State().OpenFileLists, {TAskedQuestion::OpenFile, caption, folder, {}}, paths);
 }
 
 bool TUserSeams::AnswerInput(const QString &caption, const QString &prompt, const QString &def, QString &text)
 {
-    TSeamState &s = State();
-    if (!s.Installed)
-        return false;
-    s.Asked.append({TAskedQuestion::Input, caption, prompt, def});
-    text = s.Inputs.isEmpty() ? QString() : s.Inputs.dequeue();
-    return true;
+    return Answer(State().Inputs, {TAskedQuestion::Input, caption, prompt, def}, text);
 }
 
 QString AskOpenDocument(QWidget *parent, const QString &folder)
