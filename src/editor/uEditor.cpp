@@ -258,7 +258,10 @@ void TfrmEditor::SetupMenus()
 
     // The Tools menu names the tag manager in full.
     QAction *tagManager = Action(QStringLiteral("actTagsManager"));
-    QAction *tagManagerEntry = CommandAlias(tagManager, tr("Tag Manager"));
+    // The entry has its own caption; it shows the command's key, which stays
+    // with the command.
+    QAction *tagManagerEntry = CommandAlias(
+        tagManager, tr("Tag Manager") + QLatin1Char('\t') + tagManager->shortcut().toString(QKeySequence::NativeText));
     tagManagerEntry->setIcon(CommandIcon(tagManager->objectName()));
     ui->mnuTools->insertAction(tagManager, tagManagerEntry);
     ui->mnuTools->removeAction(tagManager);

@@ -174,7 +174,7 @@ private slots:
             return texts;
         };
         QVERIFY(menuTexts("mnuContent").contains(QStringLiteral("Add To...")));
-        QVERIFY(menuTexts("mnuTools").contains(QStringLiteral("Tag Manager")));
+        QVERIFY(menuTexts("mnuTools").contains(QStringLiteral("Tag Manager\tF3")));
         QVERIFY(editor->findChild<QToolBar *>(QStringLiteral("tbNotesHeader1"))
                     ->actions()
                     .contains(editor->Action(QStringLiteral("actTagsAddTo"))));
