@@ -8,7 +8,6 @@
 #include "uTrash.h"
 #include "uWarning.h"
 
-#include <QDir>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -188,5 +187,5 @@ void TfrmDLGTrash::tmrUpdateTimer()
 
 void TfrmDLGTrash::ShowFileError(const QString &what, const QString &reason)
 {
-    ShowMessageBox(tr("Orlimo"), tr("%1 \"%2\":\n%3").arg(what, QDir::toNativeSeparators(FFileName), reason));
+    ::ShowFileError(what, FFileName, reason);
 }
