@@ -19,6 +19,7 @@
 #include "uTrash.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -44,6 +46,21 @@ void Settle()
 void Goal(const char *what, double value, double limit, const char *unit)
 {
     std::printf("  %-44s %10.1f %-3s goal <= %-8.1f %s\n", what, value, unit, limit, value <= limit ? "PASS" : "MISS");
+}
+
+// Closes the next modal dialog as soon as it is up (as Cancel does).
+void CloseNextModal()
+{
+    auto *timer = new QTimer;
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            dialog->reject();
+        }
+    });
+    timer->start();
 }
 
 QTreeWidgetItem *FirstChild(QTreeWidget *tree, const QString &root)
@@ -198,6 +215,13 @@ int main(int argc, char **argv)
     // The tag list merged from every row, written to the configuration.
     const double merge = MedianMs(reps, [&] { editor->MergeDocumentTags(); });
 
+    // The properties dialog opened from the window (filled with every note
+    // of the document) and cancelled.
+    const double propsDialog = MedianMs(reps, [&] {
+        CloseNextModal();
+        editor->Action("actFileProperties")->trigger();
+    });
+
     // The properties dialog's reading and its OK.
     const double propsRead =
         MedianMs(reps, [&] { ReadDocumentProperties(doc, login, login, QDateTime::currentDateTime()); });
@@ -225,6 +249,19 @@ int main(int argc, char **argv)
     };
     fillTrash(doc);
     const double trashRead = MedianMs(reps, [&] { ReadTrashEntries(doc); });
+    // The whole command from a window: save, the dialog's list, closed, and
+    // the document loaded again.
+    editor = new TfrmEditor;
+    editor->LoadDocument(doc);
+    const double trashCommand = MedianMs(
+        reps, [] { WaitForBackups(); },
+        [&] {
+            CloseNextModal();
+            editor->Action("actContentViewTrash")->trigger();
+        });
+    delete editor;
+    editor = nullptr;
+    WaitForBackups();
     const QString scratch = temp.filePath("trash.Orlimo");
     auto freshCopy = [&] {
         QFile::remove(scratch);
@@ -236,9 +273,11 @@ int main(int argc, char **argv)
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
+    std::printf("  %-44s %10.1f ms\n", "properties dialog opened from the window", propsDialog);
     std::printf("  %-44s %10.1f ms\n", "properties: read for the dialog", propsRead);
     std::printf("  %-44s %10.1f ms\n", "properties: write on OK", propsWrite);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: list for the dialog", trashRead);
+    std::printf("  %-44s %10.1f ms\n", "trash of 1,000: Trash command, closed at once", trashCommand);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: restore all", trashRestore);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: remove all for good", trashRemove);
     return 0;

@@ -5,8 +5,6 @@
 #include "uShellState.h"
 #include "uWarning.h"
 
-#include <QDir>
-
 #include <algorithm>
 
 TfrmDLGProperties::TfrmDLGProperties(QWidget *parent)
@@ -30,12 +28,18 @@ void TfrmDLGProperties::FormCreate()
 
 void TfrmDLGProperties::SetNotes(const QList<TNoteChoice> &notes)
 {
+    // Filled in one go each: a large document holds thousands of notes.
+    QStringList ids, titles;
+    ids.reserve(notes.size());
+    titles.reserve(notes.size());
+    for (const TNoteChoice &note : notes) {
+        ids.append(note.ID);
+        titles.append(note.Title);
+    }
     ui->cboNoteGUID->clear();
     ui->cboDisplayNote->clear();
-    for (const TNoteChoice &note : notes) {
-        ui->cboNoteGUID->addItem(note.ID);
-        ui->cboDisplayNote->addItem(note.Title);
-    }
+    ui->cboNoteGUID->addItems(ids);
+    ui->cboDisplayNote->addItems(titles);
     SpeedButton1Click();
 }
 
@@ -117,6 +121,6 @@ void TfrmDLGProperties::FormClose()
     try {
         AddCategoriesToHistory(config, ui->cboCategory01->currentText(), ui->cboCategory2->currentText());
     } catch (const EInOutError &e) {
-        ShowMessageBox(tr("Orlimo"), tr("Cannot save \"%1\":\n%2").arg(QDir::toNativeSeparators(e.Path()), e.Reason()));
+        ShowFileError(tr("Cannot save"), e.Path(), e.Reason());
     }
 }
