@@ -11,6 +11,10 @@ TfrmDLGProperties::TfrmDLGProperties(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGProperties>())
 {
     ui->setupUi(this);
+    // The note list can hold thousands of titles: the box takes its width
+    // from the layout, not from measuring every title.
+    for (QComboBox *box : {ui->cboDisplayNote, ui->cboNoteGUID})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(ui->cboCategory01, &TDropDownComboBox::DropDown, this, &TfrmDLGProperties::cboCategory01DropDown);
     connect(ui->cboCategory2, &TDropDownComboBox::DropDown, this, &TfrmDLGProperties::cboCategory01DropDown);
     connect(ui->cboDisplayNote, &QComboBox::currentIndexChanged, this, &TfrmDLGProperties::cboDisplayNoteChange);
