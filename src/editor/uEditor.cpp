@@ -33,10 +33,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 
