@@ -26,8 +26,18 @@ public:
         Shell().ConfigPath = ConfigPath();
         Shell().LastDir = Dir.path() + QLatin1Char('/');
         TUserSeams::Install();
+        Current() = this;
     }
-    ~TGuiTestFolder() { TUserSeams::Uninstall(); }
+    // A folder replaced by a newer one (a test whose cleanup stopped at a
+    // failed check) leaves the seam to the newer one, so the following
+    // tests still never open a real question window.
+    ~TGuiTestFolder()
+    {
+        if (Current() == this) {
+            TUserSeams::Uninstall();
+            Current() = nullptr;
+        }
+    }
 
     QString Path(const QString &name) const { return Dir.filePath(name); }
     // A copy of a fixture from tests/data under a name of the test's own.
@@ -41,6 +51,13 @@ public:
     }
 
     QTemporaryDir Dir;
+
+private:
+    static TGuiTestFolder *&Current()
+    {
+        static TGuiTestFolder *current = nullptr;
+        return current;
+    }
 };
 
 // Arm before the call that opens a modal dialog: once a modal dialog other
