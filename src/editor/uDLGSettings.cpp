@@ -4,6 +4,7 @@
 #include "uAsk.h"
 #include "uBigIni.h"
 #include "uIcons.h"
+#include "uListBox.h"
 #include "uSeams.h"
 #include "uShellState.h"
 #include "uWarning.h"
@@ -133,10 +134,7 @@ TSettings TfrmDLGSettings::Settings() const
 
 QStringList TfrmDLGSettings::RecentEntries() const
 {
-    QStringList entries;
-    for (int i = 0; i < ui->lbMRU->count(); ++i)
-        entries.append(ui->lbMRU->item(i)->text());
-    return entries;
+    return ListBoxEntries(ui->lbMRU);
 }
 
 void TfrmDLGSettings::SetRecentEntries(const QStringList &entries)
@@ -159,7 +157,7 @@ void TfrmDLGSettings::ToolButton5Click()
 {
     if (!UserAgrees())
         return;
-    qDeleteAll(ui->lbMRU->selectedItems());
+    ListBoxDeleteSelected(ui->lbMRU);
 }
 
 void TfrmDLGSettings::ToolButton7Click()

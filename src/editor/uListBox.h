@@ -1,4 +1,4 @@
-// Small routines on the list boxes of the tag dialogs.
+// Small routines on the list boxes of the dialogs.
 #pragma once
 
 #include <QStringList>
