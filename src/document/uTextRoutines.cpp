@@ -48,3 +48,10 @@ QString FormatThousands(qint64 value)
     }
     return result;
 }
+
+QString NormalizedLineEnds(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}

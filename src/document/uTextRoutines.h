@@ -20,6 +20,10 @@ QString ReplaceAll(const QString &text, const QString &oldText, const QString &n
 // it is not empty. Pieces are not trimmed: "A,,B," gives A, "", B.
 void SplitText(QStringList &list, const QString &text, QChar separator);
 
+// The text with every CR LF and every lone CR made a LF, so that a line
+// ends one way only.
+QString NormalizedLineEnds(const QString &text);
+
 // Decimal digits with a "," before every group of three counted from the
 // right: 1234567 gives "1,234,567". A negative value gets a leading "-".
 QString FormatThousands(qint64 value);

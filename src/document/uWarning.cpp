@@ -4,6 +4,7 @@
 #include "uFormPlacement.h"
 #include "uIcons.h"
 #include "uSeams.h"
+#include "uTextRoutines.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,9 +41,7 @@ void TfrmDLGWarning::SetMessage(const QString &title, const QString &text)
 {
     setWindowTitle(title);
     ui->stTitle->setText(title);
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    ui->memMSG->setPlainText(lines);
+    ui->memMSG->setPlainText(NormalizedLineEnds(text));
 }
 
 void ShowMessageBox(const QString &title, const QString &text)

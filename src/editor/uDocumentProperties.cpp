@@ -4,6 +4,7 @@
 #include "uConfig.h"
 #include "uDocumentLayout.h"
 #include "uFileLock.h"
+#include "uTextRoutines.h"
 #include "uValueText.h"
 
 #include <QFileInfo>
@@ -58,10 +59,8 @@ QStringList TextLines(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    QString lines = text;
     // A stray carriage return would end the line inside the file.
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return lines.split(QLatin1Char('\n'));
+    return NormalizedLineEnds(text).split(QLatin1Char('\n'));
 }
 
 QString LinesText(const QStringList &lines)
