@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -84,21 +83,5 @@ QStringList ReadCategoryHistory(const QString &configPath)
 
 void AddCategoriesToHistory(const QString &configPath, const QString &category, const QString &subCategory)
 {
-    if (category.isEmpty() && subCategory.isEmpty())
-        return;
-    ModifyConfig(configPath, [&](TBigIniFile &ini) {
-        QStringList names;
-        ReadNumberedList(ini, Cfg::CategoryHistory, names);
-        bool added = false;
-        for (const QString &name : {category, subCategory}) {
-            if (name.isEmpty() || std::any_of(names.cbegin(), names.cend(), [&](const QString &listed) {
-                    return listed.compare(name, Qt::CaseInsensitive) == 0;
-                }))
-                continue;
-            names << name;
-            added = true;
-        }
-        if (added)
-            WriteNumberedList(ini, Cfg::CategoryHistory, names);
-    });
+    AddToHistory(configPath, Cfg::CategoryHistory, QStringList{category, subCategory});
 }

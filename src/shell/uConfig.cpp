@@ -198,15 +198,25 @@ void RemoveFromRecent(const QString &path, const QString &document)
 
 void AddToHistory(const QString &path, const QString &list, const QString &text)
 {
-    if (text.isEmpty())
+    AddToHistory(path, list, QStringList{text});
+}
+
+void AddToHistory(const QString &path, const QString &list, const QStringList &texts)
+{
+    if (std::all_of(texts.cbegin(), texts.cend(), [](const QString &text) { return text.isEmpty(); }))
         return;
     ModifyConfig(path, [&](TBigIniFile &ini) {
         QStringList entries;
         ReadNumberedList(ini, list, entries);
-        if (ContainsIgnoringCase(entries, text))
-            return;
-        entries << text;
-        WriteNumberedList(ini, list, entries);
+        bool added = false;
+        for (const QString &text : texts) {
+            if (text.isEmpty() || ContainsIgnoringCase(entries, text))
+                continue;
+            entries << text;
+            added = true;
+        }
+        if (added)
+            WriteNumberedList(ini, list, entries);
     });
 }
 

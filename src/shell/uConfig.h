@@ -99,6 +99,8 @@ void RemoveFromRecent(const QString &path, const QString &document);
 // Appends text to a history list unless it is blank or already there
 // (ignoring case).
 void AddToHistory(const QString &path, const QString &list, const QString &text);
+// The same for several texts in order, in one write.
+void AddToHistory(const QString &path, const QString &list, const QStringList &texts);
 
 // The same rules on a list in memory, for dialogs that edit a copy.
 void AddToTopOfList(QStringList &list, const QString &document, int cutAt, int keep);
