@@ -26,13 +26,20 @@ bool FileExists(const QString &path)
     return QFileInfo(path).isFile();
 }
 
+} // namespace
+
 bool ContainsIgnoringCase(const QStringList &list, const QString &text)
 {
     return std::any_of(list.cbegin(), list.cend(),
                        [&](const QString &e) { return e.compare(text, Qt::CaseInsensitive) == 0; });
 }
 
-} // namespace
+void RemoveMissingPaths(QStringList &list)
+{
+    for (qsizetype i = list.size() - 1; i >= 0; --i)
+        if (!FileExists(list[i]))
+            list.removeAt(i);
+}
 
 namespace Cfg {
 // clang-format off
@@ -154,9 +161,7 @@ void AddToTopOfList(QStringList &list, const QString &document, int cutAt, int k
         list.erase(it);
         list.prepend(entry);
     }
-    for (qsizetype i = list.size() - 1; i >= 0; --i)
-        if (!FileExists(list[i]))
-            list.removeAt(i);
+    RemoveMissingPaths(list);
     if (list.size() >= cutAt)
         while (list.size() > keep)
             list.removeLast();
@@ -245,7 +250,7 @@ TStartConfig StartConfig(const QString &path)
 
         QStringList recent;
         ReadNumberedList(ini, Cfg::RecentList, recent);
-        recent.removeIf([](const QString &p) { return !FileExists(p); });
+        RemoveMissingPaths(recent);
         WriteNumberedList(ini, Cfg::RecentList, recent);
 
         clean(Cfg::UserHistory);

@@ -105,3 +105,7 @@ void AddToHistory(const QString &path, const QString &list, const QStringList &t
 // The same rules on a list in memory, for dialogs that edit a copy.
 void AddToTopOfList(QStringList &list, const QString &document, int cutAt, int keep);
 void SortHistoryList(QStringList &list);
+// Takes off every entry whose file does not exist, from the last to the first.
+void RemoveMissingPaths(QStringList &list);
+// True when list holds text, ignoring case.
+bool ContainsIgnoringCase(const QStringList &list, const QString &text);

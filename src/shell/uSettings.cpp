@@ -3,10 +3,6 @@
 #include "uBigIni.h"
 #include "uConfig.h"
 
-#include <QFileInfo>
-
-#include <algorithm>
-
 namespace {
 
 struct TBoolField
@@ -62,18 +58,7 @@ void WriteSettings(const QString &configPath, const TSettings &settings)
 
 void AddRecentPaths(QStringList &list, const QStringList &paths)
 {
-    for (const QString &path : paths) {
-        const bool present = std::any_of(list.cbegin(), list.cend(), [&](const QString &entry) {
-            return entry.compare(path, Qt::CaseInsensitive) == 0;
-        });
-        if (!present)
+    for (const QString &path : paths)
+        if (!ContainsIgnoringCase(list, path))
             list.append(path);
-    }
-}
-
-void RemoveMissingPaths(QStringList &list)
-{
-    for (qsizetype i = list.size() - 1; i >= 0; --i)
-        if (!QFileInfo(list[i]).isFile())
-            list.removeAt(i);
 }

@@ -4,6 +4,8 @@
 // buttons apply to its own copy of the list.
 #pragma once
 
+#include "uConfig.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +31,4 @@ void WriteSettings(const QString &configPath, const TSettings &settings);
 // Appends each path unless the list already holds it, ignoring case (also
 // one appended by the same call).
 void AddRecentPaths(QStringList &list, const QStringList &paths);
-// Takes off every entry whose file does not exist.
-void RemoveMissingPaths(QStringList &list);
+// RemoveMissingPaths (uConfig.h) takes off the entries whose file is gone.
