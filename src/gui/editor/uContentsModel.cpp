@@ -1,6 +1,6 @@
 #include "uContentsModel.h"
 
-#include "uColor.h"
+#include "uColorPalette.h"
 #include "uIcons.h"
 
 #include <QColor>

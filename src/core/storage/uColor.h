@@ -3,8 +3,6 @@
 // as "clWindow" or "clRed".
 #pragma once
 
-#include <QColor>
-#include <QPalette>
 #include <QString>
 
 #include <cstdint>
@@ -82,11 +80,3 @@ QString ColorToString(TColor color);
 TColor StringToColor(const QString &text);
 bool TryStringToColor(const QString &text, TColor &color);
 bool IsSystemColor(TColor color);
-
-// The colour to draw with. System colours come from the palette (the
-// application's when none is given); clNone and clDefault give an invalid
-// QColor, which means "leave the widget's own colour".
-QColor ColorToQColor(TColor color, const QPalette &palette);
-QColor ColorToQColor(TColor color);
-// The stored value of a drawable colour (00BBGGRR).
-TColor QColorToColor(const QColor &color);

@@ -1,7 +1,7 @@
 // "Set Entry Style": a row's background and text colours.
 #pragma once
 
-#include "uColor.h"
+#include "uColorPalette.h"
 
 #include <QDialog>
 
