@@ -2,10 +2,12 @@
 // cleaning, and several writers at once.
 #include "uBigIni.h"
 #include "uConfig.h"
+#include "uExampleCopy.h"
 #include "uSystemInfo.h"
 #include "uTestHelpers.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +47,7 @@ private slots:
     void favouriteListRules();
     void removeFromRecentAndHistory();
     void writersDoNotLoseEachOthersChanges();
+    void exampleOpensAsTheUsersCopy();
 };
 
 void TestConfig::configPathHonoursOverride()
@@ -197,4 +200,23 @@ void TestConfig::writersDoNotLoseEachOthersChanges()
 }
 
 QTEST_GUILESS_MAIN(TestConfig)
+void TestConfig::exampleOpensAsTheUsersCopy()
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("data"))));
+    const QString shipped = FDir.filePath(QStringLiteral("Welcome.Orlimo"));
+    WriteFileBytes(shipped, "[Content]\r\nCount=0\r\n");
+    QFile::setPermissions(shipped, QFileDevice::ReadOwner);
+
+    const QString copy = UserExampleCopy(shipped);
+    QCOMPARE(QFileInfo(copy).dir().path(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCOMPARE(ReadFileBytes(copy), QByteArray("[Content]\r\nCount=0\r\n"));
+    QVERIFY(QFileInfo(copy).isWritable());
+    // The user's changes stay: the copy is made once.
+    WriteFileBytes(copy, "[Content]\r\nCount=1\r\n1={A}\r\n");
+    QCOMPARE(UserExampleCopy(shipped), copy);
+    QCOMPARE(ReadFileBytes(copy), QByteArray("[Content]\r\nCount=1\r\n1={A}\r\n"));
+    QCOMPARE(ReadFileBytes(shipped), QByteArray("[Content]\r\nCount=0\r\n"));
+    qunsetenv("XDG_DATA_HOME");
+}
+
 #include "tst_Config.moc"

@@ -1,4 +1,6 @@
 #include "uBackupQueue.h"
+#include "uBigIni.h"
+#include "uExampleCopy.h"
 #include "uIcons.h"
 #include "uMain.h"
 #include "uSingleInstance.h"
@@ -18,7 +20,19 @@ int main(int argc, char *argv[])
     // No display name: the window system would append it to every caption,
     // which already reads "Orlimo :: ...".
     QApplication::setWindowIcon(ApplicationIcon());
-    const QStringList arguments = QApplication::arguments().mid(1);
+    QStringList arguments = QApplication::arguments().mid(1);
+    // "--example FILE" opens the user's own copy of FILE (made on first use).
+    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--example")) {
+        try {
+            arguments[1] = UserExampleCopy(arguments[1]);
+            std::printf("Orlimo: the example document is %s\n", qPrintable(arguments[1]));
+            std::fflush(stdout);
+        } catch (const EInOutError &e) {
+            std::fprintf(stderr, "Orlimo: %s\n", qPrintable(e.Message()));
+            return 1;
+        }
+        arguments.removeFirst();
+    }
 
     TUniqueInstance instance;
     switch (instance.Start(arguments)) {
