@@ -356,13 +356,14 @@ void TestBigIni::numberedLists()
     QStringList missing;
     ini.WriteString("M", "Count", "3");
     ini.WriteString("M", "2", "two");
+    ini.WriteString("M", "note", "x");
     ReadNumberedList(ini, "M", missing, "def");
     QCOMPARE(missing, QStringList({"def", "two", "def"}));
-    // A damaged count does not make the reader allocate without bound.
+    // A damaged count claims no more entries than the section has lines.
     ini.WriteString("M", "Count", "2000000000");
     QStringList big;
     ReadNumberedList(ini, "M", big, "");
-    QVERIFY(big.size() <= TBigIniFile::MaxMissingEntries + 10);
+    QCOMPARE(big, QStringList({"", "two", ""}));
 }
 
 void TestBigIni::numberedListUnchangedLeavesFileAlone()

@@ -1,5 +1,9 @@
 #include "uDocumentLayout.h"
 
+#include "uBigIni.h"
+
+#include <QCoreApplication>
+
 #include "uListRow.h"
 
 TItemKind KindOfType(QStringView type)
@@ -29,4 +33,37 @@ QString DefaultPriorityFor(const TItemKind &kind)
 bool IsItemEntry(QStringView entry)
 {
     return !entry.trimmed().isEmpty() && entry.contains(QLatin1Char('{')) && entry.contains(QLatin1Char('}'));
+}
+
+bool IsDocumentSection(QStringView name)
+{
+    if (name.size() >= 2 && name.front() == QLatin1Char('{') && name.back() == QLatin1Char('}'))
+        return true;
+    for (const QString *fixed : {&Doc::Content, &Doc::Properties, &Doc::PropertiesNotes, &Doc::Users, &Doc::Position,
+                                 &Doc::Options, &Doc::Settings, &Doc::Trash})
+        if (name.compare(*fixed, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString WhyNotADocument(const TBigIniFile &ini)
+{
+    if (ini.HasNulByte())
+        return QCoreApplication::translate("Document", "it holds binary data");
+    if (ini.HasTextBeforeFirstSection())
+        return QCoreApplication::translate("Document", "it holds text outside any section");
+    QString stranger;
+    ini.Sections().ForEach([&](const OrlimoIni::TSection &section) {
+        const std::string_view bytes = section.Name;
+        if (bytes.size() >= 2 && bytes.front() == '{' && bytes.back() == '}')
+            return; // an item: most sections, checked without a copy
+        if (stranger.isEmpty()) {
+            const QString name = QString::fromUtf8(section.Name.data(), qsizetype(section.Name.size()));
+            if (!IsDocumentSection(name))
+                stranger = name;
+        }
+    });
+    if (!stranger.isEmpty())
+        return QCoreApplication::translate("Document", "it holds the section [%1]").arg(stranger);
+    return QString();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+class TBigIniFile;
+
 namespace Doc {
 
 // Sections.
@@ -76,3 +78,10 @@ TItemKind KindOfType(QStringView type);
 QString DefaultPriorityFor(const TItemKind &kind);
 // True for a "Content" entry that names an item: not blank, with "{" and "}".
 bool IsItemEntry(QStringView entry);
+
+// A section a document holds: one of its fixed sections or an item id in braces.
+bool IsDocumentSection(QStringView name);
+// Empty when the file the engine read can be a document of this program
+// (new, empty, or only document sections, no NUL byte, no text before the
+// first section); else the reason it is not one.
+QString WhyNotADocument(const TBigIniFile &ini);

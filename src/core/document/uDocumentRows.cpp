@@ -5,10 +5,12 @@
 #include "uFileLock.h"
 #include "uValueText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -37,9 +39,11 @@ struct TItemKeys
     std::string_view Value[Count];
     bool Has[Count] = {};
     std::vector<std::pair<qint64, std::string_view>> ContentLines; // index, value
+    size_t SectionLines = 0;
 
     void Read(OrlimoIni::TLines lines)
     {
+        SectionLines = lines.size();
         static constexpr std::string_view names[Count] = {
             "Type", "Title", "Priority", "Subject", "Author", "Summary", "Tags", "Folder", "ContentCount",
             "ForeColor", "BackColor", "Complete", "StateIndex", "ModifiedBy"};
@@ -71,7 +75,8 @@ struct TItemKeys
         if (n <= 0)
             return QString();
         // Lines 0 .. n-1, each the first line of its key; missing ones empty.
-        const qint64 count = std::min<qint64>(n, qint64(ContentLines.size()) + TBigIniFile::MaxMissingEntries);
+        // No more lines than the section holds: a damaged count builds nothing.
+        const qint64 count = std::min<qint64>(n, qint64(SectionLines));
         std::vector<std::string_view> byIndex(static_cast<size_t>(count));
         std::vector<bool> seen(size_t(count), false);
         for (const auto &[idx, value] : ContentLines)
@@ -266,22 +271,46 @@ void AddDocumentUser(TBigIniFile &ini, const QString &loginName)
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
 {
     TLoadedDocument doc;
-    // The backup holds the file as found: it is opened before anything is
-    // written and compressed in the background while the rows are read.
-    if (QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    CheckFolderOf(path);
+    // A document the user may not change opens read-only: nothing recorded,
+    // no backup, nothing written beside it.
+    std::optional<TFileLock> lock;
+    if (info.exists() && !info.isWritable()) {
+        doc.ReadOnlyReason = QCoreApplication::translate("Document", "the file is read-only");
+    } else {
+        try {
+            lock.emplace(path);
+        } catch (const EFolderNotWritable &e) {
+            if (!info.exists())
+                throw; // a new document cannot be made there
+            doc.ReadOnlyReason = e.Reason();
+        }
+    }
+    TBigIniFile ini(path);
+    // Only a document is ever written: any other file stays byte for byte
+    // as it was, with no backup made of it.
+    if (const QString why = WhyNotADocument(ini); !why.isEmpty())
+        throw ENotADocument(path, QCoreApplication::translate("Document", "%1 is not an Orlimo document: %2")
+                                      .arg(info.fileName(), why));
+    // The backup holds the file as read: it is opened under the lock before
+    // anything is written, and compressed in the background.
+    if (lock && info.isFile()) {
         auto source = std::make_unique<QFile>(path);
         if (source->open(QIODevice::ReadOnly))
             QueueBackupOf(std::move(source), path);
         else
             doc.BackupError = QStringLiteral("%1: %2").arg(path, source->errorString());
     }
-    TFileLock lock(path);
-    TBigIniFile ini(path);
     doc.View = ReadDocumentView(ini);
     doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
     ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
-    AddDocumentUser(ini, loginName);
-    ini.UpdateFile();
+    if (lock) {
+        AddDocumentUser(ini, loginName);
+        ini.UpdateFile();
+    } else {
+        ini.SetModified(false);
+    }
     doc.Stamp = FileStamp(path);
     return doc;
 }

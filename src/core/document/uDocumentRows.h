@@ -63,6 +63,16 @@ struct TLoadedDocument
     // is written in the background (uBackupQueue.h): its failures arrive
     // through TakeBackupErrors(), and WaitForBackups() waits for it.
     QString BackupError;
+    // Set when the document opened read-only (a read-only file, or a folder
+    // that takes no lock): why no command can write it.
+    QString ReadOnlyReason;
+};
+
+// The file is not a document of this program; it was left as it was.
+class ENotADocument : public EInOutError
+{
+public:
+    using EInOutError::EInOutError;
 };
 
 struct TSaveResult
@@ -82,10 +92,12 @@ TDocumentView ReadDocumentView(const TBigIniFile &ini);
 // Appends loginName to "Users" unless it is there (ignoring case).
 void AddDocumentUser(TBigIniFile &ini, const QString &loginName);
 
-// An editor's load: queues the backup of the file as found, then (under the
-// document's lock) the rows, the view and "Users"; a missing file is created
-// holding only "Users". Throws EInOutError when the file cannot be read or
-// written.
+// An editor's load: under the document's lock, reads the rows and the view,
+// queues the backup of the file as found and records the user in "Users"; a
+// missing file is created holding only "Users". A file the user may not
+// write, or one in a folder that takes no lock, is read with nothing written
+// (ReadOnlyReason says why). Throws ENotADocument, leaving the file alone,
+// when it is not a document; EInOutError when it cannot be read or written.
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName);
 
 // An editor's save of its rows and view under the document's lock, which

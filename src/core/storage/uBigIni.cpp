@@ -1,5 +1,7 @@
 #include "uBigIni.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,9 @@
 #include <cstring>
 #include <unordered_set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -23,6 +28,31 @@ EInOutError::EInOutError(const QString &path, const QString &reason)
     , FPath(path)
     , FReason(reason)
 {
+}
+
+void CheckFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw EInOutError(path, QCoreApplication::translate("TBigIniFile", "the folder %1 does not exist")
+                                    .arg(QDir::toNativeSeparators(folder)));
+}
+
+void ThrowFolderNotWritable(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const int err = ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? EACCES : errno;
+    throw EFolderNotWritable(path, QCoreApplication::translate("TBigIniFile", "the folder %1 cannot be written (%2)")
+                                       .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(err))));
+}
+
+// The system's reason for a failed write: Qt reads "Unknown error" where
+// the failure came from a buffered flush (a full disk, for one).
+QString WriteFailureReason(const QString &qtReason, int err)
+{
+    if (err != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
+        return QString::fromLocal8Bit(std::strerror(err));
+    return qtReason;
 }
 
 namespace OrlimoIni {
@@ -455,6 +485,7 @@ void TBigIniFile::Clear()
     FArena.clear();
     FArenaUsed = FArenaSize = 0;
     FBuffers.clear();
+    FNulByte = FTextBeforeFirstSection = false;
 }
 
 void TBigIniFile::SetFileName(const QString &fileName)
@@ -475,6 +506,10 @@ void TBigIniFile::LoadFile(const QString &fileName)
         return;
     if (info.isDir())
         throw EInOutError(fileName, SystemReason(EISDIR));
+    // A pipe never ends and a device may never stop giving bytes: only
+    // regular files are read.
+    if (info.exists() && !info.isFile())
+        throw EInOutError(fileName, QCoreApplication::translate("TBigIniFile", "not a regular file"));
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         if (f.error() == QFileDevice::OpenError && !QFileInfo::exists(fileName))
@@ -604,6 +639,8 @@ void TBigIniFile::Parse(const char *data, size_t size)
         p += 3; // a UTF-8 byte-order mark is not part of the first line
     if (p == end)
         return;
+    if (std::memchr(p, 0, size_t(end - p)))
+        FNulByte = true;
     const bool switches = SkipCommentLines || StripBlanksAroundEquals || StripValueQuotes || StripTrailingBlanks
                           || SkipLinesWithoutEquals;
 
@@ -623,6 +660,7 @@ void TBigIniFile::Parse(const char *data, size_t size)
     FSections.Reserve(size_t(FSections.Count()) + std::min(maxSections, size / 64 + 16));
 
     bool duplicates = false;
+    bool header = false;
     while (p < end) {
         // A line ends at CR LF, LF or CR.
         const char *stop = FindLineEnd(p, end);
@@ -636,6 +674,7 @@ void TBigIniFile::Parse(const char *data, size_t size)
         if (line.empty())
             continue;
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
+            header = true;
             finish();
             auto *place = reinterpret_cast<char *>(
                 (reinterpret_cast<uintptr_t>(cursor) + alignof(TSection) - 1) & ~uintptr_t(alignof(TSection) - 1));
@@ -652,8 +691,11 @@ void TBigIniFile::Parse(const char *data, size_t size)
             }
             continue;
         }
-        if (!current)
+        if (!current) {
+            if (!header)
+                FTextBeforeFirstSection = true;
             continue;
+        }
         if (switches) {
             if (SkipCommentLines && line.front() == ';')
                 continue;
@@ -954,30 +996,48 @@ void TBigIniFile::UpdateFile()
         FModified = false;
         return;
     }
+    // Always through a new file and a rename: a file written in place is
+    // left cut short by a crash or a full disk, and others read it half
+    // written. A folder that takes no new file is reported, never written.
     QSaveFile f(FFileName);
-    // Where the folder cannot take a temporary file (a read-only folder
-    // holding a writable file), write the file in place.
-    f.setDirectWriteFallback(true);
-    if (QFileInfo(FFileName).isDir())
+    const QFileInfo info(FFileName);
+    if (info.isDir())
         throw EInOutError(FFileName, SystemReason(EISDIR));
-    if (!f.open(QIODevice::WriteOnly))
-        throw EInOutError(FFileName, f.errorString());
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int err = errno;
+        CheckFolderOf(FFileName);
+        if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) != 0)
+            ThrowFolderNotWritable(FFileName);
+        throw EInOutError(FFileName, WriteFailureReason(f.errorString(), err));
+    }
+    // Keep the file's group (a shared folder without the setgid bit gives a
+    // new file the writer's own group), where the writer may.
+    struct stat old;
+    if (::stat(QFile::encodeName(FFileName).constData(), &old) == 0 && f.handle() >= 0
+        && ::fchown(f.handle(), uid_t(-1), old.st_gid) != 0) {
+        // Not a group of the writer's: the new file keeps the writer's group.
+    }
 
     const size_t bufferSize = IoBufferSize > 0 ? size_t(IoBufferSize) : size_t(65536);
     std::string buffer;
     buffer.reserve(bufferSize + 1024);
     bool failed = false;
+    int failedErrno = 0;
     auto flush = [&]() {
-        if (!failed && !buffer.empty() && f.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size()))
+        if (!failed && !buffer.empty() && f.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size())) {
             failed = true;
+            failedErrno = errno;
+        }
         buffer.clear();
     };
     auto put = [&](std::string_view bytes) {
         if (buffer.size() + bytes.size() > bufferSize) {
             flush();
             if (bytes.size() > bufferSize) {
-                if (!failed && f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+                if (!failed && f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
                     failed = true;
+                    failedErrno = errno;
+                }
                 return;
             }
         }
@@ -997,12 +1057,13 @@ void TBigIniFile::UpdateFile()
     });
     flush();
     if (failed) {
-        const QString reason = f.errorString();
+        const QString reason = WriteFailureReason(f.errorString(), failedErrno);
         f.cancelWriting();
         throw EInOutError(FFileName, reason);
     }
+    errno = 0;
     if (!f.commit())
-        throw EInOutError(FFileName, f.errorString());
+        throw EInOutError(FFileName, WriteFailureReason(f.errorString(), errno));
     FModified = false;
 }
 
@@ -1036,9 +1097,10 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
     const TSection *sec = const_cast<TBigIniFile *>(this)->FindSection(s.View(), false);
     const OrlimoIni::TLines secLines = sec ? sec->Lines() : OrlimoIni::TLines();
     const size_t lines = secLines.size();
-    // A damaged count far beyond the section's lines would only add defaults;
-    // cap it so that such a file cannot exhaust memory.
-    count = int(std::min<qint64>(count, qint64(lines) + MaxMissingEntries));
+    // Every entry takes a line of its own, so a list holds no more entries
+    // than its section has lines: a damaged count cannot make the reader
+    // build millions of defaults.
+    count = int(std::min<qint64>(count, qint64(lines)));
     std::unordered_map<qint64, int> lineOf;
     if (sec) {
         lineOf.reserve(std::min(lines, size_t(count)));

@@ -38,6 +38,19 @@ private:
     QString FReason;
 };
 
+// The folder of a file takes no new file (a read-only share): neither a
+// lock nor a safe save can be made there, so nothing is written.
+class EFolderNotWritable : public EInOutError
+{
+public:
+    using EInOutError::EInOutError;
+};
+
+// Throws EInOutError naming the folder when the folder of path is missing.
+void CheckFolderOf(const QString &path);
+// Throws EFolderNotWritable naming the folder of path and the reason.
+[[noreturn]] void ThrowFolderNotWritable(const QString &path);
+
 namespace OrlimoIni {
 
 // Case-insensitive hashing and equality of names (sections, keys). ASCII
@@ -216,13 +229,15 @@ public:
     // the next change.
     bool FindSectionLines(const QString &section, OrlimoIni::TLines &lines) const;
 
+    // What the reader met that an INI file of this program never holds: a
+    // NUL byte, or text before the first section header (which is dropped).
+    bool HasNulByte() const { return FNulByte; }
+    bool HasTextBeforeFirstSection() const { return FTextBeforeFirstSection; }
+
     TSectionList &Sections() { return FSections; }
     const TSectionList &Sections() const { return FSections; }
 
     int IoBufferSize = 524287;
-    // How many entries past a section's last line a numbered or line list
-    // may claim before its count is taken as damaged.
-    static constexpr int MaxMissingEntries = 100000;
     // Reading switches; nothing in Orlimo sets them. They act only while a
     // file is read, so set them before SetFileName.
     bool SkipCommentLines = false;
@@ -244,6 +259,8 @@ private:
 
     QString FFileName;
     bool FModified = false;
+    bool FNulByte = false;
+    bool FTextBeforeFirstSection = false;
     TSectionList FSections;
     mutable OrlimoIni::TSection *FLastSection = nullptr; // cache of the last key operation
     std::vector<TBigBuffer> FBuffers;                   // the file as read, and its table of lines

@@ -16,6 +16,7 @@ QString TFileLock::LockPathFor(const QString &path)
 TFileLock::TFileLock(const QString &path, int timeoutMs)
     : FLock(std::make_unique<QLockFile>(LockPathFor(path)))
 {
+    CheckFolderOf(path);
     // A read-modify-write takes milliseconds; a lock older than this was
     // left by a program that died holding it.
     FLock->setStaleLockTime(30000);
@@ -32,8 +33,8 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
     }
     switch (FLock->error()) {
     case QLockFile::PermissionError:
-        FLock.reset(); // the folder takes no new file: nobody can write here
-        return;
+        FLock.reset();
+        ThrowFolderNotWritable(path);
     case QLockFile::LockFailedError: {
         qint64 pid = 0;
         QString host, app;

@@ -2,6 +2,8 @@
 // for one read-modify-write, so two writers at once lose nothing.
 #pragma once
 
+#include "uBigIni.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,8 +15,8 @@ class TFileLock
 public:
     // Waits at most timeoutMs for the lock; a lock left by a crashed program
     // is taken over. Throws EInOutError when another program keeps holding
-    // it. Where the folder cannot take the lock file (read-only media) the
-    // lock is skipped: nobody can write there anyway.
+    // it or the folder does not exist, and EFolderNotWritable when the folder
+    // cannot take the lock file: nothing is ever written without the lock.
     explicit TFileLock(const QString &path, int timeoutMs = DefaultTimeoutMs);
     ~TFileLock();
     TFileLock(const TFileLock &) = delete;

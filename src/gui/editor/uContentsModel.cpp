@@ -147,7 +147,11 @@ QVariant TContentsModel::headerData(int section, Qt::Orientation orientation, in
 
 void TContentsModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= ColumnCount || FRows.size() < 2)
+    if (column < 0 || column >= ColumnCount)
+        return;
+    FSortColumn = column;
+    FSortOrder = order;
+    if (FRows.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Folded once per row, then compared as plain strings: much faster than
@@ -191,6 +195,7 @@ void TContentsModel::SetRows(QList<TListRow> rows)
 {
     beginResetModel();
     FRows = std::move(rows);
+    FSortColumn = -1;
     FIndexValid = false;
     endResetModel();
 }

@@ -30,6 +30,11 @@ public:
     // case and keeping the order of equal rows; selections follow the rows.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // The column and order of the last sort(); -1 while the rows stand in
+    // document order.
+    int SortColumn() const { return FSortColumn; }
+    Qt::SortOrder SortOrder() const { return FSortOrder; }
+
     const QList<TListRow> &Rows() const { return FRows; }
     const TListRow &Row(int row) const { return FRows[row]; }
     void SetRows(QList<TListRow> rows);
@@ -49,4 +54,6 @@ private:
     QList<TListRow> FRows;
     mutable QHash<QString, int> FFirstByID;
     mutable bool FIndexValid = false;
+    int FSortColumn = -1;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
 };

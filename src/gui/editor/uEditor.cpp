@@ -150,8 +150,9 @@ void TfrmEditor::SetupLists()
         view->setColumnHidden(TContentsModel::ColGUID, true);
         connect(header, &QHeaderView::sectionClicked, this, [view, model, header](int column) {
             // A second click on the same header reverses the order.
-            const bool same = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
-            const Qt::SortOrder order = same && header->sortIndicatorOrder() == Qt::AscendingOrder
+            // The model's own order decides: the header has already flipped
+            // its indicator by the time it reports the click.
+            const Qt::SortOrder order = model->SortColumn() == column && model->SortOrder() == Qt::AscendingOrder
                                             ? Qt::DescendingOrder
                                             : Qt::AscendingOrder;
             model->sort(column, order);
@@ -163,8 +164,10 @@ void TfrmEditor::SetupLists()
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &pos) { popContent->exec(view->viewport()->mapToGlobal(pos)); });
     }
+    connect(FContents, &TContentsModel::RowChecked, this, [this] { FUnsaved = true; });
     // A box ticked by hand on the results page reaches the item's contents row.
     connect(FResults, &TContentsModel::RowChecked, this, [this](int row, bool checked) {
+        FUnsaved = true;
         const int target = FContents->FindRowByID(FResults->Row(row).ID());
         if (target >= 0)
             FContents->ChangeRow(target, [checked](TListRow &r) { r.Checked = checked; });
@@ -511,18 +514,38 @@ void TfrmEditor::ShowFileError(const QString &what, const QString &path, const Q
     ::ShowFileError(what, path, reason);
 }
 
+void TfrmEditor::UpdateCaption()
+{
+    if (FFileName.isEmpty())
+        setWindowTitle(tr("Orlimo :: Untitled"));
+    else if (!FReadOnlyReason.isEmpty())
+        setWindowTitle(tr("Orlimo :: %1 (read-only)").arg(FFileName));
+    else
+        setWindowTitle(tr("Orlimo :: ") + FFileName);
+}
+
+bool TfrmEditor::RefuseReadOnly()
+{
+    if (FReadOnlyReason.isEmpty())
+        return false;
+    ShowMessageBox(tr("Orlimo"), tr("\"%1\" is open read-only (%2).\nSave As keeps your changes in a copy.")
+                                     .arg(QDir::toNativeSeparators(FFileName), FReadOnlyReason));
+    return true;
+}
+
 void TfrmEditor::actFileNewExecute()
 {
     FFileName.clear();
     FModifiedBy.clear();
     FModifiedByStamp = TFileStamp();
     FBaseline = TDocumentBaseline();
-    for (int code : {TreeCode::Folders, TreeCode::Tag})
-        if (QTreeWidgetItem *node = CategoryNode(code))
-            qDeleteAll(node->takeChildren());
+    FReadOnlyReason.clear();
+    FUnsaved = false;
     FContents->Clear();
     FResults->Clear();
-    setWindowTitle(tr("Orlimo :: Untitled"));
+    // Nothing of the previous document stays in the tree.
+    RebuildContentsTree();
+    UpdateCaption();
     tmrUpdateTimer();
 }
 
@@ -591,6 +614,8 @@ void TfrmEditor::actFileExportExecute()
 
 void TfrmEditor::actFilePropertiesExecute()
 {
+    if (RefuseReadOnly())
+        return;
     if (FFileName.isEmpty())
         return;
     const QString path = FFileName;
@@ -637,6 +662,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
         actFileNewExecute();
         return false;
     }
+    FReadOnlyReason = doc.ReadOnlyReason;
     try {
         AddToRecent(Shell().ConfigPath, path);
     } catch (const std::exception &) {
@@ -684,7 +710,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
                                         : tr("Loaded: %1 (backup not written: %2)").arg(path, doc.BackupError));
     SelectAllNode();
     ShowContentsPage();
-    setWindowTitle(tr("Orlimo :: ") + path);
+    UpdateCaption();
     RebuildContentsTree();
     tmrUpdateTimer();
     // Last, once the window shows the document: whoever shows the note may
@@ -722,29 +748,42 @@ TDocumentView TfrmEditor::CurrentView() const
 
 bool TfrmEditor::SaveDocument(const QString &path)
 {
+    const QString reason = TrySaveDocument(path);
+    if (reason.isEmpty())
+        return true;
+    if (!reason.isNull())
+        ShowFileError(tr("Cannot save"), path, reason);
+    return false;
+}
+
+QString TfrmEditor::TrySaveDocument(const QString &path)
+{
+    if (path == FFileName && RefuseReadOnly())
+        return QString();
     FFileName = path;
     SetLastDirFromDocument(path);
-    try {
-        AddToRecent(Shell().ConfigPath, path);
-    } catch (const std::exception &) {
-    }
     // The save writes no "ModifiedBy" of an item: what was read stays true.
     const bool modifiedByCurrent = !FModifiedByStamp.IsNone() && ::FileStamp(path) == FModifiedByStamp;
     TSaveResult result;
     try {
         result = SaveDocumentFile(path, FContents->Rows(), CurrentView(), FBaseline, LoginName(), Now());
     } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot save"), path, e.Reason());
-        setWindowTitle(tr("Orlimo :: ") + path);
-        return false;
+        UpdateCaption();
+        return e.Reason().isEmpty() ? tr("unknown error") : e.Reason();
     }
-    setWindowTitle(tr("Orlimo :: ") + path);
+    // Listed once the file exists: the recent list drops paths that do not.
+    try {
+        AddToRecent(Shell().ConfigPath, path);
+    } catch (const std::exception &) {
+    }
+    FUnsaved = false;
+    UpdateCaption();
     FFileStamp = result.Stamp;
     FModifiedByStamp = modifiedByCurrent ? result.Stamp : TFileStamp();
     SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
                                            : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
     tmrUpdateTimer();
-    return true;
+    return QStringLiteral("");
 }
 
 bool TfrmEditor::SaveAfterCommand()
@@ -791,9 +830,41 @@ void TfrmEditor::showEvent(QShowEvent *event)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+bool TfrmEditor::KeepUnsavedChanges()
+{
+    if (!FUnsaved || FFileName.isEmpty())
+        return true;
+    QString reason = FReadOnlyReason;
+    if (reason.isEmpty()) {
+        reason = TrySaveDocument(FFileName);
+        if (reason.isEmpty())
+            return true;
+    }
+    const int answer = AskYesNo(tr("The changes to \"%1\" cannot be saved:\n%2\n\nSave them as another document?")
+                                    .arg(QDir::toNativeSeparators(FFileName), reason));
+    if (answer == mrNo)
+        return true; // the user lets them go
+    if (answer != mrYes)
+        return false;
+    const QString before = FFileName;
+    FReadOnlyReason.clear(); // the copy is the user's to write
+    actFileSaveAsExecute();
+    if (!FUnsaved)
+        return true;
+    FFileName = before;
+    FReadOnlyReason = reason;
+    return false;
+}
+
 void TfrmEditor::closeEvent(QCloseEvent *event)
 {
-    if (!FFileName.isEmpty()) {
+    // Row changes (ticks, flags, colours) still only in the window are
+    // saved now; where they cannot be, the user decides.
+    if (!KeepUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    if (!FFileName.isEmpty() && FReadOnlyReason.isEmpty()) {
         try {
             WriteDocumentPosition(FFileName, CurrentPlacement());
         } catch (const std::exception &) {
@@ -894,8 +965,6 @@ int TfrmEditor::FindRowByID(const QString &id) const
 
 void TfrmEditor::RebuildContentsTree()
 {
-    if (FFileName.isEmpty())
-        return;
     const QList<TListRow> &rows = FContents->Rows();
     const QString login = LoginName();
     ui->tvContents->setUpdatesEnabled(false);
@@ -903,8 +972,9 @@ void TfrmEditor::RebuildContentsTree()
         QTreeWidgetItem *node = CategoryNode(category.RootCode);
         if (!node)
             continue;
-        const QStringList modifiedBy =
-            category.Category == TTreeCategory::ModifiedBy ? ModifiedByOfRows() : QStringList();
+        const QStringList modifiedBy = category.Category == TTreeCategory::ModifiedBy && !FFileName.isEmpty()
+                                           ? ModifiedByOfRows()
+                                           : QStringList();
         const QStringList values = CollectCategoryValues(rows, category.Category, modifiedBy, login);
         qDeleteAll(node->takeChildren());
         QList<QTreeWidgetItem *> children;
@@ -1060,6 +1130,7 @@ int TfrmEditor::SelectedRow() const
 
 void TfrmEditor::ChangeRowMirrored(int row, const std::function<void(TListRow &)> &change)
 {
+    FUnsaved = true;
     TContentsModel *model = CurrentModel();
     model->ChangeRow(row, change);
     if (model == FResults)
@@ -1068,6 +1139,8 @@ void TfrmEditor::ChangeRowMirrored(int row, const std::function<void(TListRow &)
 
 void TfrmEditor::actContentEditExecute()
 {
+    if (RefuseReadOnly())
+        return;
     const int row = SelectedRow();
     if (row < 0 || FFileName.isEmpty())
         return;
@@ -1125,7 +1198,7 @@ void TfrmEditor::TrashRows(const QList<int> &rows, bool markModified)
 void TfrmEditor::actContentDeleteExecute()
 {
     const QList<int> rows = SelectedRows();
-    if (rows.isEmpty() || FFileName.isEmpty())
+    if (rows.isEmpty() || FFileName.isEmpty() || RefuseReadOnly())
         return;
     if (AskYesNo(tr("Are you sure?")) == mrNo)
         return;
@@ -1134,7 +1207,7 @@ void TfrmEditor::actContentDeleteExecute()
 
 void TfrmEditor::actContentDeleteCheckedExecute()
 {
-    if (FFileName.isEmpty())
+    if (FFileName.isEmpty() || RefuseReadOnly())
         return;
     if (AskYesNo(tr("This will delete items, are you sure?")) == mrNo)
         return;
@@ -1160,6 +1233,8 @@ void TfrmEditor::actContentDeleteCheckedExecute()
 
 void TfrmEditor::actContentCompleteSelectedExecute()
 {
+    if (RefuseReadOnly())
+        return;
     for (int row : SelectedRows())
         ChangeRowMirrored(row, [](TListRow &r) { r.Checked = true; });
 }
@@ -1187,6 +1262,8 @@ void TfrmEditor::actContentSelectInvertExecute()
 
 void TfrmEditor::actContentSetStyleExecute()
 {
+    if (RefuseReadOnly())
+        return;
     const int row = SelectedRow();
     if (row < 0)
         return;
@@ -1210,6 +1287,8 @@ void TfrmEditor::actContentSetStyleExecute()
 
 void TfrmEditor::actContentClearStyleExecute()
 {
+    if (RefuseReadOnly())
+        return;
     const int row = SelectedRow();
     if (row < 0)
         return;
@@ -1221,6 +1300,8 @@ void TfrmEditor::actContentClearStyleExecute()
 
 void TfrmEditor::actFlag0Execute()
 {
+    if (RefuseReadOnly())
+        return;
     const auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
@@ -1231,6 +1312,8 @@ void TfrmEditor::actFlag0Execute()
 
 void TfrmEditor::actContentViewTrashExecute()
 {
+    if (RefuseReadOnly())
+        return;
     if (FFileName.isEmpty())
         return;
     // The dialog works on the file: it must hold the rows as they stand, and
@@ -1348,6 +1431,8 @@ void TfrmEditor::actTagsManagerExecute()
 
 void TfrmEditor::actTagsAddToExecute()
 {
+    if (RefuseReadOnly())
+        return;
     if (FFileName.isEmpty() || (!ResultsShown() && SelectedRowOf(ui->lvContents) < 0))
         return;
     MergeDocumentTags();

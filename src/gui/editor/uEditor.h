@@ -48,6 +48,10 @@ public:
     // Writes the rows and view state into the file at path. False when it
     // could not be written (the user was told why).
     bool SaveDocument(const QString &path);
+    // Set while the document is open read-only: why nothing can be written.
+    QString ReadOnlyReason() const { return FReadOnlyReason; }
+    // True while rows hold changes the file does not have yet.
+    bool HasUnsavedChanges() const { return FUnsaved; }
 
     // The first contents row whose id equals id exactly, or -1.
     int FindRowByID(const QString &id) const;
@@ -149,6 +153,16 @@ private:
     void TrashRows(const QList<int> &rows, bool markModified);
     void BuildDocumentMenu(QMenu *menu, const QString &list);
     bool SaveAfterCommand();
+    // The save without its message: empty on success, null when refused
+    // (the user was told), else the reason it failed.
+    QString TrySaveDocument(const QString &path);
+    // Before closing: saves rows changed since the last save, or asks what
+    // to do when they cannot be saved. False keeps the window open.
+    bool KeepUnsavedChanges();
+    // "Orlimo :: " and the path, marked when the document is read-only.
+    void UpdateCaption();
+    // Tells the user and returns true when the document is read-only.
+    bool RefuseReadOnly();
     // "ModifiedBy" of every contents row's item (null where missing), read
     // from the file, or from what the last read found while the file has
     // not changed since.
@@ -173,6 +187,8 @@ private:
     int FPendingState = -1;  // -1 nothing pending, 0 normal, 1 maximised
     QStringList FTags;
     bool FAskingReload = false;
+    QString FReadOnlyReason;
+    bool FUnsaved = false;
     QHash<QString, QString> FModifiedBy;
     TFileStamp FModifiedByStamp;
 };
