@@ -55,6 +55,11 @@ private slots:
     void loadReadsViewState();
     void loadOfMissingFileCreatesUsersOnly();
     void knownUserLeavesFileUntouched();
+    void loadLeavesOtherFilesAlone_data();
+    void loadLeavesOtherFilesAlone();
+    void loadOpensDocumentsHoldingAnySectionOfTheirs_data();
+    void loadOpensDocumentsHoldingAnySectionOfTheirs();
+    void damagedCountsBuildNothing();
     void saveWritesRowsViewAndContent();
     void saveWhenMaximisedKeepsSize();
     void saveKeepsWhatOthersWrote();
@@ -149,6 +154,72 @@ void TestDocumentRows::knownUserLeavesFileUntouched()
     QStringList users;
     ReadNumberedList(ini, Doc::Users, users);
     QCOMPARE(users, QStringList({"Alice", "carol"}));
+}
+
+void TestDocumentRows::loadLeavesOtherFilesAlone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text file") << QByteArray("Shopping\nmilk\n[eggs]\nbread\n");
+    QTest::newRow("binary") << QByteArray("[Content]\r\nCount=0\r\n\0\x01\x02", 24);
+    QTest::newRow("other INI file") << QByteArray("[General]\r\nTheme=dark\r\n[Users]\r\nCount=0\r\n");
+    QTest::newRow("text before sections") << QByteArray("Notes for Monday\r\n[Content]\r\nCount=0\r\n");
+}
+
+void TestDocumentRows::loadLeavesOtherFilesAlone()
+{
+    QFETCH(QByteArray, bytes);
+    const QString p = FDir.filePath(QStringLiteral("other%1.txt").arg(++FCounter));
+    QVERIFY(WriteFileBytes(p, bytes));
+    for (int attempt = 0; attempt < 2; ++attempt) { // a second open neither
+        try {
+            LoadDocumentFile(p, QStringLiteral("bob"));
+            QFAIL("a file that is not a document was opened");
+        } catch (const ENotADocument &e) {
+            QVERIFY2(e.Reason().contains(QStringLiteral("is not an Orlimo document")), qPrintable(e.Reason()));
+        }
+    }
+    QVERIFY(WaitForBackups());
+    QCOMPARE(ReadFileBytes(p), bytes);
+    QVERIFY(!QFile::exists(BackupPath(p)));
+    QVERIFY(!QFile::exists(TFileLock::LockPathFor(p)));
+}
+
+void TestDocumentRows::loadOpensDocumentsHoldingAnySectionOfTheirs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("users only") << QByteArray("[Users]\r\nCount=1\r\n1=alice\r\n\r\n");
+    QTest::newRow("position only") << QByteArray("[Position]\r\nTop=5\r\n\r\n");
+    QTest::newRow("blank lines, other case, an item")
+        << QByteArray("\r\n\r\n[content]\r\nCount=0\r\n[{ABC}]\r\nType=Note\r\n[Properties_Notes]\r\nCount=0\r\n");
+}
+
+void TestDocumentRows::loadOpensDocumentsHoldingAnySectionOfTheirs()
+{
+    QFETCH(QByteArray, bytes);
+    const QString p = FDir.filePath(QStringLiteral("doc%1.Orlimo").arg(++FCounter));
+    QVERIFY(WriteFileBytes(p, bytes));
+    LoadDocumentFile(p, QStringLiteral("bob"));
+    TBigIniFile ini(p);
+    QStringList users;
+    ReadNumberedList(ini, Doc::Users, users);
+    QVERIFY(users.contains(QStringLiteral("bob")));
+}
+
+void TestDocumentRows::damagedCountsBuildNothing()
+{
+    // Counts far beyond the lines a section holds: the rows hold what is
+    // there, and no millions of empty lines are built.
+    QByteArray bytes("[Content]\r\nCount=99999999\r\n1={A}\r\n2={B}\r\n");
+    bytes += "[{A}]\r\nType=Note\r\nTitle=a\r\nContentCount=99999999\r\nContentLine0=one\r\nContentLine1=two\r\n";
+    bytes += "[{B}]\r\nType=Note\r\nTitle=b\r\nContentCount=2000000000\r\n";
+    const QString p = FDir.filePath(QStringLiteral("damaged.Orlimo"));
+    QVERIFY(WriteFileBytes(p, bytes));
+    const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QCOMPARE(doc.Rows.size(), 2);
+    QVERIFY(doc.Rows[0].Cells[rcContent].startsWith(QStringLiteral("one\ntwo")));
+    QVERIFY(doc.Rows[0].Cells[rcContent].size() < 100);
+    QVERIFY(doc.Rows[1].Cells[rcContent].size() < 100);
 }
 
 void TestDocumentRows::saveWritesRowsViewAndContent()
@@ -318,6 +389,22 @@ void TestDocumentRows::backupFailureKeepsOldBackup()
     QVERIFY(!MakeBackup(q).isEmpty());
     QVERIFY(QFileInfo(BackupPath(q)).isDir());
     QCOMPARE(QDir(FDir.path()).entryList({QFileInfo(q).fileName() + ".gz.*"}, QDir::Files), QStringList());
+
+    // Temporaries of backups killed midway go with the next backup; one
+    // that is still being written stays.
+    const QString r = Fixture();
+    const QString stale = BackupPath(r) + QStringLiteral(".Ab3dE9");
+    const QString live = BackupPath(r) + QStringLiteral(".Zz9yX8");
+    QVERIFY(WriteFileBytes(stale, "half"));
+    QVERIFY(WriteFileBytes(live, "half"));
+    QFile old(stale);
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-StaleTemporarySeconds - 60),
+                            QFileDevice::FileModificationTime));
+    old.close();
+    QCOMPARE(MakeBackup(r), QString());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(live));
 }
 
 void TestDocumentRows::fileStamp()

@@ -1,12 +1,16 @@
 #include "uBackup.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <zlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 QString BackupPath(const QString &documentPath)
@@ -40,14 +44,38 @@ QString CompressInto(QFile &source, const QString &target)
             break;
         if (gzwrite(gz, chunk.constData(), unsigned(n)) != int(n)) {
             int err = 0;
-            failure = QString::fromLatin1(gzerror(gz, &err));
+            const char *text = gzerror(gz, &err);
+            // zlib's text for a failed system call is the system's own.
+            failure = err == Z_ERRNO && errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                                   : QString::fromLatin1(text);
             break;
         }
     }
+    errno = 0;
     const int closed = gzclose(gz);
     if (failure.isEmpty() && closed != Z_OK)
-        failure = Tr("cannot write %1").arg(target);
+        failure = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : Tr("cannot write %1").arg(target);
     return failure;
+}
+
+// Temporary files of backups that were killed midway: "NAME.gz." and six
+// characters. One still being written changes every moment; one left
+// alone for minutes belongs to nobody.
+void RemoveStaleTemporaries(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString stem = info.fileName() + QLatin1Char('.');
+    // Wildcard characters in the name match themselves through "?".
+    QString pattern = stem;
+    for (QChar &c : pattern)
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            c = QLatin1Char('?');
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StaleTemporarySeconds);
+    const QFileInfoList found = info.dir().entryInfoList({pattern + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : found)
+        if (file.fileName().startsWith(stem) && file.fileName().size() == stem.size() + 6
+            && file.lastModified().toUTC() < before)
+            QFile::remove(file.filePath());
 }
 
 } // namespace
@@ -65,6 +93,7 @@ QString MakeBackup(const QString &documentPath)
 QString MakeBackupOf(QFile &source, const QString &documentPath)
 {
     const QString target = BackupPath(documentPath);
+    RemoveStaleTemporaries(target);
     // Compress next to the backup, then rename over it: a failure midway
     // leaves the previous backup whole.
     QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));

@@ -15,3 +15,6 @@ QString MakeBackup(const QString &documentPath);
 // The same from a document already open for reading: the backup holds what
 // that file held when it was opened, whatever replaces it meanwhile.
 QString MakeBackupOf(QFile &source, const QString &documentPath);
+// A backup's temporary file untouched for this long was left by a backup
+// that died midway; the next backup of the document removes it.
+constexpr int StaleTemporarySeconds = 120;

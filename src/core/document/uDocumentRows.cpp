@@ -276,7 +276,7 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     // A document the user may not change opens read-only: nothing recorded,
     // no backup, nothing written beside it.
     std::optional<TFileLock> lock;
-    if (info.exists() && !info.isWritable()) {
+    if (info.exists() && !CanWrite(path)) {
         doc.ReadOnlyReason = QCoreApplication::translate("Document", "the file is read-only");
     } else {
         try {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,17 @@ EInOutError::EInOutError(const QString &path, const QString &reason)
 {
 }
 
+bool CanWrite(const QString &path)
+{
+    // As the effective user, who is the one writing.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+bool CanWriteIn(const QString &folder)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 void CheckFolderOf(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -41,7 +53,7 @@ void CheckFolderOf(const QString &path)
 void ThrowFolderNotWritable(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const int err = ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? EACCES : errno;
+    const int err = CanWriteIn(folder) ? EACCES : errno;
     throw EFolderNotWritable(path, QCoreApplication::translate("TBigIniFile", "the folder %1 cannot be written (%2)")
                                        .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(err))));
 }
@@ -1006,7 +1018,7 @@ void TBigIniFile::UpdateFile()
     if (!f.open(QIODevice::WriteOnly)) {
         const int err = errno;
         CheckFolderOf(FFileName);
-        if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK | X_OK) != 0)
+        if (!CanWriteIn(info.absolutePath()))
             ThrowFolderNotWritable(FFileName);
         throw EInOutError(FFileName, WriteFailureReason(f.errorString(), err));
     }

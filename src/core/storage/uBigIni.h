@@ -46,6 +46,9 @@ public:
     using EInOutError::EInOutError;
 };
 
+// Whether this program may write the file, or make files in the folder.
+bool CanWrite(const QString &path);
+bool CanWriteIn(const QString &folder);
 // Throws EInOutError naming the folder when the folder of path is missing.
 void CheckFolderOf(const QString &path);
 // Throws EFolderNotWritable naming the folder of path and the reason.

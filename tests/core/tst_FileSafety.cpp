@@ -1,0 +1,125 @@
+// What the file system refuses: a read-only document, a folder that takes
+// no new file, a folder that is gone. Nothing is written in place or
+// without the lock, and the user learns which folder and why.
+#include "uBackup.h"
+#include "uBackupQueue.h"
+#include "uBigIni.h"
+#include "uDocumentLayout.h"
+#include "uDocumentRows.h"
+#include "uFileLock.h"
+#include "uTestHelpers.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Document("[Users]\r\nCount=1\r\n1=alice\r\n\r\n[Content]\r\nCount=1\r\n1={A}\r\n\r\n"
+                          "[{A}]\r\nType=Note\r\nTitle=Plan\r\n\r\n");
+
+} // namespace
+
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> FDir;
+    // A folder the test can make read-only and give back afterwards.
+    QString Folder(const QString &name)
+    {
+        const QString path = FDir->filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+    static void SetReadOnly(const QString &path, bool readOnly)
+    {
+        QFile::setPermissions(path, readOnly ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Permissions do not bind the superuser: run as nobody.
+        if (::geteuid() == 0)
+            QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        FDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(FDir->isValid());
+    }
+    void cleanupTestCase()
+    {
+        // Hand every folder back so that the temporary folder can go.
+        for (const QString &name : QDir(FDir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            SetReadOnly(FDir->filePath(name), false);
+        FDir.reset();
+    }
+    void readOnlyDocumentOpensReadOnly();
+    void readOnlyFolderIsNeverWritten();
+    void missingFolderIsNamed();
+};
+
+void TestFileSafety::readOnlyDocumentOpensReadOnly()
+{
+    const QString p = Folder(QStringLiteral("ro-file")) + QStringLiteral("/Team.Orlimo");
+    QVERIFY(WriteFileBytes(p, Document));
+    QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob")); // bob is not listed yet
+    QCOMPARE(doc.Rows.size(), 1);
+    QVERIFY(!doc.ReadOnlyReason.isEmpty());
+    QVERIFY(WaitForBackups());
+    QCOMPARE(ReadFileBytes(p), Document);
+    QVERIFY(!QFile::exists(BackupPath(p)));
+}
+
+void TestFileSafety::readOnlyFolderIsNeverWritten()
+{
+    const QString folder = Folder(QStringLiteral("ro-folder"));
+    const QString p = folder + QStringLiteral("/Team.Orlimo");
+    QVERIFY(WriteFileBytes(p, Document));
+    SetReadOnly(folder, true);
+
+    // The file itself is writable, yet the load opens it read-only.
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QVERIFY2(doc.ReadOnlyReason.contains(QDir::toNativeSeparators(folder)), qPrintable(doc.ReadOnlyReason));
+
+    // A save is refused with the folder and the reason, the file untouched.
+    try {
+        SaveDocumentFile(p, doc.Rows, doc.View, doc.Baseline, QStringLiteral("bob"), QDateTime::currentDateTime());
+        QFAIL("saved into a folder that takes no lock");
+    } catch (const EFolderNotWritable &e) {
+        QVERIFY2(e.Reason().contains(QStringLiteral("cannot be written")), qPrintable(e.Reason()));
+    }
+    // The engine never falls back to writing the file in place.
+    {
+        TBigIniFile ini(p);
+        ini.WriteString(QStringLiteral("Users"), QStringLiteral("2"), QStringLiteral("bob"));
+        QVERIFY_THROWS_EXCEPTION(EFolderNotWritable, ini.UpdateFile());
+        ini.SetModified(false);
+    }
+    QCOMPARE(ReadFileBytes(p), Document);
+    // A new document cannot be made there.
+    QVERIFY_THROWS_EXCEPTION(EFolderNotWritable, LoadDocumentFile(folder + QStringLiteral("/New.Orlimo"), "bob"));
+    SetReadOnly(folder, false);
+}
+
+void TestFileSafety::missingFolderIsNamed()
+{
+    const QString folder = FDir->filePath(QStringLiteral("gone"));
+    try {
+        LoadDocumentFile(folder + QStringLiteral("/Team.Orlimo"), QStringLiteral("bob"));
+        QFAIL("opened a document in a missing folder");
+    } catch (const EInOutError &e) {
+        QVERIFY2(e.Reason().contains(QStringLiteral("does not exist")) && e.Reason().contains(folder),
+                 qPrintable(e.Reason()));
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+QTEST_GUILESS_MAIN(TestFileSafety)
+#include "tst_FileSafety.moc"
