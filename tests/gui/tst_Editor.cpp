@@ -1,6 +1,7 @@
 // The editor window driven as a user drives it: load and save, the tree
 // filter and quick search, the item commands on both pages, the outside-
 // change question and the recent and favourite menus.
+#include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uClock.h"
 #include "uColor.h"
@@ -9,6 +10,7 @@
 #include "uEditor.h"
 #include "uGuiTestHelpers.h"
 #include "uSystemInfo.h"
+#include "uTestHelpers.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -166,7 +168,9 @@ private slots:
         QCOMPARE(FEditor->FileName(), QString());
         QCOMPARE(FEditor->windowTitle(), QStringLiteral("Orlimo :: Untitled"));
         QCOMPARE(FEditor->ContentsModel()->rowCount(), 0);
-        QVERIFY(Children("By Folders").isEmpty());
+        // Nothing of the previous document stays in the tree.
+        for (const char *root : {"By Folders", "By Type", "By Author", "By Modified By", "By Priority", "By Tag"})
+            QVERIFY2(Children(QLatin1String(root)).isEmpty(), root);
         FEditor->tmrUpdateTimer();
         QVERIFY(!FEditor->Action(QStringLiteral("actContentDelete"))->isEnabled());
     }
@@ -453,12 +457,27 @@ private slots:
     {
         QVERIFY(Open());
         QTreeView *list = List("lvContents");
+        FEditor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FEditor));
         SelectRows(list, {2}); // Groceries
-        emit list->header()->sectionClicked(1);
+        // Clicked as a user clicks: the header turns its own arrow first.
+        QHeaderView *header = list->header();
+        auto click = [header](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+        };
+        click(1);
         QCOMPARE(Titles(FEditor->ContentsModel()),
                  QStringList({"Big idea", "Fix roof", "Garden", "Groceries", "Shopping note"}));
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 3);
-        emit list->header()->sectionClicked(1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        click(1);
+        QCOMPARE(Titles(FEditor->ContentsModel()),
+                 QStringList({"Shopping note", "Groceries", "Garden", "Fix roof", "Big idea"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        click(1);
+        QCOMPARE(Titles(FEditor->ContentsModel()).first(), QStringLiteral("Big idea"));
+        click(1);
         QCOMPARE(Titles(FEditor->ContentsModel()).first(), QStringLiteral("Shopping note"));
         Trigger("actFileSave");
         QCOMPARE(ReadList(FDoc, "Content"), QStringList({ID(1), ID(3), ID(5), ID(2), ID(4)}));
@@ -537,6 +556,40 @@ private slots:
         FEditor->close();
         QCOMPARE(ReadKey(FDoc, "Position", "State"), QStringLiteral("1"));
         QCOMPARE(ReadKey(FDoc, "Position", "Width"), QStringLiteral("900"));
+    }
+
+    void otherFilesAreLeftAlone()
+    {
+        // A text file given to the window stays byte for byte as it was,
+        // with no backup and no place in the recent list.
+        const QString text = FFolder->Path(QStringLiteral("todo.txt"));
+        const QByteArray bytes("buy milk\nfix the roof\n[later]\ncall bob\n");
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QVERIFY(Open());
+        QVERIFY(!FEditor->LoadDocument(text));
+        QVERIFY(TUserSeams::Asked().last().Text.contains(QStringLiteral("todo.txt is not an Orlimo document")));
+        QVERIFY(!FEditor->LoadDocument(text));
+        QVERIFY(WaitForBackups());
+        QCOMPARE(ReadFileBytes(text), bytes);
+        QVERIFY(!QFile::exists(text + QStringLiteral(".gz")));
+        QVERIFY(!ReadConfigList(Shell().ConfigPath, Cfg::RecentList).contains(text));
+        QCOMPARE(FEditor->windowTitle(), QStringLiteral("Orlimo :: Untitled"));
+    }
+
+    void newDocumentSavedAsJoinsTheRecentList()
+    {
+        QVERIFY(Open());
+        Trigger("actFileNew");
+        const QString fresh = FFolder->Path(QStringLiteral("Fresh.Orlimo"));
+        TUserSeams::QueueSaveFile(fresh);
+        Trigger("actFileSaveAs");
+        QVERIFY(QFile::exists(fresh));
+        QCOMPARE(ReadConfigList(Shell().ConfigPath, Cfg::RecentList).value(0), fresh);
+        FEditor->popMRUPopup();
+        QCOMPARE(FEditor->findChild<QMenu *>(QStringLiteral("popMRU"))->actions().value(0)->toolTip(), fresh);
     }
 
     void editDispatchSavesForEveryKind()

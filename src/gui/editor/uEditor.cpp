@@ -749,10 +749,11 @@ TDocumentView TfrmEditor::CurrentView() const
 bool TfrmEditor::SaveDocument(const QString &path)
 {
     const QString reason = TrySaveDocument(path);
+    if (reason.isNull())
+        return false; // refused; the user was told
     if (reason.isEmpty())
         return true;
-    if (!reason.isNull())
-        ShowFileError(tr("Cannot save"), path, reason);
+    ShowFileError(tr("Cannot save"), path, reason);
     return false;
 }
 
@@ -837,7 +838,7 @@ bool TfrmEditor::KeepUnsavedChanges()
     QString reason = FReadOnlyReason;
     if (reason.isEmpty()) {
         reason = TrySaveDocument(FFileName);
-        if (reason.isEmpty())
+        if (!reason.isNull() && reason.isEmpty())
             return true;
     }
     const int answer = AskYesNo(tr("The changes to \"%1\" cannot be saved:\n%2\n\nSave them as another document?")
