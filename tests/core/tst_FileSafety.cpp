@@ -15,7 +15,6 @@
 
 #include <memory>
 
-#include <unistd.h>
 
 namespace {
 
@@ -46,9 +45,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Permissions do not bind the superuser: run as nobody.
-        if (::geteuid() == 0)
-            QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        QVERIFY(RunAsNobody());
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
     }
@@ -58,6 +55,7 @@ private slots:
         for (const QString &name : QDir(FDir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             SetReadOnly(FDir->filePath(name), false);
         FDir.reset();
+        RunAsYourself();
     }
     void readOnlyDocumentOpensReadOnly();
     void readOnlyFolderIsNeverWritten();

@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 inline QByteArray ReadFileBytes(const QString &path)
 {
     QFile f(path);
@@ -44,4 +46,22 @@ inline QByteArray GunzipFile(const QString &path)
         out.append(buf, n);
     gzclose(gz);
     return out;
+}
+
+// File permissions do not bind the superuser: tests of what a read-only
+// file or folder refuses run as nobody, and hand back the superuser's
+// rights at their end (the leak checker needs them when the program ends).
+inline bool RunAsNobody()
+{
+    if (::getuid() != 0)
+        return true;
+    return ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+}
+
+inline void RunAsYourself()
+{
+    if (::getuid() == 0) {
+        [[maybe_unused]] const int u = ::seteuid(0);
+        [[maybe_unused]] const int g = ::setegid(0);
+    }
 }

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -556,6 +557,26 @@ private slots:
         FEditor->close();
         QCOMPARE(ReadKey(FDoc, "Position", "State"), QStringLiteral("1"));
         QCOMPARE(ReadKey(FDoc, "Position", "Width"), QStringLiteral("900"));
+    }
+
+    void treeKeepsItsWidth()
+    {
+        // A window without a document, and the filter hidden and shown.
+        FEditor = new TfrmEditor;
+        FEditor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FEditor));
+        auto *splitter = FEditor->findChild<QSplitter *>(QStringLiteral("spltMain"));
+        QCOMPARE(splitter->sizes().value(0), 280);
+        Trigger("actSettingsViewFilter");
+        QVERIFY(!FEditor->findChild<QWidget *>(QStringLiteral("pnlFilter"))->isVisible());
+        Trigger("actSettingsViewFilter");
+        QCOMPARE(splitter->sizes().value(0), 280);
+        // A width the user dragged to is kept across hiding too.
+        splitter->setSizes({350, splitter->width() - 350});
+        emit splitter->splitterMoved(350, 1);
+        Trigger("actSettingsViewFilter");
+        Trigger("actSettingsViewFilter");
+        QCOMPARE(splitter->sizes().value(0), 350);
     }
 
     void otherFilesAreLeftAlone()

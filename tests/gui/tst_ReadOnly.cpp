@@ -9,7 +9,6 @@
 
 #include <QAction>
 
-#include <unistd.h>
 
 class tst_ReadOnly : public QObject
 {
@@ -24,10 +23,9 @@ private:
 private slots:
     void initTestCase()
     {
-        // Permissions do not bind the superuser: run as nobody.
-        if (::geteuid() == 0)
-            QVERIFY(::setegid(65534) == 0 && ::seteuid(65534) == 0);
+        QVERIFY(RunAsNobody());
     }
+    void cleanupTestCase() { RunAsYourself(); }
     void init()
     {
         FFolder = std::make_unique<TGuiTestFolder>();

@@ -307,9 +307,9 @@ void tst_SettingsDialog::editorViewFilterOff()
     QVERIFY(ReadConfigBool(FCfg, Cfg::ViewQuick));
     QVERIFY(!filter->isChecked());
     QVERIFY(quick->isChecked());
-    QWidget *panel = editor->findChild<QWidget *>(QStringLiteral("pnlFilter"));
-    QVERIFY(panel->isVisible());
-    QVERIFY(!editor->findChild<QWidget *>(QStringLiteral("pnlQuick"))->isVisible());
+    // The panels follow the toggles at once.
+    QVERIFY(!editor->findChild<QWidget *>(QStringLiteral("pnlFilter"))->isVisible());
+    QVERIFY(editor->findChild<QWidget *>(QStringLiteral("pnlQuick"))->isVisible());
 
     auto *next = new TfrmEditor;
     next->show();

@@ -93,6 +93,10 @@ TfrmEditor::TfrmEditor(QWidget *parent)
     ui->spltMain->setStretchFactor(1, 1);
     ui->spkNotes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ui->spltMain->setSizes({Doc::DefaultFilterWidth, std::max(width() - Doc::DefaultFilterWidth, 100)});
+    connect(ui->spltMain, &QSplitter::splitterMoved, this, [this] {
+        if (ui->pnlFilter->isVisible())
+            FFilterWidth = std::max(ui->spltMain->sizes().value(0), 50);
+    });
 
     actFileNewExecute();
     ReadViewSettings();
@@ -488,12 +492,11 @@ void TfrmEditor::ApplyFilterPanel()
     const bool shown = Action(QStringLiteral("actSettingsViewFilter"))->isChecked();
     ui->pnlFilter->setVisible(shown);
     if (shown) {
-        // At the left edge, the splitter at its right.
+        // At the left edge at the width it had (or the document stores),
+        // never at what a hidden panel happens to measure.
         const QList<int> sizes = ui->spltMain->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        const int panel = std::max(ui->pnlFilter->width(), 50);
-        if (total > panel)
-            ui->spltMain->setSizes({panel, total - panel});
+        const int total = std::max(sizes.value(0) + sizes.value(1), width());
+        ui->spltMain->setSizes({FFilterWidth, std::max(total - FFilterWidth, 100)});
     }
 }
 
@@ -682,10 +685,8 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
         showEvent(&show);
     }
 
-    const int filterWidth = doc.View.FilterWidth.value_or(Doc::DefaultFilterWidth);
-    const QList<int> sizes = ui->spltMain->sizes();
-    const int total = std::max({sizes.value(0) + sizes.value(1), width(), filterWidth + 100});
-    ui->spltMain->setSizes({filterWidth, total - filterWidth});
+    FFilterWidth = std::max(doc.View.FilterWidth.value_or(Doc::DefaultFilterWidth), 50);
+    ApplyFilterPanel();
 
     FBaseline = std::move(doc.Baseline);
     // "By Modified By" needs no second reading of the file.
@@ -813,6 +814,9 @@ void TfrmEditor::tmrFileTimerTimer()
 void TfrmEditor::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The splitter learns its real width only now.
+    if (!event->spontaneous())
+        ApplyFilterPanel();
     if (FFileName.isEmpty() || FPendingState < 0)
         return;
     const int state = FPendingState;
@@ -930,10 +934,12 @@ void TfrmEditor::actApplicationSettingsExecute()
     const std::optional<TSettings> settings = RunSettingsDialog();
     if (!settings)
         return;
-    // Only the checks: the panels follow at the next toggle, and a new
-    // window starts with the stored choice.
+    // The panels follow the checks at once, so a toggle never shows the
+    // opposite of what the window shows.
     Action(QStringLiteral("actSettingsViewFilter"))->setChecked(settings->ViewFilter);
     Action(QStringLiteral("actSettingsViewQuick"))->setChecked(settings->ViewQuick);
+    ApplyFilterPanel();
+    ui->pnlQuick->setVisible(settings->ViewQuick);
 }
 
 void TfrmEditor::actSettingsViewContentsExecute()

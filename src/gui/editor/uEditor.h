@@ -2,6 +2,7 @@
 // results lists, and the commands on them.
 #pragma once
 
+#include "uDocumentLayout.h"
 #include "uDocumentRows.h"
 #include "uFileStamp.h"
 
@@ -188,6 +189,7 @@ private:
     QStringList FTags;
     bool FAskingReload = false;
     QString FReadOnlyReason;
+    int FFilterWidth = Doc::DefaultFilterWidth; // the tree's width while shown
     bool FUnsaved = false;
     QHash<QString, QString> FModifiedBy;
     TFileStamp FModifiedByStamp;
