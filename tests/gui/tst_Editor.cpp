@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -577,6 +579,31 @@ private slots:
         Trigger("actSettingsViewFilter");
         Trigger("actSettingsViewFilter");
         QCOMPARE(splitter->sizes().value(0), 350);
+    }
+
+    void ribbonNeverCutsACaption()
+    {
+        QVERIFY(Open());
+        FEditor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FEditor));
+        auto *ribbon = FEditor->findChild<QWidget *>(QStringLiteral("spkNotes"));
+        auto *tabs = ribbon->findChild<QTabWidget *>();
+        for (int width : {760, 1400, 600}) {
+            FEditor->resize(width, 600);
+            QTest::qWait(20);
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                QTest::qWait(10);
+                for (QToolButton *button : tabs->widget(tab)->findChildren<QToolButton *>()) {
+                    if (!button->isVisible())
+                        continue;
+                    // A caption is shown whole or not at all.
+                    if (button->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+                    QVERIFY(!button->toolTip().isEmpty());
+                }
+            }
+        }
     }
 
     void otherFilesAreLeftAlone()

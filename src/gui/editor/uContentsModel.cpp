@@ -62,6 +62,26 @@ QVariant RowDecoration(int picture, int flag)
     return value;
 }
 
+// A cell's whole text as a tooltip: wrapped (rich text wraps, plain text
+// runs off the screen) and cut at a length one can read.
+QVariant CellToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return QVariant();
+    constexpr qsizetype Readable = 600;
+    QString shown = text.left(Readable + 1);
+    if (shown.size() > Readable) {
+        shown.truncate(Readable);
+        const qsizetype blank = shown.lastIndexOf(QLatin1Char(' '));
+        if (blank > Readable / 2)
+            shown.truncate(blank);
+        shown += QChar(0x2026);
+    }
+    shown = shown.toHtmlEscaped();
+    shown.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return QStringLiteral("<qt>%1</qt>").arg(shown);
+}
+
 const QString &ColumnText(const TListRow &row, int column)
 {
     return column == TContentsModel::ColType ? row.Caption : row.Cells[TContentsModel::CellOfColumn(column)];
@@ -99,7 +119,9 @@ QVariant TContentsModel::data(const QModelIndex &index, int role) const
         return text;
     }
     case Qt::ToolTipRole:
-        return column == ColType ? QVariant() : QVariant(ColumnText(row, column).left(500));
+        // The kind's word may not fit beside the box and the pictures at
+        // the column's stored width: the tooltip names it.
+        return column == ColType ? QVariant(row.Caption) : CellToolTip(ColumnText(row, column));
     case Qt::CheckStateRole:
         if (column == ColType)
             return row.Checked ? Qt::Checked : Qt::Unchecked;

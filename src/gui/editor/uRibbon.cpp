@@ -10,11 +10,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int SmallPerColumn = 3;
 constexpr int SmallHeight = 19;
 constexpr int LargeIcon = 32;
 constexpr int SmallIcon = 16;
+const char *const LargeProperty = "ribbonLarge";
 
 // Scoped to the ribbon: the rest of the window keeps the desktop's look.
 const char *const RibbonStyle = R"(
@@ -55,6 +58,60 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent), FTabs(new QTabWidget(this))
     FMenuButton->setPopupMode(QToolButton::InstantPopup);
     FMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FTabs->setCornerWidget(FMenuButton, Qt::TopLeftCorner);
+}
+
+void TRibbon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitCaptions();
+}
+
+void TRibbon::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FitCaptions();
+}
+
+void TRibbon::FitCaptions()
+{
+    const int room = FTabs->width() - 4;
+    if (room <= 0)
+        return;
+    for (int tab = 0; tab < FTabs->count(); ++tab) {
+        QWidget *page = FTabs->widget(tab);
+        QList<QToolButton *> small, large;
+        for (QToolButton *button : page->findChildren<QToolButton *>()) {
+            const bool isLarge = button->property(LargeProperty).toBool();
+            button->setToolButtonStyle(isLarge ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+            (isLarge ? large : small).append(button);
+        }
+        const auto fits = [page, room] {
+            int needed = page->layout()->contentsMargins().left() + page->layout()->contentsMargins().right();
+            int panes = 0;
+            for (const TRibbonPane *pane : page->findChildren<TRibbonPane *>()) {
+                needed += pane->NeededWidth();
+                ++panes;
+            }
+            // A separator and the spacing either side of it between panes.
+            needed += std::max(panes - 1, 0) * (1 + 2 * page->layout()->spacing());
+            return needed <= room;
+        };
+        if (fits())
+            continue;
+        // Captions go in steps while the page does not fit: those of the
+        // small buttons first, then the large ones' from the right. A button
+        // without its caption still names its command in its tooltip.
+        for (QToolButton *button : small)
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        std::sort(large.begin(), large.end(), [page](QToolButton *a, QToolButton *b) {
+            return a->mapTo(page, QPoint()).x() > b->mapTo(page, QPoint()).x();
+        });
+        for (QToolButton *button : large) {
+            if (fits())
+                break;
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
 }
 
 void TRibbon::SetMenu(QMenu *menu)
@@ -103,6 +160,29 @@ TRibbonPane::TRibbonPane(const QString &title, QWidget *parent)
     layout->addWidget(FTitle);
 }
 
+int TRibbonPane::NeededWidth() const
+{
+    // Measured from the buttons' own sizes, which follow their styles at
+    // once (the layouts catch up only later).
+    int width = 0;
+    int items = 0;
+    for (int i = 0; i < FRow->count(); ++i) {
+        QLayoutItem *item = FRow->itemAt(i);
+        int itemWidth = 0;
+        if (QWidget *widget = item->widget()) {
+            itemWidth = widget->sizeHint().width();
+        } else if (QLayout *column = item->layout()) {
+            for (int j = 0; j < column->count(); ++j)
+                if (QWidget *widget = column->itemAt(j)->widget())
+                    itemWidth = std::max(itemWidth, widget->sizeHint().width());
+        }
+        width += itemWidth;
+        ++items;
+    }
+    width += std::max(items - 1, 0) * FRow->spacing();
+    return std::max(width, FTitle->sizeHint().width());
+}
+
 QString TRibbonPane::Title() const
 {
     return FTitle->text();
@@ -111,6 +191,9 @@ QString TRibbonPane::Title() const
 QToolButton *TRibbonPane::NewButton(QAction *action, QMenu *dropDown)
 {
     auto *button = new QToolButton(this);
+    // Never squeezed below its caption: a narrow window drops captions
+    // whole (TRibbon::FitCaptions) rather than cutting words.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -125,6 +208,7 @@ QToolButton *TRibbonPane::AddLarge(QAction *action, QMenu *dropDown)
 {
     QToolButton *button = NewButton(action, dropDown);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setProperty(LargeProperty, true);
     button->setIconSize(QSize(LargeIcon, LargeIcon));
     button->setFixedHeight(SmallPerColumn * SmallHeight);
     FRow->addWidget(button, 0, Qt::AlignTop);

@@ -29,7 +29,15 @@ public:
     TRibbonPane *AddPane(int tab, const QString &title);
     QTabWidget *Tabs() const { return FTabs; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Drops captions whole, small buttons' first, where a page is wider
+    // than the ribbon; gives them back where it fits again.
+    void FitCaptions();
+
     QTabWidget *FTabs;
     QToolButton *FMenuButton;
 };
@@ -40,6 +48,8 @@ class TRibbonPane : public QWidget
 public:
     explicit TRibbonPane(const QString &title, QWidget *parent = nullptr);
     QString Title() const;
+    // The width the pane takes with its buttons as they are now.
+    int NeededWidth() const;
     // A large button (icon above the caption). With a menu, the button gets a
     // drop-down arrow that opens it; clicking the button itself runs the
     // action.
