@@ -97,17 +97,20 @@ void TestDialogs::messageBoxShowsTitleAndLines()
 void TestDialogs::askYesNoAnswersByHowItCloses_data()
 {
     QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("defaultNo");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Yes button") << "BitBtn1" << mrYes;
-    QTest::newRow("No button") << "BitBtn2" << mrNo;
-    QTest::newRow("Enter is Yes") << "enter" << mrYes;
-    QTest::newRow("Escape is No") << "escape" << mrNo;
-    QTest::newRow("close box") << "close" << mrCancel;
+    QTest::newRow("Yes button") << "BitBtn1" << false << mrYes;
+    QTest::newRow("No button") << "BitBtn2" << false << mrNo;
+    QTest::newRow("Enter is Yes") << "enter" << false << mrYes;
+    QTest::newRow("Enter is No where No is the default") << "enter" << true << mrNo;
+    QTest::newRow("Escape is No") << "escape" << false << mrNo;
+    QTest::newRow("close box") << "close" << false << mrCancel;
 }
 
 void TestDialogs::askYesNoAnswersByHowItCloses()
 {
     QFETCH(QString, how);
+    QFETCH(bool, defaultNo);
     QFETCH(int, expected);
     QString caption, question;
     WhenModal([&](QWidget *w) {
@@ -123,7 +126,9 @@ void TestDialogs::askYesNoAnswersByHowItCloses()
         if (w->isVisible())
             w->close();
     });
-    QCOMPARE(AskYesNo(QStringLiteral("Delete the selected items?")), expected);
+    TQuestionStyle style;
+    style.DefaultNo = defaultNo;
+    QCOMPARE(AskYesNo(QStringLiteral("Delete the selected items?"), style), expected);
     QCOMPARE(caption, QStringLiteral("Question"));
     QCOMPARE(question, QStringLiteral("Delete the selected items?"));
 }

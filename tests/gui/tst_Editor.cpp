@@ -498,6 +498,7 @@ private slots:
         TUserSeams::QueueYesNo(mrNo);
         FEditor->tmrFileTimerTimer();
         QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("File has been changed externally, reload?"));
+        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Question - Work.Orlimo"));
         FEditor->tmrFileTimerTimer(); // the same change is not reported again
         QCOMPARE(TUserSeams::Asked().size(), 1);
         QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Shopping note"));

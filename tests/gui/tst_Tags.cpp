@@ -251,7 +251,7 @@ private slots:
         const QList<TAskedQuestion> &asked = TUserSeams::Asked();
         if (!input.isNull()) {
             QCOMPARE(asked.size(), 1);
-            QCOMPARE(asked[0].Title, QStringLiteral("Quibbet"));
+            QCOMPARE(asked[0].Title, QStringLiteral("Orlimo"));
             QCOMPARE(asked[0].Text, button == QLatin1String("ToolButton1") ? QStringLiteral("Enter a new tag:")
                                                                            : QStringLiteral("Edit this tag:"));
             QCOMPARE(asked[0].Default, QString());

@@ -165,6 +165,8 @@ private slots:
 
         QCOMPARE(TUserSeams::Asked().size(), 1);
         QCOMPARE(TUserSeams::Asked()[0].Text, question);
+        // Removing for good has No as its default button; restoring, Yes.
+        QCOMPARE(TUserSeams::Asked()[0].Default, button == QLatin1String("btnUndo") ? QString() : QStringLiteral("No"));
         QCOMPARE(ListOf(FDoc, QStringLiteral("Content")), IDs(content));
         QCOMPARE(ListOf(FDoc, QStringLiteral("Trash")), IDs(trash));
         QCOMPARE(SectionsOf(FDoc), sections);

@@ -29,6 +29,17 @@ void TfrmAsk::SetQuestion(const QString &question)
     ui->Memo1->setPlainText(question);
 }
 
+void TfrmAsk::SetStyle(const TQuestionStyle &style)
+{
+    if (!style.Caption.isEmpty())
+        setWindowTitle(style.Caption);
+    if (style.DefaultNo) {
+        ui->BitBtn1->setDefault(false);
+        ui->BitBtn2->setDefault(true);
+        ui->BitBtn2->setFocus();
+    }
+}
+
 void TfrmAsk::reject()
 {
     // Reached by the close box (and Escape is taken before it gets here):
@@ -53,13 +64,14 @@ void TfrmAsk::Finish(int answer)
     done(answer);
 }
 
-int AskYesNo(const QString &question)
+int AskYesNo(const QString &question, const TQuestionStyle &style)
 {
     int answer = mrCancel;
-    if (TUserSeams::AnswerYesNo(question, answer))
+    if (TUserSeams::AnswerYesNo(question, style, answer))
         return answer;
     TfrmAsk dialog(QApplication::activeWindow());
     dialog.SetQuestion(question);
+    dialog.SetStyle(style);
     dialog.exec();
     return dialog.Answer();
 }

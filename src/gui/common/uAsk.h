@@ -21,6 +21,7 @@ public:
     ~TfrmAsk() override;
 
     void SetQuestion(const QString &question);
+    void SetStyle(const TQuestionStyle &style);
     // mrYes, mrNo, or mrCancel when closed otherwise.
     int Answer() const { return FAnswer; }
 
@@ -39,4 +40,4 @@ private:
 
 // Asks modally; returns mrYes (6), mrNo (7) or mrCancel (2). Goes through
 // the test seam when one is installed.
-int AskYesNo(const QString &question);
+int AskYesNo(const QString &question, const TQuestionStyle &style = {});

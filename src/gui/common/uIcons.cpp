@@ -418,11 +418,13 @@ void Swatches(QPainter &p, std::initializer_list<QColor> colors)
 
 void Bin(QPainter &p)
 {
+    // Saturated, so that an enabled bin never reads as a greyed-out one.
+    const QColor outline(0x23, 0x45, 0x6B);
     QPainterPath body = Polygon({{3.5, 4.5}, {12.5, 4.5}, {11.5, 14.5}, {4.5, 14.5}});
-    Shape(p, body, QColor(0xB8, 0xC0, 0xC8), QColor(0x4C, 0x55, 0x5E));
-    Strokes(p, QColor(0x4C, 0x55, 0x5E), 0.9, {QLineF(6.5, 6.5, 6.8, 12.5), QLineF(9.5, 6.5, 9.2, 12.5)});
-    Box(p, QRectF(2, 2.5, 12, 2), 0.6, QColor(0x8A, 0x94, 0x9E), QColor(0x4C, 0x55, 0x5E));
-    Box(p, QRectF(6, 1, 4, 1.5), 0.5, QColor(0x8A, 0x94, 0x9E), QColor(0x4C, 0x55, 0x5E));
+    Shape(p, body, QColor(0x6F, 0xA3, 0xDB), outline);
+    Strokes(p, outline, 0.9, {QLineF(6.5, 6.5, 6.8, 12.5), QLineF(9.5, 6.5, 9.2, 12.5)});
+    Box(p, QRectF(2, 2.5, 12, 2), 0.6, QColor(0x3F, 0x78, 0xB8), outline);
+    Box(p, QRectF(6, 1, 4, 1.5), 0.5, QColor(0x3F, 0x78, 0xB8), outline);
 }
 
 // A curved arrow turning back to the left: undo, restore.

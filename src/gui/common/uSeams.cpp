@@ -91,12 +91,12 @@ bool TUserSeams::RecordMessage(const QString &title, const QString &text)
     return true;
 }
 
-bool TUserSeams::AnswerYesNo(const QString &question, int &answer)
+bool TUserSeams::AnswerYesNo(const QString &question, const TQuestionStyle &style, int &answer)
 {
     TSeamState &s = State();
     if (!s.Installed)
         return false;
-    s.Asked.append({TAskedQuestion::YesNo, QString(), question, {}});
+    s.Asked.append({TAskedQuestion::YesNo, style.Caption, question, style.DefaultNo ? QStringLiteral("No") : QString()});
     answer = s.YesNo.isEmpty() ? mrCancel : s.YesNo.dequeue();
     return true;
 }

@@ -20,7 +20,15 @@ struct TAskedQuestion
     TKind Kind;
     QString Title;    // message title, dialog caption
     QString Text;     // message text, question, input prompt, or the starting folder of a file dialog
-    QString Default;  // the text an input box offered
+    QString Default;  // the text an input box offered; "No" for a question whose default answer is No
+};
+
+// How a yes/no question looks: its caption ("Question" when empty) and
+// which button Enter presses.
+struct TQuestionStyle
+{
+    QString Caption;
+    bool DefaultNo = false;
 };
 
 class TUserSeams
@@ -48,7 +56,7 @@ public:
 
     // For the dialogs themselves: true when the seam answered.
     static bool RecordMessage(const QString &title, const QString &text);
-    static bool AnswerYesNo(const QString &question, int &answer);
+    static bool AnswerYesNo(const QString &question, const TQuestionStyle &style, int &answer);
     static bool AnswerOpenFile(const QString &caption, const QString &folder, QString &path);
     static bool AnswerSaveFile(const QString &caption, const QString &folder, QString &path);
     static bool AnswerOpenFiles(const QString &caption, const QString &folder, QStringList &paths);

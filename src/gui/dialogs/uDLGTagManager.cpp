@@ -61,7 +61,7 @@ void TfrmDLGTagManager::HideToolbar()
 
 void TfrmDLGTagManager::ToolButton1Click()
 {
-    const QString answer = AskInputText(this, tr("Quibbet"), tr("Enter a new tag:"));
+    const QString answer = AskInputText(this, tr("Orlimo"), tr("Enter a new tag:"));
     if (answer.isEmpty())
         return;
     const QString tag = AsciiUpper(answer);
@@ -74,7 +74,7 @@ void TfrmDLGTagManager::ToolButton2Click()
     QListWidgetItem *item = ListBoxSelected(ui->lbTags);
     if (!item)
         return;
-    const QString answer = AskInputText(this, tr("Quibbet"), tr("Edit this tag:"));
+    const QString answer = AskInputText(this, tr("Orlimo"), tr("Edit this tag:"));
     if (!answer.isEmpty())
         item->setText(AsciiUpper(answer));
 }

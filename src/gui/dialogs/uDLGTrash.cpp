@@ -150,7 +150,10 @@ void TfrmDLGTrash::AskAndApply(const QString &question, bool yesOnly, bool selec
 {
     if (FFileName.isEmpty())
         return;
-    const int answer = AskYesNo(question);
+    // Removing for good waits for a deliberate Yes: Enter answers No.
+    TQuestionStyle style;
+    style.DefaultNo = yesOnly;
+    const int answer = AskYesNo(question, style);
     if (answer == mrNo || (yesOnly && answer != mrYes))
         return;
     ApplyToRows(RowsBottomUp(selectedOnly), change);

@@ -801,7 +801,10 @@ void TfrmEditor::tmrFileTimerTimer()
     if (stamp == FFileStamp)
         return;
     FAskingReload = true;
-    const int answer = AskYesNo(tr("File has been changed externally, reload?"));
+    // Several windows may ask at once: the caption says which document.
+    TQuestionStyle style;
+    style.Caption = tr("Question - %1").arg(QFileInfo(FFileName).fileName());
+    const int answer = AskYesNo(tr("File has been changed externally, reload?"), style);
     FAskingReload = false;
     if (answer == mrYes)
         LoadDocument(FFileName);
