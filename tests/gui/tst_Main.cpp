@@ -8,10 +8,12 @@
 #include "uMain.h"
 #include "uSeams.h"
 #include "uShellState.h"
+#include "uInstanceMessage.h"
 #include "uSingleInstance.h"
 #include "uSystemInfo.h"
 #include "uTestHelpers.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
@@ -107,6 +109,10 @@ private slots:
     void openDocument();
     void secondStartHandsOverAbsolutePaths();
     void staleSocketDoesNotBlockListening();
+    void idleAndOversizedConnectionsAreBounded();
+    void serverThatStopsListensAgain();
+    void channelLivesInTheRuntimeFolder();
+    void unreadablePathsAreReportedOnce();
     // Last: it runs the application's event loop to its end.
     void withoutTrayLastEditorEndsProgram();
 };
@@ -294,7 +300,8 @@ void TestMain::staleSocketDoesNotBlockListening()
         30000);
     crashing.kill();
     QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
-    QVERIFY2(QFileInfo::exists(QDir::temp().filePath(serverName)), "a killed run leaves its socket behind");
+    const QString socketPath = QDir::isAbsolutePath(serverName) ? serverName : QDir::temp().filePath(serverName);
+    QVERIFY2(QFileInfo::exists(socketPath), "a killed run leaves its socket behind");
 
     TUniqueInstance next(name);
     QCOMPARE(next.Start({}), TUniqueInstance::Listening);
@@ -303,6 +310,91 @@ void TestMain::staleSocketDoesNotBlockListening()
     QCOMPARE(later.Start({Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 30000);
     QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({Documents() + "/Plan.Orlimo"}));
+}
+
+void TestMain::idleAndOversizedConnectionsAreBounded()
+{
+    const QString name = InstanceName("bounds");
+    TUniqueInstance running(name);
+    running.Limits.MaxConnections = 4;
+    running.Limits.IdleMs = 300;
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+
+    // Far more idle connections than the bound: the extra ones are dropped
+    // at once, the rest once they have been silent too long.
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(running.ServerName());
+        QVERIFY(idle.back()->waitForConnected(1000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
+                                         [](const auto &s) { return s->state() == QLocalSocket::UnconnectedState; }),
+                             10000);
+    // A frame over the bound is refused without waiting for its body.
+    QLocalSocket big;
+    big.connectToServer(running.ServerName());
+    QVERIFY(big.waitForConnected(1000));
+    big.write(EncodeInstanceMessage(InstanceMessage::Open, {QString(70000, QLatin1Char('x'))}));
+    QTRY_COMPARE_WITH_TIMEOUT(big.state(), QLocalSocket::UnconnectedState, 5000);
+
+    // A later start still gets through, and a "path" longer than any path
+    // is left out.
+    TUniqueInstance later(name);
+    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo", QString(5000, QLatin1Char('y'))}), TUniqueInstance::HandedOver);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+    QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({Documents() + "/Plan.Orlimo"}));
+}
+
+void TestMain::serverThatStopsListensAgain()
+{
+    const QString name = InstanceName("relisten");
+    TUniqueInstance running(name);
+    running.Limits.WatchMs = 50;
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    running.Server()->close(); // as the server does when it runs out of file handles
+    QTRY_VERIFY_WITH_TIMEOUT(running.IsListening(), 5000);
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+    TUniqueInstance later(name);
+    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+}
+
+void TestMain::channelLivesInTheRuntimeFolder()
+{
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = FDir->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    {
+        TUniqueInstance running(InstanceName("runtime"));
+        QVERIFY(running.ServerName().startsWith(runtime + QLatin1Char('/')));
+        QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+        QVERIFY(QFileInfo::exists(running.ServerName()));
+    }
+    if (before.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", before);
+}
+
+void TestMain::unreadablePathsAreReportedOnce()
+{
+    TfrmMain form;
+    form.FormCreate({});
+    qDeleteAll(TfrmEditor::OpenEditors());
+    TUserSeams::ClearAsked();
+    QStringList paths;
+    for (int i = 0; i < 30; ++i)
+        paths << FDir->filePath(QStringLiteral("gone%1/Plan.Orlimo").arg(i));
+    paths << Document(QStringLiteral("Good.Orlimo"));
+    form.sysUniqueOtherInstance(paths);
+    QCOMPARE(TUserSeams::Asked().size(), 1);
+    const QString text = TUserSeams::Asked().constFirst().Text;
+    QVERIFY(text.contains(QStringLiteral("gone0")));
+    QVERIFY(text.contains(QStringLiteral("and 15 more")));
+    QCOMPARE(TfrmEditor::OpenEditors().size(), 1); // the good one opened
 }
 
 void TestMain::withoutTrayLastEditorEndsProgram()

@@ -77,7 +77,7 @@ bool TInstanceMessageReader::TakeFrames(QList<TInstanceMessage> &messages)
     qsizetype at = 0;
     while (FBuffer.size() - at >= LengthSize) {
         const quint32 length = qFromBigEndian<quint32>(FBuffer.constData() + at);
-        if (length > InstanceMessage::MaxFrame || length < HeaderSize)
+        if (length > FMaxFrame || length < HeaderSize)
             return false;
         // Refuse a stranger as soon as its header is in, not after waiting
         // for the body it claims.

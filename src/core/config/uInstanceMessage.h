@@ -12,6 +12,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace InstanceMessage {
 constexpr quint32 Magic = 0x4F524C4D; // "ORLM"
 constexpr quint16 Version = 1;
@@ -39,6 +41,13 @@ QByteArray EncodeInstanceMessage(const QString &kind, const QStringList &argumen
 class TInstanceMessageReader
 {
 public:
+    // Frames longer than maxFrame (at most InstanceMessage::MaxFrame) break
+    // the stream.
+    explicit TInstanceMessageReader(quint32 maxFrame = InstanceMessage::MaxFrame)
+        : FMaxFrame(std::min(maxFrame, InstanceMessage::MaxFrame))
+    {
+    }
+
     // Takes the next bytes and appends every message they complete. False
     // once the stream is broken (later bytes are ignored).
     bool Feed(QByteArrayView bytes, QList<TInstanceMessage> &messages);
@@ -50,5 +59,6 @@ private:
     bool TakeFrames(QList<TInstanceMessage> &messages);
 
     QByteArray FBuffer;
+    quint32 FMaxFrame;
     bool FBroken = false;
 };

@@ -649,7 +649,7 @@ void TfrmEditor::actFilePropertiesExecute()
     FFileStamp = ::FileStamp(path);
 }
 
-bool TfrmEditor::LoadDocument(const QString &pathGiven)
+bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
 {
     const QString path = pathGiven; // the caller may pass FFileName, which New clears
     const bool otherDocument = path != FFileName;
@@ -661,7 +661,10 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven)
     try {
         doc = LoadDocumentFile(path, LoginName());
     } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot open"), path, e.Reason());
+        if (failure)
+            *failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), e.Reason());
+        else
+            ShowFileError(tr("Cannot open"), path, e.Reason());
         actFileNewExecute();
         return false;
     }

@@ -45,7 +45,9 @@ public:
     // Replaces the window's document by the file at path. False when the
     // file could not be read (the user was told why); the window is then
     // untitled.
-    bool LoadDocument(const QString &path);
+    // With failure, the reason goes there ("path: reason") instead of to
+    // the user.
+    bool LoadDocument(const QString &path, QString *failure = nullptr);
     // Writes the rows and view state into the file at path. False when it
     // could not be written (the user was told why).
     bool SaveDocument(const QString &path);

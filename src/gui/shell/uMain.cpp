@@ -8,6 +8,7 @@
 #include "uSeams.h"
 #include "uShellState.h"
 #include "uSingleInstance.h"
+#include "uWarning.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -185,18 +186,19 @@ TfrmEditor *TfrmMain::NewEditor()
     return editor;
 }
 
-void TfrmMain::OpenDocument(const QString &path)
+bool TfrmMain::OpenDocument(const QString &path, QString *failure)
 {
     if (ReloadOpenEditor(path))
-        return;
+        return true;
     TfrmEditor *editor = NewEditor();
     // A document that cannot be read leaves no empty window behind; the
-    // editor has told the user why.
-    if (!editor->LoadDocument(path)) {
+    // editor has told the user why, or handed the reason back.
+    if (!editor->LoadDocument(path, failure)) {
         delete editor;
-        return;
+        return false;
     }
     ShowEditor(editor);
+    return true;
 }
 
 // Without a tray the program lives as long as an editor window does. Every
@@ -220,8 +222,29 @@ void TfrmMain::EditorGone()
 
 void TfrmMain::sysUniqueOtherInstance(const QStringList &paths)
 {
-    for (const QString &path : paths)
-        OpenDocument(path);
+    // Paths that arrive while earlier ones are being opened (a question or
+    // message is up) join the queue instead of opening windows of their own.
+    FPendingPaths += paths;
+    if (FOpeningPaths)
+        return;
+    FOpeningPaths = true;
+    while (!FPendingPaths.isEmpty()) {
+        QStringList failures;
+        while (!FPendingPaths.isEmpty()) {
+            QString failure;
+            if (!OpenDocument(FPendingPaths.takeFirst(), &failure))
+                failures << failure;
+        }
+        // One message for all that could not be opened.
+        if (!failures.isEmpty()) {
+            constexpr qsizetype Shown = 15;
+            QString text = tr("Cannot open:\n") + failures.mid(0, Shown).join(QLatin1Char('\n'));
+            if (failures.size() > Shown)
+                text += tr("\n... and %1 more").arg(failures.size() - Shown);
+            ShowMessageBox(tr("Orlimo"), text);
+        }
+    }
+    FOpeningPaths = false;
 }
 
 // ---------------------------------------------------------------- tray and menu

@@ -70,7 +70,9 @@ private:
     TfrmEditor *NewEditor();
     TfrmEditor *EditorOf(const QString &path) const;
     // ReloadOpenEditor, else a new editor window loads path and is shown.
-    void OpenDocument(const QString &path);
+    // False when it could not be opened: the reason goes to failure when
+    // given, else the user is told.
+    bool OpenDocument(const QString &path, QString *failure = nullptr);
     void FillDocumentMenu(QMenu *menu, const QStringList &paths, void (TfrmMain::*click)(const QString &));
     void CreateTrayIcon();
     void WatchEditors();
@@ -83,4 +85,6 @@ private:
     QTimer FClickTimer;
     bool FNoTray = false;
     bool FClosing = false;
+    QStringList FPendingPaths;   // handed over by later starts, not opened yet
+    bool FOpeningPaths = false;
 };

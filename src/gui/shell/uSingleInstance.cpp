@@ -24,8 +24,16 @@ namespace {
 constexpr int LockWaitMs = 10000;
 constexpr int ConnectWaitMs = 2000;
 constexpr int WriteWaitMs = 5000;
-// A connection that has not finished its message by then is dropped.
-constexpr int ConnectionLifeMs = 10000;
+// Where the channel and its lock live: the user's own runtime folder where
+// there is one (nobody else can take the name there), else the temporary
+// folder under the user's number.
+QString ChannelFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime;
+    return QString();
+}
 
 #ifdef Q_OS_UNIX
 // Whether the process at the other end of a connected local socket runs as
@@ -84,6 +92,15 @@ TUniqueInstance::TUniqueInstance(const QString &identifier, QObject *parent) : Q
     if (id.isEmpty())
         id = DefaultIdentifier;
     FServerName = QStringLiteral("Orlimo-%1-%2").arg(id, UserNumber());
+    // An absolute name is the socket's own path.
+    if (const QString folder = ChannelFolder(); !folder.isEmpty())
+        FServerName = QDir(folder).filePath(FServerName);
+    // A server that stopped listening (it gives up when the process runs out
+    // of file handles) is brought back.
+    connect(&FWatch, &QTimer::timeout, this, [this] {
+        if (FServer && !FServer->isListening())
+            Relisten();
+    });
 }
 
 TUniqueInstance::~TUniqueInstance() = default;
@@ -93,7 +110,9 @@ TUniqueInstance::TStart TUniqueInstance::Start(const QStringList &arguments)
     // Check and listen under one lock: of two starts at the same moment the
     // second finds the first already listening. Should the lock not come,
     // going on is better than not starting at all.
-    QLockFile lock(QDir::temp().filePath(FServerName + QStringLiteral(".lock")));
+    const QString lockPath = QDir::isAbsolutePath(FServerName) ? FServerName + QStringLiteral(".lock")
+                                                                : QDir::temp().filePath(FServerName + QStringLiteral(".lock"));
+    QLockFile lock(lockPath);
     lock.tryLock(LockWaitMs);
 
     QLocalSocket socket;
@@ -126,34 +145,75 @@ bool TUniqueInstance::Listen()
     QLocalServer::removeServer(FServerName);
     auto server = std::make_unique<QLocalServer>(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
+    server->setMaxPendingConnections(Limits.MaxConnections);
     if (!server->listen(FServerName))
         return false;
     FServer = server.release();
     connect(FServer, &QLocalServer::newConnection, this, &TUniqueInstance::AcceptConnections);
+    FWatch.start(Limits.WatchMs);
     return true;
+}
+
+bool TUniqueInstance::IsListening() const
+{
+    return FServer && FServer->isListening();
+}
+
+void TUniqueInstance::Relisten()
+{
+    if (FServer) {
+        FServer->close();
+        FServer->deleteLater();
+        FServer = nullptr;
+    }
+    Listen();
 }
 
 void TUniqueInstance::AcceptConnections()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
-        if (!PeerIsThisUser(*socket)) {
+        // Connections beyond the bound, or from another user, are dropped at
+        // once: idle connections must not use up the process's file handles.
+        if (FOpen >= Limits.MaxConnections || !PeerIsThisUser(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        ++FOpen;
+        connect(socket, &QObject::destroyed, this, [this] { --FOpen; });
+        // Dropped when it stays silent too long, and after its lifetime
+        // whatever it does.
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        idle->setInterval(Limits.IdleMs);
+        connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+        idle->start();
+        QTimer::singleShot(Limits.LifeMs, socket, &QLocalSocket::abort);
         // Each connection reads its own frames as they come.
-        auto read = [this, socket, reader = std::make_shared<TInstanceMessageReader>()] {
+        auto read = [this, socket, idle, reader = std::make_shared<TInstanceMessageReader>(Limits.MaxFrame)] {
+            idle->start();
             QList<TInstanceMessage> messages;
             if (!reader->Feed(socket->readAll(), messages))
                 socket->abort();
             for (const TInstanceMessage &message : std::as_const(messages))
                 if (message.Kind == InstanceMessage::Open)
-                    emit OtherInstance(message.Arguments);
+                    emit OtherInstance(BoundedPaths(message.Arguments));
         };
         connect(socket, &QLocalSocket::readyRead, this, read);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(ConnectionLifeMs, socket, [socket] { socket->abort(); });
         if (socket->bytesAvailable() > 0)
             read();
     }
+}
+
+QStringList TUniqueInstance::BoundedPaths(const QStringList &paths) const
+{
+    QStringList kept;
+    for (const QString &path : paths) {
+        if (kept.size() >= Limits.MaxPaths)
+            break;
+        if (!path.isEmpty() && path.size() <= Limits.MaxPathLength)
+            kept << path;
+    }
+    return kept;
 }

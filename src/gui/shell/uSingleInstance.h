@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 class QLocalServer;
 class QLocalSocket;
@@ -20,8 +21,26 @@ public:
     explicit TUniqueInstance(const QString &identifier = QString(), QObject *parent = nullptr);
     ~TUniqueInstance() override;
 
-    // "Orlimo-<identifier>-<uid>": the uid, not $USER, which may be unset.
+    // "Orlimo-<identifier>-<uid>": the uid, not $USER, which may be unset;
+    // inside $XDG_RUNTIME_DIR where that is set.
     QString ServerName() const { return FServerName; }
+
+    // What the running instance accepts from later starts. Set before Start.
+    struct TLimits
+    {
+        int MaxConnections = 16;      // open at once; more are dropped at once
+        int IdleMs = 3000;            // a connection silent this long is dropped
+        int LifeMs = 10000;           // and any connection after this long
+        quint32 MaxFrame = 64 * 1024; // bytes of one message
+        int MaxPaths = 64;            // paths of one message; the rest are ignored
+        int MaxPathLength = 4096;     // a longer "path" is no path
+        int WatchMs = 2000;           // how often a stopped server is noticed
+    } Limits;
+
+    // Whether this instance receives later starts now.
+    bool IsListening() const;
+    // Listens anew; also what the watch does when the server has stopped.
+    void Relisten();
 
     enum TStart {
         Listening,   // no other instance: this one now receives later starts
@@ -32,6 +51,7 @@ public:
     // becomes the running instance. A socket left by a crashed run is
     // removed; two starts at the same moment are put in turn by a lock file.
     TStart Start(const QStringList &arguments);
+    QLocalServer *Server() const { return FServer; }
 
 signals:
     // A later start of the program sent its command line (absolute paths).
@@ -41,9 +61,12 @@ private:
     bool HandOver(QLocalSocket &socket, const QStringList &paths);
     bool Listen();
     void AcceptConnections();
+    QStringList BoundedPaths(const QStringList &paths) const;
 
     QString FServerName;
     QLocalServer *FServer = nullptr;
+    QTimer FWatch;
+    int FOpen = 0; // connections open now
 };
 
 // Command-line arguments as absolute, cleaned paths (empty ones dropped):
