@@ -82,7 +82,8 @@ class TestBackupQueue : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir FDir;
+    TTempConfig FConfig;
+    QTemporaryDir &FDir = FConfig.Dir;
     int FCounter = 0;
     QString Fixture()
     {
@@ -95,7 +96,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        qputenv("ORLIMO_CONFIG_DIR", FDir.filePath(QStringLiteral("config")).toUtf8());
         SetDocLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
     void cleanup()

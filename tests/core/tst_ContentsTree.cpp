@@ -9,12 +9,7 @@
 namespace {
 TListRow Row(const QString &id, const QString &tags, const QString &folder)
 {
-    TListRow row;
-    row.Caption = QStringLiteral("Note");
-    row.Cells[rcID] = id;
-    row.Cells[rcTags] = tags;
-    row.Cells[rcFolder] = folder;
-    return row;
+    return MakeRow({{rcID, id}, {rcTags, tags}, {rcFolder, folder}});
 }
 } // namespace
 
@@ -63,6 +58,27 @@ private slots:
         QCOMPARE(CollectCategoryValues(rows, TTreeCategory::ModifiedBy, values, "me"), QStringList({"", "bob", "me"}));
         QCOMPARE(TreeFilterRows(rows, TreeCode::ModifiedBy, 8000, "me", values), QList<int>());
         QCOMPARE(TreeFilterRows(rows, TreeCode::ModifiedBy, 8000, "", values), QList<int>({0, 2}));
+    }
+
+    void modifiedByCacheReadsAgainOnlyAfterAChange()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("d.Orlimo");
+        QVERIFY(WriteFileBytes(path, "[{1}]\r\nModifiedBy=ann\r\n"));
+        const QList<TListRow> rows{Row("{1}", "", "")};
+        TModifiedByCache cache;
+        // What the load read stands while the file is unchanged, even where
+        // the file says otherwise.
+        cache.Fill(rows, {QStringLiteral("loaded")}, FileStamp(path));
+        QCOMPARE(cache.Values(path, rows), QStringList({"loaded"}));
+        // A row the cache has not seen, or a changed file: read anew.
+        const QList<TListRow> more{Row("{1}", "", ""), Row("{2}", "", "")};
+        QCOMPARE(cache.Values(path, more), QStringList({"ann", QString()}));
+        QVERIFY(WriteFileBytes(path, "[{1}]\r\nModifiedBy=bob\r\nTitle=changed\r\n"));
+        QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+        QCOMPARE(cache.Values(path, rows), QStringList({"bob"}));
+        cache.Clear();
+        QVERIFY(!cache.Current(FileStamp(path)));
     }
 };
 

@@ -54,16 +54,15 @@ class TestDocumentProperties : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TTempConfig> FDir;
     const QDateTime FNow{QDate(2026, 12, 15), QTime(10, 30, 0)};
 
-    QString Path(const QString &name) const { return FDir->filePath(name); }
+    QString Path(const QString &name) const { return FDir->Path(name); }
 
 private slots:
     void init()
     {
-        FDir = std::make_unique<QTemporaryDir>();
-        qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(FDir->filePath(QStringLiteral("config"))));
+        FDir = std::make_unique<TTempConfig>();
         SetDocLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
     void cleanup()
@@ -80,6 +79,7 @@ private slots:
     void okOnAVanishedDocumentRecreatesNothing();
     void closingAddsCategoriesToHistory_data();
     void closingAddsCategoriesToHistory();
+    void usersSortIgnoringCaseStably();
 };
 
 void TestDocumentProperties::readShowsStoredValuesOrDefaults_data()
@@ -231,6 +231,12 @@ void TestDocumentProperties::closingAddsCategoriesToHistory()
     AddCategoriesToHistory(config, category, subCategory);
     QCOMPARE(ReadCategoryHistory(config), expected);
     QCOMPARE(ReadConfigList(config, QStringLiteral("Orlimo_Categories")), expected);
+}
+
+void TestDocumentProperties::usersSortIgnoringCaseStably()
+{
+    QCOMPARE(SortedUsers({"carol", "Bob", "alice", "bob", "Alice"}),
+             QStringList({"alice", "Alice", "Bob", "bob", "carol"}));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentProperties)

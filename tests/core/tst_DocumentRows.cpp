@@ -60,6 +60,7 @@ private slots:
     void loadOpensDocumentsHoldingAnySectionOfTheirs_data();
     void loadOpensDocumentsHoldingAnySectionOfTheirs();
     void damagedCountsBuildNothing();
+    void saveAsCopiesTheWholeFile();
     void saveWritesRowsViewAndContent();
     void saveWhenMaximisedKeepsSize();
     void saveKeepsWhatOthersWrote();
@@ -220,6 +221,31 @@ void TestDocumentRows::damagedCountsBuildNothing()
     QVERIFY(doc.Rows[0].Cells[rcContent].startsWith(QStringLiteral("one\ntwo")));
     QVERIFY(doc.Rows[0].Cells[rcContent].size() < 100);
     QVERIFY(doc.Rows[1].Cells[rcContent].size() < 100);
+}
+
+void TestDocumentRows::saveAsCopiesTheWholeFile()
+{
+    const QString source = Fixture();
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const QString target = FDir.filePath(QStringLiteral("copy.Orlimo"));
+    QVERIFY(WriteFileBytes(target, "an older file of that name"));
+    CopyDocumentFile(source, target);
+    QCOMPARE(ReadFileBytes(target), ReadFileBytes(source));
+    QCOMPARE(QFileInfo(target).lastModified(), when);
+    QVERIFY(!QFile::exists(TFileLock::LockPathFor(target)));
+    // A source that is gone is named; the target stays as it was.
+    try {
+        CopyDocumentFile(FDir.filePath(QStringLiteral("gone.Orlimo")), target);
+        QFAIL("copied a missing file");
+    } catch (const EInOutError &e) {
+        QVERIFY(e.Path().endsWith(QStringLiteral("gone.Orlimo")));
+    }
+    QCOMPARE(ReadFileBytes(target), ReadFileBytes(source));
 }
 
 void TestDocumentRows::saveWritesRowsViewAndContent()

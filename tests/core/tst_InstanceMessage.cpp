@@ -1,6 +1,7 @@
 // Framing of the messages a second start sends to the running program.
 #include "uInstanceMessage.h"
 
+#include <QDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -43,6 +44,7 @@ private slots:
     void chunks();
     void splitAtEveryByte();
     void brokenStreamStaysBroken();
+    void argumentsBecomeAbsolutePaths();
 };
 
 void TestInstanceMessage::chunks_data()
@@ -121,6 +123,14 @@ void TestInstanceMessage::splitAtEveryByte()
     for (const char c : frame + frame)
         QVERIFY(reader.Feed(QByteArrayView(&c, 1), messages));
     QCOMPARE(messages.size(), 2);
+}
+
+void TestInstanceMessage::argumentsBecomeAbsolutePaths()
+{
+    QDir::setCurrent(QDir::tempPath());
+    const QString here = QDir::cleanPath(QDir::tempPath());
+    QCOMPARE(AbsoluteDocumentPaths({"Plan.Orlimo", "", "../x/./Two.Orlimo", "/srv//Three.Orlimo"}),
+             QStringList({here + "/Plan.Orlimo", QDir::cleanPath(here + "/../x/Two.Orlimo"), "/srv/Three.Orlimo"}));
 }
 
 void TestInstanceMessage::brokenStreamStaysBroken()

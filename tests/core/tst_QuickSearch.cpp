@@ -1,5 +1,6 @@
 // Which rows the quick search finds.
 #include "uQuickSearch.h"
+#include "uTestHelpers.h"
 
 #include <QtTest>
 
@@ -7,10 +8,7 @@ namespace {
 
 TListRow Row(const QString &title, const QString &summary)
 {
-    TListRow r;
-    r.Cells[rcTitle] = title;
-    r.Cells[rcSummary] = summary;
-    return r;
+    return MakeRow({{rcTitle, title}, {rcSummary, summary}}, QString());
 }
 
 } // namespace

@@ -41,15 +41,12 @@ class TestSettings : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir FDir;
+    TTempConfig FConfig;
+    QTemporaryDir &FDir = FConfig.Dir;
     QString FCfg;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(FDir.isValid());
-        qputenv("ORLIMO_CONFIG_DIR", FDir.filePath(QStringLiteral("config")).toUtf8());
-    }
+    void initTestCase() { QVERIFY(FDir.isValid()); }
     void init()
     {
         const QString name = QLatin1String(QTest::currentTestFunction()) + QLatin1String(QTest::currentDataTag());

@@ -1,6 +1,9 @@
 // The tag rules: the merge into the tag list, "Add Tag(s) To..." on one
 // value, and the tag editor's list and result.
+#include "uBigIni.h"
+#include "uConfig.h"
 #include "uTags.h"
+#include "uTestHelpers.h"
 
 #include <QtTest>
 
@@ -9,11 +12,8 @@ namespace {
 QList<TListRow> RowsTagged(const QStringList &values)
 {
     QList<TListRow> rows;
-    for (const QString &value : values) {
-        TListRow row;
-        row.Cells[rcTags] = value;
-        rows.append(row);
-    }
+    for (const QString &value : values)
+        rows.append(MakeRow({{rcTags, value}}));
     return rows;
 }
 
@@ -30,6 +30,9 @@ private slots:
     void addTagsToValue();
     void tagEditor_data();
     void tagEditor();
+    void mergeIntoConfigKeepsWhatAnotherWindowWrote();
+    void managerTags_data();
+    void managerTags();
 };
 
 void TestTags::merge_data()
@@ -103,5 +106,38 @@ void TestTags::tagEditor()
     QCOMPARE(TagEditorResult(listed), result);
 }
 
-QTEST_APPLESS_MAIN(TestTags)
+void TestTags::mergeIntoConfigKeepsWhatAnotherWindowWrote()
+{
+    TTempConfig config;
+    const QString cfg = config.Path(QStringLiteral("Orlimo.cfg"));
+    WriteConfigList(cfg, Cfg::TagList, {QStringLiteral("ALPHA"), QStringLiteral("OLD")});
+    // Another window renamed OLD to NEW meanwhile; this window's rows bring
+    // WORK and alpha.
+    WriteConfigList(cfg, Cfg::TagList, {QStringLiteral("ALPHA"), QStringLiteral("NEW")});
+    const QStringList merged = MergeTagsIntoConfig(cfg, RowsTagged({"work,alpha"}));
+    QCOMPARE(merged, QStringList({"ALPHA", "NEW", "WORK"}));
+    QCOMPARE(ReadConfigList(cfg, Cfg::TagList), merged);
+}
+
+void TestTags::managerTags_data()
+{
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("upper case") << QStringList{"WORK"} << "home" << "HOME";
+    QTest::newRow("already there in other case") << QStringList{"WORK"} << "Work" << QString();
+    QTest::newRow("blank") << QStringList{} << "" << QString();
+    QTest::newRow("only ASCII letters change") << QStringList{} << "été" << "éTé";
+}
+
+void TestTags::managerTags()
+{
+    QFETCH(QStringList, tags);
+    QFETCH(QString, typed);
+    QFETCH(QString, added);
+    QCOMPARE(NewManagerTag(tags, typed), added);
+    QCOMPARE(NewManagerTag(tags, typed).isNull(), added.isNull());
+}
+
+QTEST_GUILESS_MAIN(TestTags)
 #include "tst_Tags.moc"

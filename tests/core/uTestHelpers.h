@@ -1,9 +1,15 @@
 // Small helpers shared by the core tests.
 #pragma once
 
+#include "uListRow.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+#include <utility>
 
 #include <zlib.h>
 
@@ -65,3 +71,42 @@ inline void RunAsYourself()
         [[maybe_unused]] const int g = ::setegid(0);
     }
 }
+
+// A row of an editor list with the given cells set (the rest empty).
+inline TListRow MakeRow(std::initializer_list<std::pair<TRowCell, QString>> cells,
+                        const QString &caption = QStringLiteral("Note"))
+{
+    TListRow row;
+    row.Caption = caption;
+    for (const auto &[cell, text] : cells)
+        row.Cells[cell] = text;
+    return row;
+}
+
+// A temporary folder whose "config" folder is the configuration folder
+// (ORLIMO_CONFIG_DIR) while it lives, so no test touches the user's files.
+class TTempConfig
+{
+public:
+    TTempConfig()
+        : FBefore(qgetenv("ORLIMO_CONFIG_DIR"))
+    {
+        qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(Dir.filePath(QStringLiteral("config"))));
+    }
+    ~TTempConfig()
+    {
+        if (FBefore.isNull())
+            qunsetenv("ORLIMO_CONFIG_DIR");
+        else
+            qputenv("ORLIMO_CONFIG_DIR", FBefore);
+    }
+    TTempConfig(const TTempConfig &) = delete;
+    TTempConfig &operator=(const TTempConfig &) = delete;
+
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    QTemporaryDir Dir;
+
+private:
+    QByteArray FBefore;
+};

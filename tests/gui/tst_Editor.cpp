@@ -79,53 +79,11 @@ private:
         return FEditor;
     }
     QTreeView *List(const char *name) { return FEditor->findChild<QTreeView *>(QLatin1String(name)); }
-    void SelectRows(QTreeView *list, const QList<int> &rows)
-    {
-        list->clearSelection();
-        for (int row : rows)
-            list->selectionModel()->select(list->model()->index(row, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        if (!rows.isEmpty())
-            list->selectionModel()->setCurrentIndex(list->model()->index(rows.first(), 0),
-                                                    QItemSelectionModel::NoUpdate);
-    }
-    QTreeWidgetItem *Node(const QString &root, const QString &child = QString())
-    {
-        auto *tree = FEditor->findChild<QTreeWidget *>(QStringLiteral("tvContents"));
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = tree->topLevelItem(i);
-            if (item->text(0) != root)
-                continue;
-            if (child.isNull())
-                return item;
-            for (int c = 0; c < item->childCount(); ++c)
-                if (item->child(c)->text(0) == child)
-                    return item->child(c);
-        }
-        return nullptr;
-    }
-    void ClickNode(QTreeWidgetItem *node)
-    {
-        QVERIFY(node);
-        node->treeWidget()->setCurrentItem(node);
-        FEditor->tvContentsDblClick();
-    }
-    void Trigger(const char *name)
-    {
-        QAction *action = FEditor->Action(QLatin1String(name));
-        QVERIFY2(action, name);
-        FEditor->tmrUpdateTimer();
-        QVERIFY2(action->isEnabled(), name);
-        action->trigger();
-    }
-    QStringList Children(const QString &root)
-    {
-        QStringList texts;
-        QTreeWidgetItem *node = Node(root);
-        for (int c = 0; node && c < node->childCount(); ++c)
-            texts << node->child(c)->text(0);
-        return texts;
-    }
+    static void SelectRows(QTreeView *list, const QList<int> &rows) { SelectListRows(list, rows); }
+    QTreeWidgetItem *Node(const QString &root, const QString &child = QString()) { return TreeNode(FEditor, root, child); }
+    void ClickNode(QTreeWidgetItem *node) { ClickTreeNode(FEditor, node); }
+    void Trigger(const char *name) { TriggerCommand(FEditor, name); }
+    QStringList Children(const QString &root) { return TreeChildren(FEditor, root); }
 
 private slots:
     void init()

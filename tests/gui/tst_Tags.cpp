@@ -107,43 +107,13 @@ private:
             return nullptr;
         return editor;
     }
-    void Trigger(TfrmEditor *editor, const char *name)
+    static void Trigger(TfrmEditor *editor, const char *name) { TriggerCommand(editor, name); }
+    static void SelectRows(TfrmEditor *editor, const QList<int> &rows) { SelectListRows(editor->CurrentList(), rows); }
+    static void ShowNode(TfrmEditor *editor, const QString &root, const QString &child)
     {
-        QAction *action = editor->Action(QLatin1String(name));
-        QVERIFY2(action, name);
-        editor->tmrUpdateTimer();
-        QVERIFY2(action->isEnabled(), name);
-        action->trigger();
+        ClickTreeNode(editor, TreeNode(editor, root, child));
     }
-    void SelectRows(TfrmEditor *editor, const QList<int> &rows)
-    {
-        QTreeView *list = editor->CurrentList();
-        list->clearSelection();
-        for (int row : rows)
-            list->selectionModel()->select(list->model()->index(row, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-    void ShowNode(TfrmEditor *editor, const QString &root, const QString &child)
-    {
-        auto *tree = editor->findChild<QTreeWidget *>(QStringLiteral("tvContents"));
-        const QList<QTreeWidgetItem *> found = tree->findItems(child, Qt::MatchExactly | Qt::MatchRecursive);
-        for (QTreeWidgetItem *item : found)
-            if (item->parent() && item->parent()->text(0) == root) {
-                tree->setCurrentItem(item);
-                editor->tvContentsDblClick();
-                return;
-            }
-        QFAIL("no such node");
-    }
-    QStringList TagNodes(TfrmEditor *editor)
-    {
-        auto *tree = editor->findChild<QTreeWidget *>(QStringLiteral("tvContents"));
-        QStringList texts;
-        for (QTreeWidgetItem *root : tree->findItems(QStringLiteral("By Tag"), Qt::MatchExactly))
-            for (int c = 0; c < root->childCount(); ++c)
-                texts << root->child(c)->text(0);
-        return texts;
-    }
+    static QStringList TagNodes(TfrmEditor *editor) { return TreeChildren(editor, QStringLiteral("By Tag")); }
 
 private slots:
     void init()

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "uConfig.h"
+#include "uEditor.h"
 #include "uSeams.h"
 #include "uShellState.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -81,4 +85,63 @@ inline void WhenModal(std::function<void(QWidget *)> act, QWidget *outer = nullp
         }
     });
     timer->start();
+}
+
+// Driving an editor window as a user does.
+
+// Runs a command, failing when the window has no such command or it is
+// not enabled (the window's own timer decides that).
+inline void TriggerCommand(TfrmEditor *editor, const char *name)
+{
+    QAction *action = editor->Action(QLatin1String(name));
+    QVERIFY2(action, name);
+    editor->tmrUpdateTimer();
+    QVERIFY2(action->isEnabled(), name);
+    action->trigger();
+}
+
+// Selects whole rows of a list; the first becomes the current row.
+inline void SelectListRows(QTreeView *list, const QList<int> &rows)
+{
+    list->clearSelection();
+    for (int row : rows)
+        list->selectionModel()->select(list->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (!rows.isEmpty())
+        list->selectionModel()->setCurrentIndex(list->model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+}
+
+// The tree's root node with that caption, or its child with that caption.
+inline QTreeWidgetItem *TreeNode(TfrmEditor *editor, const QString &root, const QString &child = QString())
+{
+    auto *tree = editor->findChild<QTreeWidget *>(QStringLiteral("tvContents"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (item->text(0) != root)
+            continue;
+        if (child.isNull())
+            return item;
+        for (int c = 0; c < item->childCount(); ++c)
+            if (item->child(c)->text(0) == child)
+                return item->child(c);
+    }
+    return nullptr;
+}
+
+// Clicks a tree node: the filter behind it fills the results.
+inline void ClickTreeNode(TfrmEditor *editor, QTreeWidgetItem *node)
+{
+    QVERIFY(node);
+    node->treeWidget()->setCurrentItem(node);
+    editor->tvContentsDblClick();
+}
+
+// The captions of a root node's children.
+inline QStringList TreeChildren(TfrmEditor *editor, const QString &root)
+{
+    QStringList texts;
+    QTreeWidgetItem *node = TreeNode(editor, root);
+    for (int c = 0; node && c < node->childCount(); ++c)
+        texts << node->child(c)->text(0);
+    return texts;
 }

@@ -1,6 +1,8 @@
 #include "uInstanceMessage.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -43,6 +45,15 @@ bool ParseBody(const QByteArray &body, TInstanceMessage &message)
 }
 
 } // namespace
+
+QStringList AbsoluteDocumentPaths(const QStringList &arguments)
+{
+    QStringList paths;
+    for (const QString &argument : arguments)
+        if (!argument.isEmpty())
+            paths << QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
+    return paths;
+}
 
 QByteArray EncodeInstanceMessage(const QString &kind, const QStringList &arguments)
 {

@@ -32,6 +32,10 @@ struct TInstanceMessage
     bool operator==(const TInstanceMessage &) const = default;
 };
 
+// Command-line arguments as absolute, cleaned paths (empty ones dropped):
+// the running program's current folder is not the caller's.
+QStringList AbsoluteDocumentPaths(const QStringList &arguments);
+
 QByteArray EncodeInstanceMessage(const QString &kind, const QStringList &arguments);
 
 // Reads frames from a byte stream as it arrives: a frame may come in pieces,

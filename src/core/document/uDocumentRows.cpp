@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <memory>
 #include <optional>
@@ -401,4 +402,30 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         // stays out of "Content" at every later save too.
     }
     return result;
+}
+
+void CopyDocumentFile(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw EInOutError(source, in.errorString());
+    TFileLock lock(target);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw EInOutError(target, out.errorString());
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(chunk.data(), chunk.size());
+        if (n < 0)
+            throw EInOutError(source, in.errorString());
+        if (n == 0)
+            break;
+        if (out.write(chunk.constData(), n) != n)
+            throw EInOutError(target, out.errorString());
+    }
+    if (!out.commit())
+        throw EInOutError(target, out.errorString());
+    QFile copied(target);
+    if (copied.open(QIODevice::ReadWrite))
+        copied.setFileTime(QFileInfo(in).lastModified(), QFileDevice::FileModificationTime);
 }

@@ -108,3 +108,9 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName);
 // file cannot be written.
 TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
                              TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now);
+
+// Save As of a document that has a file: the new document gets the items
+// through a copy of the whole file, written under the target's lock through
+// a temporary file and put in place at once, with the source's modification
+// time. Throws EInOutError naming the file that failed.
+void CopyDocumentFile(const QString &source, const QString &target);

@@ -67,6 +67,41 @@ QStringList ReadModifiedBy(const QString &documentPath, const QList<TListRow> &r
     return values;
 }
 
+void TModifiedByCache::Fill(const QList<TListRow> &rows, const QStringList &modifiedBy, const TFileStamp &stamp)
+{
+    FByID.clear();
+    FByID.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        FByID.insert(rows[i].ID(), modifiedBy.value(i));
+    FStamp = stamp;
+}
+
+void TModifiedByCache::Clear()
+{
+    FByID.clear();
+    FStamp = TFileStamp();
+}
+
+QStringList TModifiedByCache::Values(const QString &documentPath, const QList<TListRow> &rows)
+{
+    const TFileStamp stamp = FileStamp(documentPath);
+    if (Current(stamp)) {
+        QStringList values;
+        values.reserve(rows.size());
+        for (const TListRow &row : rows) {
+            const auto it = FByID.constFind(row.ID());
+            if (it == FByID.constEnd())
+                break; // a row the cache has not seen: read the file
+            values.append(*it);
+        }
+        if (values.size() == rows.size())
+            return values;
+    }
+    const QStringList values = ReadModifiedBy(documentPath, rows);
+    Fill(rows, values, stamp);
+    return values;
+}
+
 namespace {
 
 class TDistinct

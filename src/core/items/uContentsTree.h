@@ -3,6 +3,7 @@
 // which rows a node's filter copies to the results.
 #pragma once
 
+#include "uFileStamp.h"
 #include "uListRow.h"
 
 #include <QHash>
@@ -57,6 +58,29 @@ std::span<const TTreeCategorySpec> TreeCategories();
 // "ModifiedBy" of every row's item, read from the document file in one go.
 // A row whose item has no such key gets a null string (isNull()).
 QStringList ReadModifiedBy(const QString &documentPath, const QList<TListRow> &rows);
+
+// "ModifiedBy" per item id, as a window last read it; read again only when
+// the file has changed since (its stamp), so the tree and its filter do
+// not read a large document once per click.
+class TModifiedByCache
+{
+public:
+    // What a load read with the rows, at the file's stamp then.
+    void Fill(const QList<TListRow> &rows, const QStringList &modifiedBy, const TFileStamp &stamp);
+    void Clear();
+    // Whether the cache stands for the file with this stamp.
+    bool Current(const TFileStamp &stamp) const { return !FStamp.IsNone() && stamp == FStamp; }
+    // After a save that wrote no item's "ModifiedBy": still true of the file
+    // if it was before the save.
+    void Restamp(bool wasCurrent, const TFileStamp &stamp) { FStamp = wasCurrent ? stamp : TFileStamp(); }
+    // The value per row (null where missing), from memory while the file is
+    // unchanged, else read anew from documentPath.
+    QStringList Values(const QString &documentPath, const QList<TListRow> &rows);
+
+private:
+    QHash<QString, QString> FByID;
+    TFileStamp FStamp;
+};
 
 // The distinct values of a category over the rows in row order, compared
 // without case, each spelled as it first appears. For ModifiedBy, modifiedBy

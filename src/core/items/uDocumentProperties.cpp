@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 
@@ -84,4 +86,11 @@ QStringList ReadCategoryHistory(const QString &configPath)
 void AddCategoriesToHistory(const QString &configPath, const QString &category, const QString &subCategory)
 {
     AddToHistory(configPath, Cfg::CategoryHistory, QStringList{category, subCategory});
+}
+
+QStringList SortedUsers(QStringList users)
+{
+    std::stable_sort(users.begin(), users.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return users;
 }

@@ -63,3 +63,7 @@ QStringList ReadCategoryHistory(const QString &configPath);
 // are. One locked write of the configuration file; throws EInOutError when it
 // cannot be written.
 void AddCategoriesToHistory(const QString &configPath, const QString &category, const QString &subCategory);
+
+// The users as the properties dialog lists them: ignoring case, users who
+// differ only in case in the order the document lists them.
+QStringList SortedUsers(QStringList users);

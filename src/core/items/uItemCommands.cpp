@@ -5,6 +5,7 @@
 #include "uValueText.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 void MoveToTrash(const QString &path, const QStringList &ids, bool markModified, const QString &loginName,
                  const QDateTime &now)
@@ -39,4 +40,36 @@ void WriteDocumentPosition(const QString &path, const TWindowPlacement &placemen
             ini.WriteInteger(Doc::Position, Doc::Height, *placement.Height);
     }
     ini.UpdateFile();
+}
+
+QList<int> MatchContentsRows(const QList<TListRow> &contents, const QList<TListRow> &results,
+                             const QList<int> &resultRows)
+{
+    // Every contents row per id, in order; each match takes the next one.
+    QHash<QString, QList<int>> byID;
+    QHash<QString, qsizetype> taken;
+    for (int row : resultRows)
+        byID.insert(results[row].ID(), {});
+    for (qsizetype i = 0; i < contents.size(); ++i)
+        if (auto it = byID.find(contents[i].ID()); it != byID.end())
+            it->append(int(i));
+    QList<int> matched;
+    matched.reserve(resultRows.size());
+    for (int row : resultRows) {
+        const QString id = results[row].ID();
+        const QList<int> &candidates = byID[id];
+        qsizetype &next = taken[id];
+        if (next < candidates.size())
+            matched.append(candidates[next++]);
+    }
+    return matched;
+}
+
+QList<int> CheckedRows(const QList<TListRow> &rows)
+{
+    QList<int> checked;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].Checked)
+            checked.append(int(i));
+    return checked;
 }

@@ -17,3 +17,12 @@ void MoveToTrash(const QString &path, const QStringList &ids, bool markModified,
 // "Top", "Left", "State", and "Width"/"Height" only in the normal state.
 // Throws EInOutError when the file cannot be written.
 void WriteDocumentPosition(const QString &path, const TWindowPlacement &placement);
+
+// The contents rows that show the same items as the given rows of a
+// results list, matched by id; a second copy of an id in the results takes
+// the next contents row with that id. Given in the order of resultRows; a
+// row whose id no contents row has gives nothing.
+QList<int> MatchContentsRows(const QList<TListRow> &contents, const QList<TListRow> &results,
+                             const QList<int> &resultRows);
+// Positions of the rows whose box is ticked, top to bottom.
+QList<int> CheckedRows(const QList<TListRow> &rows);

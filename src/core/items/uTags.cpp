@@ -1,5 +1,7 @@
 #include "uTags.h"
 
+#include "uBigIni.h"
+#include "uConfig.h"
 #include "uQuickSearch.h"
 #include "uTextRoutines.h"
 
@@ -91,4 +93,29 @@ QString TagEditorResult(const QStringList &entries)
         if (!TrimTag(entry).isEmpty())
             kept.append(entry);
     return kept.join(QLatin1Char(','));
+}
+
+QStringList MergeTagsIntoConfig(const QString &configPath, const QList<TListRow> &rows)
+{
+    QStringList merged;
+    ModifyConfig(configPath, [&](TBigIniFile &ini) {
+        merged.clear();
+        ReadNumberedList(ini, Cfg::TagList, merged);
+        MergeRowTags(merged, rows);
+        WriteNumberedList(ini, Cfg::TagList, merged);
+    });
+    return merged;
+}
+
+QString ManagerTagName(const QString &typed)
+{
+    return AsciiUpper(typed);
+}
+
+QString NewManagerTag(const QStringList &tags, const QString &typed)
+{
+    if (typed.isEmpty())
+        return QString();
+    const QString tag = ManagerTagName(typed);
+    return ContainsTag(tags, tag) ? QString() : tag;
 }

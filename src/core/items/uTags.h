@@ -40,3 +40,15 @@ QStringList TagEditorEntries(const QString &value);
 // The tag editor's result: the entries whose trimmed text is not empty, each
 // as listed, joined by ",".
 QString TagEditorResult(const QStringList &entries);
+
+// The tag list in the configuration file with the rows' tags merged in
+// (MergeRowTags), in one locked read-modify-write of the list as it stands
+// now, so that what another window renamed or deleted meanwhile stays so.
+// Returns the list written. Throws EInOutError when it cannot be written.
+QStringList MergeTagsIntoConfig(const QString &configPath, const QList<TListRow> &rows);
+
+// A tag typed into the tag manager, as the list keeps it: ASCII upper case.
+QString ManagerTagName(const QString &typed);
+// The tag to add for what the user typed, or a null string when it is
+// blank or the list holds it already (ignoring ASCII case).
+QString NewManagerTag(const QStringList &tags, const QString &typed);

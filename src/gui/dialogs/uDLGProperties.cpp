@@ -60,11 +60,8 @@ void TfrmDLGProperties::SetProperties(const TDocumentProperties &properties)
     ui->txtModifiedDate->setText(properties.ModifiedDate);
     ui->txtModifiedBy->setText(properties.ModifiedBy);
 
-    QStringList users = properties.Users;
-    std::sort(users.begin(), users.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     ui->lbUsers->clear();
-    ui->lbUsers->addItems(users);
+    ui->lbUsers->addItems(SortedUsers(properties.Users));
 
     // An id that names no note of the document selects nothing.
     const int note = properties.DisplayNote.isEmpty()

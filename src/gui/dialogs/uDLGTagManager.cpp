@@ -61,11 +61,8 @@ void TfrmDLGTagManager::HideToolbar()
 
 void TfrmDLGTagManager::ToolButton1Click()
 {
-    const QString answer = AskInputText(this, tr("Orlimo"), tr("Enter a new tag:"));
-    if (answer.isEmpty())
-        return;
-    const QString tag = AsciiUpper(answer);
-    if (!ContainsTag(Tags(), tag))
+    const QString tag = NewManagerTag(Tags(), AskInputText(this, tr("Orlimo"), tr("Enter a new tag:")));
+    if (!tag.isNull())
         AddTickBox(ui->lbTags, tag);
 }
 
@@ -76,7 +73,7 @@ void TfrmDLGTagManager::ToolButton2Click()
         return;
     const QString answer = AskInputText(this, tr("Orlimo"), tr("Edit this tag:"));
     if (!answer.isEmpty())
-        item->setText(AsciiUpper(answer));
+        item->setText(ManagerTagName(answer));
 }
 
 void TfrmDLGTagManager::ToolButton4Click()

@@ -33,7 +33,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -539,8 +538,7 @@ bool TfrmEditor::RefuseReadOnly()
 void TfrmEditor::actFileNewExecute()
 {
     FFileName.clear();
-    FModifiedBy.clear();
-    FModifiedByStamp = TFileStamp();
+    FModifiedBy.Clear();
     FBaseline = TDocumentBaseline();
     FReadOnlyReason.clear();
     FUnsaved = false;
@@ -590,21 +588,13 @@ void TfrmEditor::actFileSaveAsExecute()
         return;
     path = QFileInfo(path).absoluteFilePath();
     if (!FFileName.isEmpty() && path != FFileName && QFileInfo(FFileName).isFile()) {
-        // Items live only in the file: the new document gets them through a
-        // copy (written whole, then put in place), with the source's time.
-        QFile source(FFileName);
-        QSaveFile target(path);
-        if (!source.open(QIODevice::ReadOnly)) {
-            ShowFileError(tr("Cannot read"), FFileName, source.errorString());
+        // Items live only in the file: the new document gets them through a copy.
+        try {
+            CopyDocumentFile(FFileName, path);
+        } catch (const EInOutError &e) {
+            ShowFileError(e.Path() == path ? tr("Cannot write") : tr("Cannot read"), e.Path(), e.Reason());
             return;
         }
-        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
-            ShowFileError(tr("Cannot write"), path, target.errorString());
-            return;
-        }
-        QFile copied(path);
-        if (copied.open(QIODevice::ReadWrite))
-            copied.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
     }
     SaveDocument(path);
 }
@@ -693,11 +683,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
 
     FBaseline = std::move(doc.Baseline);
     // "By Modified By" needs no second reading of the file.
-    FModifiedBy.clear();
-    FModifiedBy.reserve(doc.Rows.size());
-    for (qsizetype i = 0; i < doc.Rows.size(); ++i)
-        FModifiedBy.insert(doc.Rows[i].ID(), doc.ModifiedBy.value(i));
-    FModifiedByStamp = doc.Stamp;
+    FModifiedBy.Fill(doc.Rows, doc.ModifiedBy, doc.Stamp);
     FContents->SetRows(std::move(doc.Rows));
     ui->lvContents->header()->setSortIndicatorShown(false);
     FFileStamp = doc.Stamp;
@@ -768,7 +754,7 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
     FFileName = path;
     SetLastDirFromDocument(path);
     // The save writes no "ModifiedBy" of an item: what was read stays true.
-    const bool modifiedByCurrent = !FModifiedByStamp.IsNone() && ::FileStamp(path) == FModifiedByStamp;
+    const bool modifiedByCurrent = FModifiedBy.Current(::FileStamp(path));
     TSaveResult result;
     try {
         result = SaveDocumentFile(path, FContents->Rows(), CurrentView(), FBaseline, LoginName(), Now());
@@ -784,7 +770,7 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
     FUnsaved = false;
     UpdateCaption();
     FFileStamp = result.Stamp;
-    FModifiedByStamp = modifiedByCurrent ? result.Stamp : TFileStamp();
+    FModifiedBy.Restamp(modifiedByCurrent, result.Stamp);
     SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
                                            : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
     tmrUpdateTimer();
@@ -986,7 +972,7 @@ void TfrmEditor::RebuildContentsTree()
         if (!node)
             continue;
         const QStringList modifiedBy = category.Category == TTreeCategory::ModifiedBy && !FFileName.isEmpty()
-                                           ? ModifiedByOfRows()
+                                           ? FModifiedBy.Values(FFileName, rows)
                                            : QStringList();
         const QStringList values = CollectCategoryValues(rows, category.Category, modifiedBy, login);
         qDeleteAll(node->takeChildren());
@@ -1002,31 +988,6 @@ void TfrmEditor::RebuildContentsTree()
         node->addChildren(children);
     }
     ui->tvContents->setUpdatesEnabled(true);
-}
-
-QStringList TfrmEditor::ModifiedByOfRows()
-{
-    const QList<TListRow> &rows = FContents->Rows();
-    const TFileStamp stamp = ::FileStamp(FFileName);
-    if (!stamp.IsNone() && stamp == FModifiedByStamp) {
-        QStringList values;
-        values.reserve(rows.size());
-        for (const TListRow &row : rows) {
-            const auto it = FModifiedBy.constFind(row.ID());
-            if (it == FModifiedBy.constEnd())
-                break;
-            values.append(*it);
-        }
-        if (values.size() == rows.size())
-            return values;
-    }
-    const QStringList values = ReadModifiedBy(FFileName, rows);
-    FModifiedBy.clear();
-    FModifiedBy.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        FModifiedBy.insert(rows[i].ID(), values[i]);
-    FModifiedByStamp = stamp;
-    return values;
 }
 
 void TfrmEditor::SelectAllNode()
@@ -1091,7 +1052,7 @@ void TfrmEditor::tvContentsDblClick()
     }
     FResults->Clear();
     const int parentCode = node->parent()->data(0, Qt::UserRole).toInt();
-    const QStringList modifiedBy = parentCode == TreeCode::ModifiedBy ? ModifiedByOfRows() : QStringList();
+    const QStringList modifiedBy = parentCode == TreeCode::ModifiedBy ? FModifiedBy.Values(FFileName, FContents->Rows()) : QStringList();
     ShowResults(TreeFilterRows(FContents->Rows(), parentCode, code, node->text(0), modifiedBy), true);
 }
 
@@ -1168,31 +1129,13 @@ void TfrmEditor::TrashRows(const QList<int> &rows, bool markModified)
 {
     TContentsModel *model = CurrentModel();
     const bool results = model == FResults;
+    const QList<int> bottomUp(rows.crbegin(), rows.crend());
     QStringList ids;
-    QList<int> contentsRows;
-    QSet<int> taken;
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
-        const QString id = model->Row(*it).ID();
-        ids.append(id);
-        if (!results)
-            continue;
-        // The contents row with that id; a second copy of the same id in the
-        // results takes the next such row.
-        int target = FContents->FindRowByID(id);
-        while (target >= 0 && taken.contains(target)) {
-            int next = -1;
-            for (int r = target + 1; r < FContents->rowCount(); ++r)
-                if (FContents->Row(r).ID() == id) {
-                    next = r;
-                    break;
-                }
-            target = next;
-        }
-        if (target >= 0) {
-            taken.insert(target);
-            contentsRows.append(target);
-        }
-    }
+    ids.reserve(bottomUp.size());
+    for (int row : bottomUp)
+        ids.append(model->Row(row).ID());
+    const QList<int> contentsRows =
+        results ? MatchContentsRows(FContents->Rows(), FResults->Rows(), bottomUp) : QList<int>();
     // The trash is written before any row goes, so an item is never out of
     // the index without being in the trash.
     try {
@@ -1224,11 +1167,7 @@ void TfrmEditor::actContentDeleteCheckedExecute()
         return;
     if (AskYesNo(tr("This will delete items, are you sure?")) == mrNo)
         return;
-    QList<int> rows;
-    const QList<TListRow> &all = CurrentModel()->Rows();
-    for (qsizetype i = 0; i < all.size(); ++i)
-        if (all[i].Checked)
-            rows.append(int(i));
+    const QList<int> rows = CheckedRows(CurrentModel()->Rows());
     if (rows.isEmpty()) {
         // Nothing to trash; the document is still marked as changed.
         try {
@@ -1411,11 +1350,7 @@ void TfrmEditor::MergeDocumentTags()
     // renamed or deleted meanwhile stays so.
     QStringList merged;
     try {
-        ModifyConfig(Shell().ConfigPath, [&](TBigIniFile &ini) {
-            ReadNumberedList(ini, Cfg::TagList, merged);
-            MergeRowTags(merged, FContents->Rows());
-            WriteNumberedList(ini, Cfg::TagList, merged);
-        });
+        merged = MergeTagsIntoConfig(Shell().ConfigPath, FContents->Rows());
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
         merged = FTags;

@@ -2,6 +2,7 @@
 // results lists, and the commands on them.
 #pragma once
 
+#include "uContentsTree.h"
 #include "uDocumentLayout.h"
 #include "uDocumentRows.h"
 #include "uFileStamp.h"
@@ -166,10 +167,6 @@ private:
     void UpdateCaption();
     // Tells the user and returns true when the document is read-only.
     bool RefuseReadOnly();
-    // "ModifiedBy" of every contents row's item (null where missing), read
-    // from the file, or from what the last read found while the file has
-    // not changed since.
-    QStringList ModifiedByOfRows();
 
     std::unique_ptr<Ui::TfrmEditor> ui;
     TContentsModel *FContents;
@@ -193,6 +190,5 @@ private:
     QString FReadOnlyReason;
     int FFilterWidth = Doc::DefaultFilterWidth; // the tree's width while shown
     bool FUnsaved = false;
-    QHash<QString, QString> FModifiedBy;
-    TFileStamp FModifiedByStamp;
+    TModifiedByCache FModifiedBy;
 };

@@ -5,6 +5,7 @@
 #include "uDLGSettings.h"
 #include "uEditor.h"
 #include "uIcons.h"
+#include "uInstanceMessage.h"
 #include "uSeams.h"
 #include "uShellState.h"
 #include "uSingleInstance.h"

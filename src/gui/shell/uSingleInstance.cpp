@@ -75,15 +75,6 @@ QString UserNumber()
 
 } // namespace
 
-QStringList AbsoluteDocumentPaths(const QStringList &arguments)
-{
-    QStringList paths;
-    for (const QString &argument : arguments)
-        if (!argument.isEmpty())
-            paths << QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
-    return paths;
-}
-
 TUniqueInstance::TUniqueInstance(const QString &identifier, QObject *parent) : QObject(parent)
 {
     QString id = identifier;

@@ -68,7 +68,3 @@ private:
     QTimer FWatch;
     int FOpen = 0; // connections open now
 };
-
-// Command-line arguments as absolute, cleaned paths (empty ones dropped):
-// the running program's current folder is not the caller's.
-QStringList AbsoluteDocumentPaths(const QStringList &arguments);
