@@ -15,6 +15,7 @@
 #include "uDLGTagManager.h"
 #include "uDLGTrash.h"
 #include "uDocumentLayout.h"
+#include "uEditorCommands.h"
 #include "uGridDelegate.h"
 #include "uIcons.h"
 #include "uItemCommands.h"
@@ -41,20 +42,6 @@ namespace {
 
 // Default widths of the columns "Type" to "Folder"; "GUID" stays hidden.
 constexpr int DefaultColumnWidths[TContentsModel::ColumnCount] = {75, 150, 150, 150, 150, 150, 150, 400, 150, 0};
-
-// The kind editors by picture number; each comes with its kind.
-const QHash<int, QString> &EditCommands()
-{
-    static const QHash<int, QString> commands{
-        {picNote, QStringLiteral("actEditNote")},
-        {picTask, QStringLiteral("actEditToDo")},
-        {picList, QStringLiteral("actEditList")},
-        {picProject, QStringLiteral("actContentEditProject")},
-        {picJournal, QStringLiteral("actContentEditJournal")},
-        {picIdea, QStringLiteral("actContentEditIdea")},
-    };
-    return commands;
-}
 
 QString MenuCaption(const QString &text)
 {
@@ -206,42 +193,30 @@ void TfrmEditor::SetupMenus()
 
     popContentAddDropdown = new QMenu(this);
     popContentAddDropdown->setObjectName(QStringLiteral("popContentAddDropdown"));
-    for (const char *name : {"actContentAddNote", "actContentAddTask", "actContentAddList", "actContentAddProject",
-                             "actContentAddJournalEntry", "actContentAddIdea"})
+    for (const char *name : EditorCommands::AddCommands())
         add(popContentAddDropdown, name);
 
     popContent = new QMenu(this);
     popContent->setObjectName(QStringLiteral("popContent"));
     QMenu *addMenu = popContent->addMenu(tr("&Add"));
     addMenu->addActions(popContentAddDropdown->actions());
-    for (const char *name : {"actContentEdit", "actContentDelete", "actContentDeleteChecked", "actContentCompleteSelected"})
+    for (const char *name : EditorCommands::ItemCommands())
         add(popContent, name);
     QMenu *selectMenu = popContent->addMenu(tr("&Select"));
-    for (const char *name : {"actContentSelectAll", "actContentSelectNone", "actContentSelectInvert"})
+    for (const char *name : EditorCommands::SelectCommands())
         add(selectMenu, name);
-    add(popContent, "actContentSetStyle");
-    add(popContent, "actContentClearStyle");
+    for (const char *name : EditorCommands::StyleCommands())
+        add(popContent, name);
     // The flag entries are there but hidden and disabled; the flags are set
     // through their commands.
     auto *clearFlag = new QAction(Action(QStringLiteral("actFlagClear"))->text(), popContent);
     popContent->addAction(clearFlag);
     clearFlag->setVisible(false);
     clearFlag->setEnabled(false);
-    const QList<std::pair<QString, QStringList>> flagMenus{
-        {tr("Numbers"),
-         {"actFlag0", "actFlag1", "actFlag2", "actFlag3", "actFlag4", "actFlag5", "actFlag6", "actFlag7", "actFlag8",
-          "actFlag9"}},
-        {tr("Callouts"),
-         {"actFlagCalloutBlue", "actFlagCallOutGreen", "actFlagCalloutOrange", "actFlagCallOutRed",
-          "actFlagCalloutYellow"}},
-        {tr("Stars"),
-         {"actFlagStarBlue", "actFlagStarGreen", "actFlagStarOrange", "actFlagStarRed", "actFlagStarYellow"}},
-        {tr("Misc"), {"actFlagCog", "actFlagHeart"}},
-    };
-    for (const auto &[title, names] : flagMenus) {
-        QMenu *menu = popContent->addMenu(title);
-        for (const QString &name : names)
-            menu->addAction(Action(name));
+    for (const EditorCommands::TFlagMenu &flags : EditorCommands::FlagMenus()) {
+        QMenu *menu = popContent->addMenu(tr(flags.Title));
+        for (const char *name : flags.Commands)
+            add(menu, name);
         menu->menuAction()->setVisible(false);
         menu->menuAction()->setEnabled(false);
     }
@@ -285,10 +260,7 @@ void TfrmEditor::SetupMenus()
     addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
 
     // The small toolbar above the lists.
-    for (const char *name :
-         {"actContentEdit", "actContentDelete", "actTagsAddTo", "actContentDeleteChecked", "actContentCompleteSelected",
-          "actContentSelectAll", "actContentSelectNone", "actContentSelectInvert", "actContentSetStyle",
-          "actContentClearStyle", "actContentViewTrash", "actContentViewNote"}) {
+    for (const char *name : EditorCommands::Toolbar()) {
         QAction *action = Action(QLatin1String(name));
         if (action->isVisible())
             ui->tbNotesHeader1->addAction(action);
@@ -311,91 +283,27 @@ void TfrmEditor::SetupRibbon()
             return action;
         return CommandAlias(action, caption);
     };
-    struct TButton
-    {
-        const char *Name;
-        QString Caption;
-        QMenu *DropDown = nullptr;
-    };
-    struct TPane
-    {
-        QString Title;
-        QList<TButton> Buttons;
-    };
-    const QList<std::pair<QString, QList<TPane>>> tabs{
-        {tr("General"),
-         {{tr("Orlimo"), {{"actApplicationClose", tr("Close")}, {"actApplicationSettings", tr("Settings"), popSettings}}},
-          {tr("File"),
-           {{"actFileEditorNew", tr("New")},
-            {"actFileOpen", tr("Open"), popMRU},
-            {"actFileSave", tr("Save")},
-            {"actFileSaveAs", tr("Save As...")},
-            {"actFileExport", tr("Export To...")},
-            {"actFileProperties", tr("Properties")}}},
-          {tr("Content"),
-           {{"actContentAddNote", tr("Add"), popContentAddDropdown},
-            {"actContentEdit", tr("Edit")},
-            {"actContentDelete", tr("Delete")},
-            {"actContentViewNote", tr("View Note/Idea")},
-            {"actContentCompleteSelected", tr("Complete Selected")},
-            {"actContentDeleteChecked", tr("Delete Complete")},
-            {"actContentViewTrash", tr("Trash")},
-            {"actContentSelectAll", tr("Select - All")},
-            {"actContentSelectNone", tr("Select - None")},
-            {"actContentSelectInvert", tr("Select - Invert")}}},
-          {tr("Favorites"), {{"actFavAdd", tr("Favorites"), popFav}, {"actFavDelete", tr("Favorite Remove")}}},
-          {tr("Tools"), {{"actTagsManager", tr("Tag Manager")}, {"actTagsAddTo", tr("Add Tag(s) To...")}}},
-          {tr("Help"), {{"actHelpAbout", tr("About")}}}}},
-        {tr("Content"),
-         {{tr("Add"),
-           {{"actContentAddNote", tr("Note")},
-            {"actContentAddTask", tr("Task")},
-            {"actContentAddList", tr("List")},
-            {"actContentAddProject", tr("Project")},
-            {"actContentAddJournalEntry", tr("Journal Entry")},
-            {"actContentAddIdea", tr("Idea")}}},
-          {tr("Other"),
-           {{"actContentEdit", tr("Edit")},
-            {"actContentDelete", tr("Delete")},
-            {"actContentDeleteChecked", tr("Delete Complete")},
-            {"actContentCompleteSelected", tr("Complete Selected")}}},
-          {tr("Selection"),
-           {{"actContentSelectAll", tr("Select - All")},
-            {"actContentSelectNone", tr("Select - None")},
-            {"actContentSelectInvert", tr("Select - Invert")}}}}},
-        {tr("View"),
-         {{tr("Settings"), {{"actSettingsViewFilter", tr("Toggle Filter")}, {"actSettingsViewQuick", tr("Quick Search")}}},
-          {tr("Pane"),
-           {{"actSettingsViewContents", tr("Contents")},
-            {"actSettingsViewResults", tr("Results")},
-            {"actContentViewNote", tr("View Note/Idea")}}}}},
-        {tr("Tools"),
-         {{tr("Other"),
-           {{"actTagsManager", tr("Tag Manager")},
-            {"actTagsAddTo", tr("Add Tag(s) To...")},
-            {"actAppCheckForUpdates", tr("Check for Updates")}}},
-          {tr("Favorites"), {{"actFavAdd", tr("Favorite Add")}, {"actFavDelete", tr("Favorite Remove")}}},
-          {tr("Settings"),
-           {{"actApplicationSettings", tr("Settings")}, {"actSettingsViewFilter", tr("Toggle Filter")}}}}},
-    };
-    for (const auto &[tabTitle, panes] : tabs) {
+    for (const EditorCommands::TRibbonTab &tabSpec : EditorCommands::Ribbon()) {
         int tab = -1;
-        for (const TPane &pane : panes) {
-            QList<const TButton *> shown;
-            for (const TButton &button : pane.Buttons)
+        for (const EditorCommands::TRibbonPane &pane : tabSpec.Panes) {
+            // Commands whose feature is not there yet are not offered.
+            QList<const EditorCommands::TRibbonButton *> shown;
+            for (const EditorCommands::TRibbonButton &button : pane.Buttons)
                 if (Action(QLatin1String(button.Name))->isVisible())
                     shown.append(&button);
             if (shown.isEmpty())
                 continue;
             if (tab < 0)
-                tab = ribbon->AddTab(tabTitle);
-            TRibbonPane *ribbonPane = ribbon->AddPane(tab, pane.Title);
+                tab = ribbon->AddTab(tr(tabSpec.Title));
+            TRibbonPane *ribbonPane = ribbon->AddPane(tab, tr(pane.Title));
             for (qsizetype i = 0; i < shown.size(); ++i) {
-                QAction *action = bind(shown[i]->Name, shown[i]->Caption);
+                QAction *action = bind(shown[i]->Name, tr(shown[i]->Caption));
+                QMenu *dropDown =
+                    shown[i]->DropDown ? findChild<QMenu *>(QLatin1String(shown[i]->DropDown)) : nullptr;
                 if (i < 2)
-                    ribbonPane->AddLarge(action, shown[i]->DropDown);
+                    ribbonPane->AddLarge(action, dropDown);
                 else
-                    ribbonPane->AddSmall(action, shown[i]->DropDown);
+                    ribbonPane->AddSmall(action, dropDown);
             }
         }
     }
@@ -423,36 +331,7 @@ QAction *TfrmEditor::CommandAlias(QAction *action, const QString &caption)
 
 void TfrmEditor::ConnectCommands()
 {
-    const QList<std::pair<const char *, void (TfrmEditor::*)()>> commands{
-        {"actApplicationClose", nullptr},
-        {"actFileNew", &TfrmEditor::actFileNewExecute},
-        {"actFileEditorNew", &TfrmEditor::actFileEditorNewExecute},
-        {"actFileOpen", &TfrmEditor::actFileOpenExecute},
-        {"actFileSave", &TfrmEditor::actFileSaveExecute},
-        {"actFileSaveAs", &TfrmEditor::actFileSaveAsExecute},
-        {"actFileExport", &TfrmEditor::actFileExportExecute},
-        {"actContentEdit", &TfrmEditor::actContentEditExecute},
-        {"actContentDelete", &TfrmEditor::actContentDeleteExecute},
-        {"actContentDeleteChecked", &TfrmEditor::actContentDeleteCheckedExecute},
-        {"actContentCompleteSelected", &TfrmEditor::actContentCompleteSelectedExecute},
-        {"actContentSelectAll", &TfrmEditor::actContentSelectAllExecute},
-        {"actContentSelectNone", &TfrmEditor::actContentSelectNoneExecute},
-        {"actContentSelectInvert", &TfrmEditor::actContentSelectInvertExecute},
-        {"actContentSetStyle", &TfrmEditor::actContentSetStyleExecute},
-        {"actContentClearStyle", &TfrmEditor::actContentClearStyleExecute},
-        {"actContentViewTrash", &TfrmEditor::actContentViewTrashExecute},
-        {"actFavAdd", &TfrmEditor::actFavAddExecute},
-        {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
-        {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},
-        {"actSettingsViewQuick", &TfrmEditor::actSettingsViewQuickExecute},
-        {"actSettingsViewContents", &TfrmEditor::actSettingsViewContentsExecute},
-        {"actSettingsViewResults", &TfrmEditor::actSettingsViewResultsExecute},
-        {"actFileProperties", &TfrmEditor::actFilePropertiesExecute},
-        {"actTagsManager", &TfrmEditor::actTagsManagerExecute},
-        {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
-        {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
-    };
-    for (const auto &[name, handler] : commands) {
+    for (const auto &[name, handler] : EditorCommands::Handlers()) {
         QAction *action = Action(QLatin1String(name));
         if (handler)
             connect(action, &QAction::triggered, this, handler);
@@ -883,14 +762,7 @@ void TfrmEditor::tmrUpdateTimer()
     if (!backupErrors.isEmpty())
         SetStatus(tr("Backup not written: ") + backupErrors.last());
     const bool open = !FFileName.isEmpty();
-    for (const char *name :
-         {"actContentAddNote", "actContentAddTask", "actContentAddList", "actContentAddProject",
-          "actContentAddJournalEntry", "actContentAddIdea", "actContentEdit", "actContentDelete", "actEditNote",
-          "actEditToDo", "actEditList", "actContentEditProject", "actContentEditJournal", "actContentEditIdea",
-          "actContentDeleteChecked", "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone",
-          "actContentSelectInvert", "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actFavAdd",
-          "actFavDelete", "actFileExport", "actFileProperties", "actTagsManager", "actTagsAddTo",
-          "actSettingsViewContents", "actSettingsViewResults"})
+    for (const char *name : EditorCommands::NeedDocument())
         Action(QLatin1String(name))->setEnabled(open);
     ui->tvContents->setEnabled(open);
     ui->lvContents->setEnabled(open);
@@ -1119,8 +991,8 @@ void TfrmEditor::actContentEditExecute()
     if (row < 0 || FFileName.isEmpty())
         return;
     // The kind's editor, once it exists, runs here; then the save.
-    const QString command = EditCommands().value(CurrentModel()->Row(row).ImageIndex);
-    if (QAction *action = command.isEmpty() ? nullptr : Action(command); action && action->isVisible())
+    const char *command = EditorCommands::EditCommandOf(CurrentModel()->Row(row).ImageIndex);
+    if (QAction *action = *command ? Action(QLatin1String(command)) : nullptr; action && action->isVisible())
         action->trigger();
     SaveAfterCommand();
 }
