@@ -15,6 +15,7 @@
 #include "uDLGTagManager.h"
 #include "uDLGTrash.h"
 #include "uDocumentLayout.h"
+#include "uDocumentMenu.h"
 #include "uEditorCommands.h"
 #include "uGridDelegate.h"
 #include "uIcons.h"
@@ -43,11 +44,8 @@ namespace {
 // Default widths of the columns "Type" to "Folder"; "GUID" stays hidden.
 constexpr int DefaultColumnWidths[TContentsModel::ColumnCount] = {75, 150, 150, 150, 150, 150, 150, 400, 150, 0};
 
-QString MenuCaption(const QString &text)
-{
-    QString caption = text;
-    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
+// The picture of an entry in the recent and favourite drop-downs.
+constexpr int PictureDocumentEntry = 50;
 
 } // namespace
 
@@ -1156,19 +1154,15 @@ void TfrmEditor::actContentViewTrashExecute()
 
 void TfrmEditor::BuildDocumentMenu(QMenu *menu, const QString &list)
 {
-    menu->clear();
     QStringList paths;
     try {
         paths = ReadConfigList(Shell().ConfigPath, list);
     } catch (const std::exception &) {
     }
-    const QIcon icon = PictureIcon(50);
-    for (const QString &path : std::as_const(paths)) {
-        QAction *entry = menu->addAction(icon, MenuCaption(QFileInfo(path).completeBaseName()));
-        entry->setToolTip(path);
-        entry->setData(path);
-        connect(entry, &QAction::triggered, this, &TfrmEditor::mnuFavItemClick);
-    }
+    FillDocumentMenu(
+        menu, paths, TDocumentCaption::BaseName, [](const QString &) { return PictureDocumentEntry; },
+        [this](const QString &path) { mnuFavItemClick(path); });
+    menu->setEnabled(true); // an empty drop-down still opens
 }
 
 void TfrmEditor::popMRUPopup()
@@ -1181,12 +1175,8 @@ void TfrmEditor::popFavPopup()
     BuildDocumentMenu(popFav, Cfg::FavouriteList);
 }
 
-void TfrmEditor::mnuFavItemClick()
+void TfrmEditor::mnuFavItemClick(const QString &path)
 {
-    const auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry)
-        return;
-    const QString path = entry->data().toString();
     if (QFileInfo(path).isFile())
         LoadDocument(path);
 }

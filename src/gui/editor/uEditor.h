@@ -107,7 +107,8 @@ public slots:
     // Recent files and favourites.
     void popMRUPopup();
     void popFavPopup();
-    void mnuFavItemClick();
+    // A recent or favourite entry: loads its document if the file is there.
+    void mnuFavItemClick(const QString &path);
     void actFavAddExecute();
     void actFavDeleteExecute();
     // Tags.

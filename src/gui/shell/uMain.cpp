@@ -2,6 +2,7 @@
 
 #include "ui_uMain.h"
 #include "uConfig.h"
+#include "uDocumentMenu.h"
 #include "uDLGSettings.h"
 #include "uEditor.h"
 #include "uIcons.h"
@@ -268,19 +269,10 @@ void TfrmMain::popMainPopup()
 
 void TfrmMain::FillDocumentMenu(QMenu *menu, const QStringList &paths, void (TfrmMain::*click)(const QString &))
 {
-    menu->clear();
-    for (const QString &path : paths) {
-        // A "&" in a file name is text, not an access key.
-        QString caption = QFileInfo(path).fileName();
-        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        const int picture = IsOpenInEditor(path) ? PictureOpenDocument : PictureClosedDocument;
-        QAction *entry = menu->addAction(PictureIcon(picture), caption);
-        entry->setToolTip(path);
-        entry->setData(path);
-        entry->setProperty("picture", picture);
-        connect(entry, &QAction::triggered, this, [this, click, path] { (this->*click)(path); });
-    }
-    menu->setEnabled(!paths.isEmpty());
+    ::FillDocumentMenu(
+        menu, paths, TDocumentCaption::FileName,
+        [this](const QString &path) { return IsOpenInEditor(path) ? PictureOpenDocument : PictureClosedDocument; },
+        [this, click](const QString &path) { (this->*click)(path); });
 }
 
 void TfrmMain::mnuOpenItemClick(const QString &path)
