@@ -187,17 +187,18 @@ int TSection::FindKey(std::string_view key) const
         return -1;
     const TLines lines = Lines();
     if (lines.size() >= IndexThreshold) {
-        if (!KeyIndex) {
-            KeyIndex = std::make_unique<std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>>();
-            KeyIndex->reserve(lines.size());
+        TAside &aside = AsideOf();
+        if (!aside.KeyIndex) {
+            aside.KeyIndex = std::make_unique<TKeyIndex>();
+            aside.KeyIndex->reserve(lines.size());
             for (size_t i = 0; i < lines.size(); ++i) {
                 std::string_view k;
                 if (LineKey(lines[i], k))
-                    KeyIndex->emplace(k, int(i)); // keeps the first line of a key
+                    aside.KeyIndex->emplace(k, int(i)); // keeps the first line of a key
             }
         }
-        const auto it = KeyIndex->find(key);
-        return it == KeyIndex->end() ? -1 : it->second;
+        const auto it = aside.KeyIndex->find(key);
+        return it == aside.KeyIndex->end() ? -1 : it->second;
     }
     if (IsAscii(key)) {
         // A non-ASCII key can equal an ASCII one only through characters
@@ -304,7 +305,7 @@ TSection *TSectionList::Find(std::string_view name) const
 {
     if (!FMask)
         return nullptr;
-    const size_t hash = OrlimoIni::TFoldHash()(name);
+    const quint32 hash = quint32(OrlimoIni::TFoldHash()(name));
     for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
         const TSlot &slot = Slots()[i];
         if (!slot.Section)
@@ -325,7 +326,7 @@ std::pair<TSection *, bool> TSectionList::TryAdd(std::string_view name, void *pl
 {
     if ((FUsed + 1) * 4 > (FMask + 1) * 3)
         Rehash((size_t(Count()) + 1) * 2);
-    const size_t hash = OrlimoIni::TFoldHash()(name);
+    const quint32 hash = quint32(OrlimoIni::TFoldHash()(name));
     TSlot *free = nullptr;
     size_t i = hash & FMask;
     for (;; i = (i + 1) & FMask) {
@@ -345,9 +346,9 @@ std::pair<TSection *, bool> TSectionList::TryAdd(std::string_view name, void *pl
     }
     TSection *s = place ? new (place) TSection() : NewSection();
     s->Name = name;
-    s->Pos = qsizetype(FOrder.size());
+    s->Pos = quint32(FOrder.size());
     FOrder.push_back(s);
-    *free = TSlot{hash, name.data(), name.size(), s};
+    *free = TSlot{s, name.data(), hash, quint32(name.size())};
     return {s, true};
 }
 
@@ -358,7 +359,7 @@ TSection *TSectionList::Add(std::string_view name)
 
 void TSectionList::Erase(TSection *section)
 {
-    const size_t hash = OrlimoIni::TFoldHash()(section->Name);
+    const quint32 hash = quint32(OrlimoIni::TFoldHash()(section->Name));
     for (size_t i = hash & FMask;; i = (i + 1) & FMask) {
         TSlot &slot = Slots()[i];
         if (!slot.Section)
@@ -381,7 +382,7 @@ void TSectionList::Compact()
     for (size_t r = 0; r < FOrder.size(); ++r) {
         if (!FOrder[r])
             continue;
-        FOrder[r]->Pos = qsizetype(w);
+        FOrder[r]->Pos = quint32(w);
         FOrder[w++] = FOrder[r];
     }
     FOrder.resize(w);
@@ -586,6 +587,15 @@ std::string_view TBigIniFile::Transform(std::string_view line)
     return Store(out);
 }
 
+// The counts below add up bit counts per 16 bytes: where the processor has
+// a population-count instruction, a copy built for it is chosen when the
+// program starts; other processors run the plain copy.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ORLIMO_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define ORLIMO_POPCNT_CLONES
+#endif
+
 namespace {
 
 // The first CR or LF at or after p, or end.
@@ -606,6 +616,7 @@ inline const char *FindLineEnd(const char *p, const char *end)
     return p;
 }
 
+ORLIMO_POPCNT_CLONES
 size_t CountByte(const char *p, const char *end, char byte)
 {
     size_t n = 0;
@@ -623,6 +634,7 @@ size_t CountByte(const char *p, const char *end, char byte)
 }
 
 // How many CR and LF bytes there are: every line but the last ends in one.
+ORLIMO_POPCNT_CLONES
 size_t CountLineEnds(const char *p, const char *end)
 {
     size_t n = 0;
@@ -661,7 +673,7 @@ void TBigIniFile::Parse(const char *data, size_t size)
     // header holds a "[": that bounds the block's size.
     const size_t maxLines = CountLineEnds(p, end) + 1;
     const size_t maxSections = std::min(CountByte(p, end, '['), maxLines);
-    TBigBuffer block(maxLines * sizeof(std::string_view) + maxSections * (sizeof(TSection) + alignof(TSection)));
+    TBigBuffer block(maxLines * sizeof(OrlimoIni::TLineRef) + maxSections * (sizeof(TSection) + alignof(TSection)));
     char *cursor = block.Data();
     TSection *current = nullptr;
     size_t count = 0; // lines of the current section
@@ -694,7 +706,8 @@ void TBigIniFile::Parse(const char *data, size_t size)
             if (added) {
                 current = section;
                 cursor = place + sizeof(TSection);
-                current->Base = reinterpret_cast<const std::string_view *>(cursor);
+                current->Text = line.data();
+                current->Base = reinterpret_cast<const OrlimoIni::TLineRef *>(cursor);
                 count = 0;
             } else {
                 // A later copy of a section already read: its lines are dropped.
@@ -709,14 +722,19 @@ void TBigIniFile::Parse(const char *data, size_t size)
             continue;
         }
         if (switches) {
+            // Changed lines are not in the file's bytes: the section keeps
+            // them as lines of its own.
             if (SkipCommentLines && line.front() == ';')
                 continue;
             line = Transform(line);
             if (SkipLinesWithoutEquals && line.find('=') == std::string_view::npos)
                 continue;
+            current->EditLines().push_back(line);
+            continue;
         }
-        new (cursor) std::string_view(line);
-        cursor += sizeof(std::string_view);
+        // A section's text is far below 4 GB, so offsets from its header fit.
+        new (cursor) OrlimoIni::TLineRef{quint32(line.data() - current->Text), quint32(line.size())};
+        cursor += sizeof(OrlimoIni::TLineRef);
         ++count;
     }
     finish();
@@ -784,10 +802,10 @@ void TBigIniFile::WriteLine(TSection *sec, int index, std::string_view key, std:
         const std::string_view line = StoreLine(key, value);
         auto &lines = sec->EditLines();
         lines.push_back(line);
-        if (sec->KeyIndex) {
+        if (auto *index = sec->KeyIndex()) {
             std::string_view k;
             if (OrlimoIni::LineKey(line, k))
-                sec->KeyIndex->emplace(k, int(lines.size() - 1));
+                index->emplace(k, int(lines.size() - 1));
         }
         FModified = true;
         return;
@@ -798,7 +816,7 @@ void TBigIniFile::WriteLine(TSection *sec, int index, std::string_view key, std:
         return; // the identical line: no change
     const std::string_view line = StoreLine(key, value);
     sec->EditLines()[size_t(index)] = line;
-    if (sec->KeyIndex) {
+    if (sec->KeyIndex()) {
         // The key's spelling may have changed; the index keys point at line text.
         sec->DropIndex();
     }

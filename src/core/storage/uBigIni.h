@@ -81,38 +81,127 @@ inline bool LineKey(std::string_view line, std::string_view &key) noexcept
     return true;
 }
 
-using TLines = std::span<const std::string_view>;
+// A line as read: where it starts in its section's text and how long it
+// is. Eight bytes instead of a view's sixteen: with millions of lines, this
+// is most of what the engine holds beside the file itself.
+struct TLineRef
+{
+    quint32 Offset;
+    quint32 Length;
+};
+
+// A section's lines as views, whether they are lines as read (offsets into
+// the file's bytes) or lines of a section that was changed.
+class TLines
+{
+public:
+    TLines() = default;
+    TLines(const std::string_view *views, size_t count) : FViews(views), FCount(count) {}
+    TLines(const char *text, const TLineRef *refs, size_t count) : FText(text), FRefs(refs), FCount(count) {}
+
+    size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+    std::string_view operator[](size_t i) const
+    {
+        return FViews ? FViews[i] : std::string_view(FText + FRefs[i].Offset, FRefs[i].Length);
+    }
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+        const_iterator(const TLines *lines, size_t i) : FLines(lines), FIndex(i) {}
+        std::string_view operator*() const { return (*FLines)[FIndex]; }
+        const_iterator &operator++()
+        {
+            ++FIndex;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++FIndex;
+            return was;
+        }
+        bool operator==(const const_iterator &other) const { return FIndex == other.FIndex; }
+        difference_type operator-(const const_iterator &other) const { return difference_type(FIndex - other.FIndex); }
+
+    private:
+        const TLines *FLines;
+        size_t FIndex;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, FCount); }
+
+private:
+    const std::string_view *FViews = nullptr;
+    const char *FText = nullptr;
+    const TLineRef *FRefs = nullptr;
+    size_t FCount = 0;
+};
 
 // The index i of a key spelled prefix + decimal i (only the canonical form:
 // "Line7", not "Line07"; the prefix compared without case), or -1.
 qint64 IndexedKey(std::string_view key, std::string_view prefix);
 
+// A small plain record per section: its name and where its lines as read
+// are. What only some sections need (lines of their own once changed, a
+// key index for large ones) is kept aside and made when first needed.
 struct TSection
 {
-    std::string_view Name; // as read or as first written
+    using TKeyIndex = std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>;
+    struct TAside
+    {
+        bool Owned = false;
+        std::vector<std::string_view> Own;
+        std::unique_ptr<TKeyIndex> KeyIndex; // first line per key
+    };
 
-    // Each line exactly as stored. Lines as read sit right behind their
-    // section in the engine's memory (one cache line away when an item is
-    // looked up); a section gets lines of its own at its first change.
-    TLines Lines() const { return Owned ? TLines(Own) : TLines(Base, BaseCount); }
+    std::string_view Name; // as read or as first written
+    // Lines as read sit right behind their section in the engine's memory
+    // (one cache line away when an item is looked up), as offsets from Text.
+    const char *Text = nullptr;
+    const TLineRef *Base = nullptr;
+    quint32 BaseCount = 0;
+    quint32 Pos = 0; // slot in TSectionList
+    mutable std::unique_ptr<TAside> Aside;
+
+    // Each line exactly as stored; a section gets lines of its own at its
+    // first change.
+    TLines Lines() const
+    {
+        if (Aside && Aside->Owned)
+            return TLines(Aside->Own.data(), Aside->Own.size());
+        return TLines(Text, Base, BaseCount);
+    }
     std::vector<std::string_view> &EditLines()
     {
-        if (!Owned) {
-            Own.assign(Base, Base + BaseCount);
-            Owned = true;
+        TAside &aside = AsideOf();
+        if (!aside.Owned) {
+            aside.Own.reserve(BaseCount);
+            for (const std::string_view line : TLines(Text, Base, BaseCount))
+                aside.Own.push_back(line);
+            aside.Owned = true;
         }
-        return Own;
+        return aside.Own;
     }
-    const std::string_view *Base = nullptr;
-    size_t BaseCount = 0;
-    bool Owned = false;
-    std::vector<std::string_view> Own;
-    qsizetype Pos = 0; // slot in TSectionList
-
-    // Large sections get a lazily built key index (first line per key).
-    mutable std::unique_ptr<std::unordered_map<std::string_view, int, TFoldHash, TFoldEqual>> KeyIndex;
+    TAside &AsideOf() const
+    {
+        if (!Aside)
+            Aside = std::make_unique<TAside>();
+        return *Aside;
+    }
+    TKeyIndex *KeyIndex() const { return Aside ? Aside->KeyIndex.get() : nullptr; }
     int FindKey(std::string_view key) const;
-    void DropIndex() { KeyIndex.reset(); }
+    void DropIndex()
+    {
+        if (Aside)
+            Aside->KeyIndex.reset();
+    }
 };
 
 } // namespace OrlimoIni
@@ -155,14 +244,15 @@ public:
     }
 
 private:
-    // The name's bytes sit in the slot beside the section, so that a lookup
-    // fetches both at once instead of one after the other.
+    // The hash tells most other names apart; the name's bytes are reached
+    // from the slot itself, so that a lookup fetches the name and the
+    // section at once instead of one after the other.
     struct TSlot
     {
-        size_t Hash;
-        const char *Name;
-        size_t NameSize;
         OrlimoIni::TSection *Section; // nullptr: empty; Tomb(): erased
+        const char *Name;
+        quint32 Hash;                 // the low bits of the name's hash
+        quint32 NameSize;
     };
     static OrlimoIni::TSection *Tomb();
     void Compact();

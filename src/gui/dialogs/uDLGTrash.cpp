@@ -139,10 +139,23 @@ void TfrmDLGTrash::ApplyToRows(const QList<QTreeWidgetItem *> &items, TTrashChan
         ShowFileError(tr("Cannot write"), e.Reason());
         return;
     }
-    if (items.size() == ui->lvTrash->topLevelItemCount())
-        ui->lvTrash->clear();
-    else
-        qDeleteAll(items);
+    // The rows that stay are taken out and put back in one go: removing
+    // rows one at a time moves every row after each, which grows with the
+    // square of the list.
+    const QSet<QTreeWidgetItem *> gone(items.cbegin(), items.cend());
+    const bool sorting = ui->lvTrash->isSortingEnabled();
+    ui->lvTrash->setSortingEnabled(false);
+    QList<QTreeWidgetItem *> all = ui->lvTrash->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> kept;
+    kept.reserve(all.size());
+    for (QTreeWidgetItem *item : all) {
+        if (gone.contains(item))
+            delete item;
+        else
+            kept.append(item);
+    }
+    ui->lvTrash->addTopLevelItems(kept);
+    ui->lvTrash->setSortingEnabled(sorting);
     tmrUpdateTimer();
 }
 
