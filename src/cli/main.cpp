@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -72,12 +73,15 @@ void PrintTable(QTextStream &out, const QList<TListRow> &rows, const QList<int> 
     }
 }
 
-void PrintJson(QTextStream &out, const QList<TListRow> &rows, const QList<int> &which)
+// One object at a time, each with its body read from the document just
+// then: the whole list as one JSON value would hold every body at once.
+void PrintJson(QTextStream &out, const TBigIniFile &ini, const QList<TListRow> &rows, const QList<int> &which)
 {
-    QJsonArray array;
+    out << "[\n";
+    bool first = true;
     for (const int i : which) {
         const TListRow &r = rows[i];
-        array.append(QJsonObject{
+        const QJsonObject object{
             {QStringLiteral("type"), r.Caption},
             {QStringLiteral("picture"), r.ImageIndex},
             {QStringLiteral("flag"), r.StateIndex},
@@ -88,14 +92,21 @@ void PrintJson(QTextStream &out, const QList<TListRow> &rows, const QList<int> &
             {QStringLiteral("author"), r.Cells[rcAuthor]},
             {QStringLiteral("summary"), r.Cells[rcSummary]},
             {QStringLiteral("tags"), r.Cells[rcTags]},
-            {QStringLiteral("content"), r.Cells[rcContent]},
+            {QStringLiteral("content"), ReadItemBody(ini, r.ID())},
             {QStringLiteral("folder"), r.Cells[rcFolder]},
             {QStringLiteral("guid"), r.Cells[rcID]},
             {QStringLiteral("foreColor"), r.Cells[rcForeColor]},
             {QStringLiteral("backColor"), r.Cells[rcBackColor]},
-        });
+        };
+        // Indented as the array's element, as a whole array would print it.
+        const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented).trimmed();
+        out << (first ? "" : ",\n");
+        first = false;
+        const QList<QByteArray> lines = text.split('\n');
+        for (qsizetype l = 0; l < lines.size(); ++l)
+            out << (l ? "\n    " : "    ") << lines[l];
     }
-    out << QJsonDocument(array).toJson(QJsonDocument::Indented);
+    out << (first ? "]\n" : "\n]\n");
 }
 
 int Fail(TExit code, const QString &message)
@@ -141,13 +152,20 @@ int main(int argc, char *argv[])
     if (!info.exists())
         return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(path));
 
+    // Only regular files: a pipe or a device would never end.
+    if (!info.isFile())
+        return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(path));
     QList<TListRow> rows;
+    std::unique_ptr<TBigIniFile> ini;
     try {
-        const TBigIniFile ini(path);
-        ReadDocumentRows(ini, LoginName(), rows);
+        ini = std::make_unique<TBigIniFile>(path);
+        ReadDocumentRowsWithoutBodies(*ini, LoginName(), rows);
     } catch (const EInOutError &e) {
         return Fail(exUnreadable, e.Message());
     }
+    // The table shows no bodies, so the document is not needed any more.
+    if (!json)
+        ini.reset();
 
     QList<int> which;
     if (wanted == 1) {
@@ -158,7 +176,7 @@ int main(int argc, char *argv[])
         which = QuickSearchRows(rows, args[1]);
     }
     if (json)
-        PrintJson(out, rows, which);
+        PrintJson(out, *ini, rows, which);
     else
         PrintTable(out, rows, which);
     return exOK;

@@ -66,6 +66,10 @@ void TestCli::listAsJson()
     QCOMPARE(note["foreColor"].toString(), QStringLiteral("clRed"));
     QCOMPARE(note["complete"].toBool(), true);
     QCOMPARE(rows[2].toObject()["priority"].toString(), QStringLiteral("N/A"));
+    // Printed object by object, exactly as the whole array prints.
+    QCOMPARE(r.Out.toUtf8(), QJsonDocument(rows).toJson(QJsonDocument::Indented));
+    const TRun none = Run({"search", FDoc, "qwertyuiop", "--json"});
+    QCOMPARE(none.Out.toUtf8(), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
 }
 
 void TestCli::searchFindsTitleAndSummary()
@@ -92,6 +96,9 @@ void TestCli::exitCodes_data()
     QTest::newRow("search without text") << QStringList{"search", "x"} << 2 << "DOC TEXT";
     QTest::newRow("missing file") << QStringList{"list", "/nonexistent/a.Orlimo"} << 3 << "/nonexistent/a.Orlimo";
     QTest::newRow("folder") << QStringList{"list", "/"} << 3 << "/:";
+    // A pipe would never end and a device may never stop giving bytes.
+    QTest::newRow("device") << QStringList{"list", "/dev/zero"} << 3 << "not a regular file";
+    QTest::newRow("pipe") << QStringList{"list", "/dev/stdin"} << 3 << "not a regular file";
 }
 
 void TestCli::exitCodes()

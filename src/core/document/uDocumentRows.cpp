@@ -42,7 +42,7 @@ struct TItemKeys
     std::vector<std::pair<qint64, std::string_view>> ContentLines; // index, value
     size_t SectionLines = 0;
 
-    void Read(OrlimoIni::TLines lines)
+    void Read(OrlimoIni::TLines lines, bool withBody = true)
     {
         SectionLines = lines.size();
         static constexpr std::string_view names[Count] = {
@@ -55,7 +55,8 @@ struct TItemKeys
                 continue;
             const std::string_view value = line.substr(key.size() + 1);
             if (const qint64 index = OrlimoIni::IndexedKey(key, linePrefix); index >= 0) {
-                ContentLines.emplace_back(index, value);
+                if (withBody)
+                    ContentLines.emplace_back(index, value);
                 continue;
             }
             for (int i = 0; i < Count; ++i) {
@@ -131,8 +132,10 @@ QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
 
 } // namespace
 
-void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
-                      TDocumentBaseline *baseline, QStringList *modifiedBy)
+namespace {
+
+void ReadRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows, TDocumentBaseline *baseline,
+              QStringList *modifiedBy, bool withBody)
 {
     QStringList content;
     ReadNumberedList(ini, Doc::Content, content);
@@ -160,7 +163,7 @@ void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TL
         if (!ini.FindSectionLines(entry, lines))
             continue; // no section: no type, no row
         TItemKeys keys;
-        keys.Read(lines);
+        keys.Read(lines, withBody);
         if (!keys.Has[TItemKeys::Type])
             continue;
         const QString type = sharedText(keys.Value[TItemKeys::Type]);
@@ -184,7 +187,8 @@ void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TL
         c[rcAuthor] = keys.Has[TItemKeys::Author] ? sharedText(keys.Value[TItemKeys::Author]) : loginName;
         c[rcSummary] = keys.Get(TItemKeys::Summary, QString());
         c[rcTags] = keys.Has[TItemKeys::Tags] ? sharedText(keys.Value[TItemKeys::Tags]) : QString();
-        c[rcContent] = keys.ContentText();
+        if (withBody)
+            c[rcContent] = keys.ContentText();
         c[rcFolder] = keys.Has[TItemKeys::Folder] ? sharedText(keys.Value[TItemKeys::Folder]) : Doc::DefaultFolder;
         c[rcID] = entry;
         c[rcForeColor] = keys.Has[TItemKeys::ForeColor] ? sharedText(keys.Value[TItemKeys::ForeColor])
@@ -223,6 +227,29 @@ void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TL
     }
     if (baseline)
         baseline->TrashIDs = ReadIDSet(ini, Doc::Trash);
+}
+
+} // namespace
+
+void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
+                      TDocumentBaseline *baseline, QStringList *modifiedBy)
+{
+    ReadRows(ini, loginName, rows, baseline, modifiedBy, true);
+}
+
+void ReadDocumentRowsWithoutBodies(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows)
+{
+    ReadRows(ini, loginName, rows, nullptr, nullptr, false);
+}
+
+QString ReadItemBody(const TBigIniFile &ini, const QString &id)
+{
+    OrlimoIni::TLines lines;
+    if (!ini.FindSectionLines(id, lines))
+        return QString();
+    TItemKeys keys;
+    keys.Read(lines);
+    return keys.ContentText();
 }
 
 TDocumentView ReadDocumentView(const TBigIniFile &ini)

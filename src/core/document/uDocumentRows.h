@@ -87,6 +87,11 @@ struct TSaveResult
 // the same pass.
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
                       TDocumentBaseline *baseline = nullptr, QStringList *modifiedBy = nullptr);
+// The same rows with an empty "Content" cell, for readers that show no
+// bodies: bodies are most of a document, and held as UTF-16 they double.
+void ReadDocumentRowsWithoutBodies(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows);
+// The body of one item as a row shows it (lines joined by "\n").
+QString ReadItemBody(const TBigIniFile &ini, const QString &id);
 TDocumentView ReadDocumentView(const TBigIniFile &ini);
 
 // Appends loginName to "Users" unless it is there (ignoring case).
