@@ -13,7 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,36 +51,38 @@ QString EscapeCell(const QString &text)
     return out;
 }
 
-void PrintTable(QTextStream &out, const QList<TListRow> &rows, const QList<int> &which)
+void PrintTableHeader(QTextStream &out)
 {
     out << "Type\tTitle\tPriority\tSubject\tAuthor\tSummary\tTags\tFolder\tComplete\tFlag\tGUID\n";
-    for (const int i : which) {
-        const TListRow &r = rows[i];
-        QStringList cells{r.Caption,
-                          r.Cells[rcTitle],
-                          r.Cells[rcPriority],
-                          r.Cells[rcSubject],
-                          r.Cells[rcAuthor],
-                          r.Cells[rcSummary],
-                          r.Cells[rcTags],
-                          r.Cells[rcFolder],
-                          r.Checked ? QStringLiteral("1") : QStringLiteral("0"),
-                          QString::number(r.StateIndex),
-                          r.Cells[rcID]};
-        for (QString &c : cells)
-            c = EscapeCell(c);
-        out << cells.join(QLatin1Char('\t')) << '\n';
-    }
 }
 
-// One object at a time, each with its body read from the document just
-// then: the whole list as one JSON value would hold every body at once.
-void PrintJson(QTextStream &out, const TBigIniFile &ini, const QList<TListRow> &rows, const QList<int> &which)
+void PrintTableRow(QTextStream &out, const TListRow &r)
 {
-    out << "[\n";
-    bool first = true;
-    for (const int i : which) {
-        const TListRow &r = rows[i];
+    QStringList cells{r.Caption,
+                      r.Cells[rcTitle],
+                      r.Cells[rcPriority],
+                      r.Cells[rcSubject],
+                      r.Cells[rcAuthor],
+                      r.Cells[rcSummary],
+                      r.Cells[rcTags],
+                      r.Cells[rcFolder],
+                      r.Checked ? QStringLiteral("1") : QStringLiteral("0"),
+                      QString::number(r.StateIndex),
+                      r.Cells[rcID]};
+    for (QString &c : cells)
+        c = EscapeCell(c);
+    out << cells.join(QLatin1Char('\t')) << '\n';
+}
+
+// JSON is written object by object, each with its body read from the
+// document just then: the whole list as one JSON value would hold every
+// body at once. The text is exactly what the whole array would print.
+class TJsonPrinter
+{
+public:
+    TJsonPrinter(QTextStream &out, const TBigIniFile &ini) : FOut(out), FIni(ini) { FOut << "[\n"; }
+    void Row(const TListRow &r)
+    {
         const QJsonObject object{
             {QStringLiteral("type"), r.Caption},
             {QStringLiteral("picture"), r.ImageIndex},
@@ -92,22 +94,27 @@ void PrintJson(QTextStream &out, const TBigIniFile &ini, const QList<TListRow> &
             {QStringLiteral("author"), r.Cells[rcAuthor]},
             {QStringLiteral("summary"), r.Cells[rcSummary]},
             {QStringLiteral("tags"), r.Cells[rcTags]},
-            {QStringLiteral("content"), ReadItemBody(ini, r.ID())},
+            {QStringLiteral("content"), ReadItemBody(FIni, r.ID())},
             {QStringLiteral("folder"), r.Cells[rcFolder]},
             {QStringLiteral("guid"), r.Cells[rcID]},
             {QStringLiteral("foreColor"), r.Cells[rcForeColor]},
             {QStringLiteral("backColor"), r.Cells[rcBackColor]},
         };
-        // Indented as the array's element, as a whole array would print it.
         const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented).trimmed();
-        out << (first ? "" : ",\n");
-        first = false;
+        FOut << (FFirst ? "" : ",\n");
+        FFirst = false;
+        // Indented as an element of the array.
         const QList<QByteArray> lines = text.split('\n');
         for (qsizetype l = 0; l < lines.size(); ++l)
-            out << (l ? "\n    " : "    ") << lines[l];
+            FOut << (l ? "\n    " : "    ") << lines[l];
     }
-    out << (first ? "]\n" : "\n]\n");
-}
+    void Finish() { FOut << (FFirst ? "]\n" : "\n]\n"); }
+
+private:
+    QTextStream &FOut;
+    const TBigIniFile &FIni;
+    bool FFirst = true;
+};
 
 int Fail(TExit code, const QString &message)
 {
@@ -155,29 +162,30 @@ int main(int argc, char *argv[])
     // Only regular files: a pipe or a device would never end.
     if (!info.isFile())
         return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(path));
-    QList<TListRow> rows;
-    std::unique_ptr<TBigIniFile> ini;
+    // Rows are printed as they are read, none kept: the list takes no more
+    // memory than the document.
+    const bool search = wanted == 2;
+    const QString needle = search ? AsciiUpper(args[1]) : QString();
+    const bool findsNothing = search && IsBlankSearchText(args[1]);
     try {
-        ini = std::make_unique<TBigIniFile>(path);
-        ReadDocumentRowsWithoutBodies(*ini, LoginName(), rows);
+        const TBigIniFile ini(path);
+        std::optional<TJsonPrinter> printer;
+        if (json)
+            printer.emplace(out, ini);
+        else
+            PrintTableHeader(out);
+        ForEachDocumentRow(ini, LoginName(), false, [&](const TListRow &row) {
+            if (findsNothing || (search && !RowMatchesSearch(row, needle)))
+                return;
+            if (printer)
+                printer->Row(row);
+            else
+                PrintTableRow(out, row);
+        });
+        if (printer)
+            printer->Finish();
     } catch (const EInOutError &e) {
         return Fail(exUnreadable, e.Message());
     }
-    // The table shows no bodies, so the document is not needed any more.
-    if (!json)
-        ini.reset();
-
-    QList<int> which;
-    if (wanted == 1) {
-        which.reserve(rows.size());
-        for (int i = 0; i < rows.size(); ++i)
-            which << i;
-    } else {
-        which = QuickSearchRows(rows, args[1]);
-    }
-    if (json)
-        PrintJson(out, *ini, rows, which);
-    else
-        PrintTable(out, rows, which);
     return exOK;
 }

@@ -134,12 +134,13 @@ QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
 
 namespace {
 
-void ReadRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows, TDocumentBaseline *baseline,
-              QStringList *modifiedBy, bool withBody)
+void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaseline *baseline, QStringList *modifiedBy,
+              bool withBody, qsizetype *expected, const std::function<void(TListRow &&)> &take)
 {
     QStringList content;
     ReadNumberedList(ini, Doc::Content, content);
-    rows.reserve(rows.size() + content.size());
+    if (expected)
+        *expected = content.size();
     if (baseline)
         baseline->Keys.reserve(content.size());
     // Repeated short values share one string.
@@ -223,7 +224,7 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> 
             }
             modifiedBy->append(who);
         }
-        rows.append(std::move(row));
+        take(std::move(row));
     }
     if (baseline)
         baseline->TrashIDs = ReadIDSet(ini, Doc::Trash);
@@ -234,12 +235,21 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> 
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
                       TDocumentBaseline *baseline, QStringList *modifiedBy)
 {
-    ReadRows(ini, loginName, rows, baseline, modifiedBy, true);
+    qsizetype expected = 0;
+    bool reserved = false;
+    ReadRows(ini, loginName, baseline, modifiedBy, true, &expected, [&](TListRow &&row) {
+        if (!reserved) {
+            rows.reserve(rows.size() + expected);
+            reserved = true;
+        }
+        rows.append(std::move(row));
+    });
 }
 
-void ReadDocumentRowsWithoutBodies(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows)
+void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool withBodies,
+                        const std::function<void(const TListRow &)> &visit)
 {
-    ReadRows(ini, loginName, rows, nullptr, nullptr, false);
+    ReadRows(ini, loginName, nullptr, nullptr, withBodies, nullptr, [&](TListRow &&row) { visit(row); });
 }
 
 QString ReadItemBody(const TBigIniFile &ini, const QString &id)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Window placement stored in "Position".
@@ -87,9 +88,11 @@ struct TSaveResult
 // the same pass.
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
                       TDocumentBaseline *baseline = nullptr, QStringList *modifiedBy = nullptr);
-// The same rows with an empty "Content" cell, for readers that show no
-// bodies: bodies are most of a document, and held as UTF-16 they double.
-void ReadDocumentRowsWithoutBodies(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows);
+// The same rows one at a time, none kept: for readers that print them.
+// Without bodies the "Content" cell stays empty (bodies are most of a
+// document, and as UTF-16 they take twice their room).
+void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool withBodies,
+                        const std::function<void(const TListRow &)> &visit);
 // The body of one item as a row shows it (lines joined by "\n").
 QString ReadItemBody(const TBigIniFile &ini, const QString &id);
 TDocumentView ReadDocumentView(const TBigIniFile &ini);

@@ -56,10 +56,13 @@ QList<int> QuickSearchRows(const QList<TListRow> &rows, const QString &text)
     if (IsBlankSearchText(text))
         return found;
     const QString needle = AsciiUpper(text);
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const TListRow &r = rows[i];
-        if (ContainsAsciiFolded(r.Cells[rcTitle], needle) || ContainsAsciiFolded(r.Cells[rcSummary], needle))
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (RowMatchesSearch(rows[i], needle))
             found << int(i);
-    }
     return found;
+}
+
+bool RowMatchesSearch(const TListRow &row, QStringView needle)
+{
+    return ContainsAsciiFolded(row.Cells[rcTitle], needle) || ContainsAsciiFolded(row.Cells[rcSummary], needle);
 }

@@ -17,3 +17,5 @@ bool IsBlankSearchText(QStringView text);
 // Indexes of the rows whose Title, or else Summary, contains the text as
 // typed (not trimmed), in row order. Empty for a blank text.
 QList<int> QuickSearchRows(const QList<TListRow> &rows, const QString &text);
+// The same test on one row; needle is AsciiUpper of the search text.
+bool RowMatchesSearch(const TListRow &row, QStringView needle);
