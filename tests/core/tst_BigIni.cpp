@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestBigIni : public QObject
@@ -42,6 +43,7 @@ private slots:
     void modifiedTracksRealChangesOnly();
     void writtenFormIsExact();
     void roundTripKeepsBytes();
+    void rewriteKeepsTheFilesGroup();
     void emptySectionsAreNotWritten();
     void commentLinesAndLeadingLines();
     void sectionAndKeyCaseFolding();
@@ -583,4 +585,21 @@ void TestBigIni::manySectionsRandomAccess()
 }
 
 QTEST_GUILESS_MAIN(TestBigIni)
+void TestBigIni::rewriteKeepsTheFilesGroup()
+{
+    // A shared folder without the setgid bit would give the rewritten file
+    // the writer's own group, and the rest of the team would lose access.
+    const QString p = WriteFixture("[A]\r\nk=1\r\n");
+    const gid_t other = ::getgid() == 65534 ? 0 : 65534;
+    if (::chown(QFile::encodeName(p).constData(), uid_t(-1), other) != 0)
+        QSKIP("this user cannot give a file another group");
+    TBigIniFile ini(p);
+    ini.WriteString("A", "k", "2");
+    ini.UpdateFile();
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(p).constData(), &after), 0);
+    QCOMPARE(after.st_gid, other);
+    QCOMPARE(ReadFileBytes(p), QByteArray("[A]\r\nk=2\r\n\r\n"));
+}
+
 #include "tst_BigIni.moc"
