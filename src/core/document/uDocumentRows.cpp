@@ -102,6 +102,18 @@ struct TItemKeys
     }
 };
 
+// A flag number as text; the few flags there are are made once.
+QString FlagText(int flag)
+{
+    static const QStringList made = [] {
+        QStringList texts;
+        for (int i = -1; i < 64; ++i)
+            texts << QString::number(i);
+        return texts;
+    }();
+    return flag >= -1 && flag < 63 ? made[flag + 1] : QString::number(flag);
+}
+
 // The keys a save writes back from a row: the flag bit, the key, where the
 // baseline keeps it, and the row's value.
 struct TSavedKey
@@ -118,7 +130,7 @@ const TSavedKey SavedKeys[] = {
     {bkComplete, Doc::Complete, &TRowBaseline::Complete,
      [](const TListRow &r) { return r.Checked ? QStringLiteral("1") : QStringLiteral("0"); }},
     {bkStateIndex, Doc::StateIndex, &TRowBaseline::StateIndex,
-     [](const TListRow &r) { return QString::number(r.StateIndex); }},
+     [](const TListRow &r) { return FlagText(r.StateIndex); }},
     {bkForeColor, Doc::ForeColor, &TRowBaseline::ForeColor, [](const TListRow &r) { return r.Cells[rcForeColor]; }},
     {bkBackColor, Doc::BackColor, &TRowBaseline::BackColor, [](const TListRow &r) { return r.Cells[rcBackColor]; }},
 };

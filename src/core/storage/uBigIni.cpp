@@ -1222,8 +1222,37 @@ void ReadNumberedList(const TBigIniFile &ini, const QString &section, QStringLis
     target << ini.ReadIndexedKeys(section, QString(), 1, count, def);
 }
 
+namespace {
+
+// True when the section holds exactly "Count=N" and then "1=" .. "N=" with
+// the list's values, in that order: nothing to write.
+bool HoldsNumberedList(const TBigIniFile &ini, const QString &section, const QStringList &list)
+{
+    OrlimoIni::TLines lines;
+    if (!ini.FindSectionLines(section, lines) || lines.size() != size_t(list.size()) + 1)
+        return false;
+    const QByteArray count = "Count=" + QByteArray::number(list.size());
+    if (lines[0] != std::string_view(count.constData(), size_t(count.size())))
+        return false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const std::string_view line = lines[size_t(i) + 1];
+        std::string_view key;
+        if (!OrlimoIni::LineKey(line, key) || OrlimoIni::IndexedKey(key, std::string_view()) != i + 1)
+            return false;
+        const std::string_view value = line.substr(key.size() + 1);
+        if (ToQString(value) != list[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void WriteNumberedList(TBigIniFile &ini, const QString &section, const QStringList &source)
 {
+    // A save writes "Content" each time; most often it holds that list already.
+    if (HoldsNumberedList(ini, section, source))
+        return;
     const std::vector<std::string_view> before = ini.SectionLines(section);
     const int oldCount = ini.ReadInteger(section, QStringLiteral("Count"), 0);
     ini.WriteInteger(section, QStringLiteral("Count"), int(source.size()));
