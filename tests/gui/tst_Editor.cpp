@@ -586,6 +586,23 @@ private slots:
         QCOMPARE(FEditor->windowTitle(), QStringLiteral("Orlimo :: Untitled"));
     }
 
+    void ticksAreKeptWhenAnotherDocumentOpens()
+    {
+        // Ticks and flags wait in the window for the next save; opening
+        // another document or closing the window saves them first.
+        const QString other = FFolder->CopyFixture(QStringLiteral("editor.Orlimo"), QStringLiteral("Other.Orlimo"));
+        QVERIFY(Open());
+        TContentsModel *rows = FEditor->ContentsModel();
+        rows->setData(rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        QVERIFY(FEditor->HasUnsavedChanges());
+        QVERIFY(FEditor->LoadDocument(other));
+        QCOMPARE(ReadKey(FDoc, ID(1), "Complete"), QStringLiteral("1"));
+        SelectRows(List("lvContents"), {4});
+        Trigger("actFlagHeart");
+        QVERIFY(FEditor->close());
+        QCOMPARE(ReadKey(other, ID(5), "StateIndex"), QStringLiteral("18"));
+    }
+
     void newDocumentSavedAsJoinsTheRecentList()
     {
         QVERIFY(Open());

@@ -414,6 +414,15 @@ bool TfrmEditor::RefuseReadOnly()
 
 void TfrmEditor::actFileNewExecute()
 {
+    ClearDocument();
+}
+
+bool TfrmEditor::ClearDocument()
+{
+    // Another document (or none) takes the window's place: ticks, flags
+    // and colours not yet in the file are saved first, or the user decides.
+    if (!KeepUnsavedChanges())
+        return false;
     FFileName.clear();
     FModifiedBy.Clear();
     FBaseline = TDocumentBaseline();
@@ -425,11 +434,13 @@ void TfrmEditor::actFileNewExecute()
     RebuildContentsTree();
     UpdateCaption();
     tmrUpdateTimer();
+    return true;
 }
 
 void TfrmEditor::actFileEditorNewExecute()
 {
-    actFileNewExecute();
+    if (!ClearDocument())
+        return;
     actFileSaveAsExecute();
     // Cancelled, or the first save failed (the user was told): no document
     // to give properties to.
@@ -520,8 +531,9 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
 {
     const QString path = pathGiven; // the caller may pass FFileName, which New clears
     const bool otherDocument = path != FFileName;
+    if (!ClearDocument())
+        return false; // the user keeps the changes the window holds
     SetLastDirFromDocument(path);
-    actFileNewExecute();
     FFileName = path;
 
     TLoadedDocument doc;
@@ -716,8 +728,10 @@ bool TfrmEditor::KeepUnsavedChanges()
     }
     const int answer = AskYesNo(tr("The changes to \"%1\" cannot be saved:\n%2\n\nSave them as another document?")
                                     .arg(QDir::toNativeSeparators(FFileName), reason));
-    if (answer == mrNo)
-        return true; // the user lets them go
+    if (answer == mrNo) {
+        FUnsaved = false; // the user lets them go
+        return true;
+    }
     if (answer != mrYes)
         return false;
     const QString before = FFileName;

@@ -164,6 +164,8 @@ private:
     // Before closing: saves rows changed since the last save, or asks what
     // to do when they cannot be saved. False keeps the window open.
     bool KeepUnsavedChanges();
+    // Empties the window (New); false when the user keeps changes it holds.
+    bool ClearDocument();
     // "Orlimo :: " and the path, marked when the document is read-only.
     void UpdateCaption();
     // Tells the user and returns true when the document is read-only.
