@@ -9,6 +9,7 @@
 #include "uBigIni.h"
 #include "uConfig.h"
 #include "uContentsModel.h"
+#include "uDLGTrash.h"
 #include "uDocGen.h"
 #include "uDocumentProperties.h"
 #include "uDocumentRows.h"
@@ -28,10 +29,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <memory>
 
 using namespace OrlimoBench;
 
@@ -271,6 +274,39 @@ int main(int argc, char **argv)
     const double trashRestore = MedianMs(reps, freshCopy, [&] { RestoreFromTrash(scratch, trashIds, all); });
     const double trashRemove = MedianMs(reps, freshCopy, [&] { RemoveFromTrash(scratch, trashIds, all); });
 
+    // The dialog on a large trash: half of 40,000 entries restored at once
+    // through the dialog (answering its question), rows taken out in one pass.
+    constexpr int bigTrash = 40000;
+    auto fillBigTrash = [&] {
+        QFile::remove(scratch);
+        QFile::copy(doc, scratch);
+        TBigIniFile ini(scratch);
+        QStringList content, trash;
+        ReadNumberedList(ini, "Content", content);
+        ReadNumberedList(ini, "Trash", trash);
+        trash += content.mid(0, bigTrash);
+        content.remove(0, bigTrash);
+        WriteNumberedList(ini, "Content", content);
+        WriteNumberedList(ini, "Trash", trash);
+        ini.UpdateFile();
+    };
+    TUserSeams::Install();
+    std::unique_ptr<TfrmDLGTrash> trashDialog;
+    const double bigRestore = MedianMs(
+        reps,
+        [&] {
+            fillBigTrash();
+            trashDialog = std::make_unique<TfrmDLGTrash>();
+            trashDialog->LoadTrash(scratch);
+            auto *list = trashDialog->findChild<QTreeWidget *>(QStringLiteral("lvTrash"));
+            for (int row = 0; row < list->topLevelItemCount(); row += 2)
+                list->topLevelItem(row)->setSelected(true);
+            TUserSeams::QueueYesNo(mrYes);
+        },
+        [&] { trashDialog->findChild<QToolButton *>(QStringLiteral("btnUndo"))->click(); });
+    trashDialog.reset();
+    TUserSeams::Uninstall();
+
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
     std::printf("  %-44s %10.1f ms\n", "properties dialog opened from the window", propsDialog);
@@ -280,5 +316,6 @@ int main(int argc, char **argv)
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: Trash command, closed at once", trashCommand);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: restore all", trashRestore);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: remove all for good", trashRemove);
+    std::printf("  %-44s %10.1f ms\n", "trash dialog: restore 20,000 of 41,000", bigRestore);
     return 0;
 }
