@@ -90,11 +90,15 @@ class TTempConfig
 public:
     TTempConfig()
         : FBefore(qgetenv("ORLIMO_CONFIG_DIR"))
+        , FOwn(QFile::encodeName(Dir.filePath(QStringLiteral("config"))))
     {
-        qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(Dir.filePath(QStringLiteral("config"))));
+        qputenv("ORLIMO_CONFIG_DIR", FOwn);
     }
+    // Gives back what was there, unless a newer folder has taken over.
     ~TTempConfig()
     {
+        if (qgetenv("ORLIMO_CONFIG_DIR") != FOwn)
+            return;
         if (FBefore.isNull())
             qunsetenv("ORLIMO_CONFIG_DIR");
         else
@@ -109,4 +113,5 @@ public:
 
 private:
     QByteArray FBefore;
+    QByteArray FOwn;
 };

@@ -5,6 +5,7 @@
 #include "uEditor.h"
 #include "uSeams.h"
 #include "uShellState.h"
+#include "uTestHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,12 +22,11 @@
 
 // A temporary folder that holds the configuration and the documents of one
 // test, with the question seam installed.
-class TGuiTestFolder
+class TGuiTestFolder : public TTempConfig
 {
 public:
     TGuiTestFolder()
     {
-        qputenv("ORLIMO_CONFIG_DIR", QFile::encodeName(Dir.filePath(QStringLiteral("config"))));
         Shell().ConfigPath = ConfigPath();
         Shell().LastDir = Dir.path() + QLatin1Char('/');
         TUserSeams::Install();
@@ -43,7 +43,6 @@ public:
         }
     }
 
-    QString Path(const QString &name) const { return Dir.filePath(name); }
     // A copy of a fixture from tests/data under a name of the test's own.
     QString CopyFixture(const QString &fixture, const QString &name) const
     {
@@ -53,8 +52,6 @@ public:
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         return target;
     }
-
-    QTemporaryDir Dir;
 
 private:
     static TGuiTestFolder *&Current()
