@@ -45,6 +45,7 @@ private slots:
     void opensReadOnlyAndWritesNothing()
     {
         QCOMPARE(FEditor->windowTitle(), QStringLiteral("Orlimo :: %1 (read-only)").arg(FDoc));
+        QVERIFY(FEditor->StatusText().startsWith(QStringLiteral("Loaded read-only (the file is read-only): ")));
         QCOMPARE(FEditor->ContentsModel()->rowCount(), 5);
         // A command that writes says why it cannot.
         FEditor->tmrUpdateTimer();

@@ -585,8 +585,12 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
         ui->lvResults->header()->resizeSection(c, contents->sectionSize(c));
     }
 
-    SetStatus(doc.BackupError.isEmpty() ? tr("Loaded: ") + path
-                                        : tr("Loaded: %1 (backup not written: %2)").arg(path, doc.BackupError));
+    // The status bar says it too: not every window system shows the title.
+    if (!FReadOnlyReason.isEmpty())
+        SetStatus(tr("Loaded read-only (%1): %2").arg(FReadOnlyReason, path));
+    else
+        SetStatus(doc.BackupError.isEmpty() ? tr("Loaded: ") + path
+                                            : tr("Loaded: %1 (backup not written: %2)").arg(path, doc.BackupError));
     SelectAllNode();
     ShowContentsPage();
     UpdateCaption();
