@@ -60,6 +60,7 @@ private slots:
     void loadOpensDocumentsHoldingAnySectionOfTheirs_data();
     void loadOpensDocumentsHoldingAnySectionOfTheirs();
     void damagedCountsBuildNothing();
+    void rowsKeepTheStartOfLongBodies();
     void saveAsCopiesTheWholeFile();
     void saveWritesRowsViewAndContent();
     void saveWhenMaximisedKeepsSize();
@@ -92,7 +93,7 @@ void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
     QCOMPARE(note.Cells[rcPriority], QStringLiteral("Medium"));
     QCOMPARE(note.Cells[rcAuthor], QStringLiteral("alice"));
     QCOMPARE(note.Cells[rcTags], QStringLiteral("HOME,WORK"));
-    QCOMPARE(note.Cells[rcContent], QStringLiteral("<b>first</b>\nsecond"));
+    QCOMPARE(note.Content(), QStringLiteral("<b>first</b>\nsecond"));
     QCOMPARE(note.Cells[rcFolder], QStringLiteral("Projects"));
     QCOMPARE(note.Cells[rcForeColor], QStringLiteral("clRed"));
     QCOMPARE(note.Cells[rcBackColor], QStringLiteral("$00E0FFFF"));
@@ -107,7 +108,7 @@ void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
     QCOMPARE(task.Cells[rcFolder], QStringLiteral("Default"));
     QCOMPARE(task.Cells[rcForeColor], QStringLiteral("clWindowText"));
     QCOMPARE(task.Cells[rcBackColor], QStringLiteral("clWindow"));
-    QVERIFY(task.Cells[rcContent].isEmpty());
+    QVERIFY(task.Content().isEmpty());
 
     QCOMPARE(doc.Rows[2].Cells[rcPriority], QStringLiteral("N/A")); // idea
     QCOMPARE(doc.Rows[2].ImageIndex, picIdea);
@@ -218,9 +219,37 @@ void TestDocumentRows::damagedCountsBuildNothing()
     QVERIFY(WriteFileBytes(p, bytes));
     const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
     QCOMPARE(doc.Rows.size(), 2);
-    QVERIFY(doc.Rows[0].Cells[rcContent].startsWith(QStringLiteral("one\ntwo")));
-    QVERIFY(doc.Rows[0].Cells[rcContent].size() < 100);
-    QVERIFY(doc.Rows[1].Cells[rcContent].size() < 100);
+    QVERIFY(doc.Rows[0].Content().startsWith(QStringLiteral("one\ntwo")));
+    QVERIFY(doc.Rows[0].Content().size() < 100);
+    QVERIFY(doc.Rows[1].Content().size() < 100);
+}
+
+void TestDocumentRows::rowsKeepTheStartOfLongBodies()
+{
+    // Lines of two- and three-byte characters: byte 3,000 is inside a
+    // "\u20ac", so the cut must move back to that character's start.
+    const QString line = QStringLiteral("\u00e9\u20ac") + QString(8, QLatin1Char('x')); // 14 bytes with its break
+    QByteArray bytes("[Content]\r\nCount=1\r\n1={A}\r\n[{A}]\r\nType=Note\r\nTitle=a\r\nContentCount=400\r\n");
+    QString body;
+    for (int i = 0; i < 400; ++i) {
+        bytes += "ContentLine" + QByteArray::number(i) + "=" + line.toUtf8() + "\r\n";
+        body += (i ? QStringLiteral("\n") : QString()) + line;
+    }
+    const QString p = FDir.filePath(QStringLiteral("long.Orlimo"));
+    QVERIFY(WriteFileBytes(p, bytes));
+    const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    const TListRow &row = doc.Rows.at(0);
+    QVERIFY(row.Body.size() <= RowBodyBytes);
+    const QString kept = row.Content();
+    QVERIFY(kept.size() >= 1000);
+    QVERIFY(!kept.contains(QChar::ReplacementCharacter));
+    QCOMPARE(kept, body.left(kept.size()));
+    // The whole body is still there for whoever reads the item.
+    QCOMPARE(ReadItemBody(TBigIniFile(p), QStringLiteral("{A}")), body);
+
+    TListRow made;
+    made.SetContent(body);
+    QCOMPARE(made.Body, row.Body);
 }
 
 void TestDocumentRows::saveAsCopiesTheWholeFile()

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -71,11 +73,13 @@ struct TItemKeys
 
     QString Get(int key, const QString &def) const { return Has[key] ? ToQString(Value[key]) : def; }
 
-    QString ContentText() const
+    // The body as its UTF-8 bytes, at most max of them (cut before a
+    // character's start).
+    QByteArray ContentBytes(qsizetype max) const
     {
         const int n = Has[ContentCount] ? StrToIntDef(ToQString(Value[ContentCount]), -1) : -1;
         if (n <= 0)
-            return QString();
+            return QByteArray();
         // Lines 0 .. n-1, each the first line of its key; missing ones empty.
         // No more lines than the section holds: a damaged count builds nothing.
         const qint64 count = std::min<qint64>(n, qint64(SectionLines));
@@ -86,19 +90,31 @@ struct TItemKeys
                 seen[size_t(idx)] = true;
                 byIndex[size_t(idx)] = value;
             }
-        // Joined as bytes and converted once, so the text takes no more room
-        // than it needs (appending line by line leaves spare capacity).
-        size_t bytes = size_t(count - 1);
+        // Sized first, so the text takes no more room than it needs
+        // (appending line by line leaves spare capacity).
+        qsizetype bytes = qsizetype(count - 1);
         for (const std::string_view line : byIndex)
-            bytes += line.size();
-        std::string joined;
-        joined.reserve(bytes);
-        for (qint64 i = 0; i < count; ++i) {
+            bytes += qsizetype(line.size());
+        // One byte past the limit tells where a character starts.
+        const qsizetype kept = std::min(bytes, max + 1);
+        QByteArray joined(kept, Qt::Uninitialized);
+        char *out = joined.data();
+        qsizetype at = 0;
+        for (qint64 i = 0; i < count && at < kept; ++i) {
             if (i > 0)
-                joined += '\n';
-            joined += byIndex[size_t(i)];
+                out[at++] = '\n';
+            const qsizetype take = std::min(qsizetype(byIndex[size_t(i)].size()), kept - at);
+            if (take > 0) // a missing line has no bytes at all
+                std::memcpy(out + at, byIndex[size_t(i)].data(), size_t(take));
+            at += take;
         }
-        return ToQString(joined);
+        joined.truncate(RowBodyLength(joined.constData(), joined.size(), max));
+        return joined;
+    }
+
+    QString ContentText() const
+    {
+        return QString::fromUtf8(ContentBytes(std::numeric_limits<qsizetype>::max() - 1));
     }
 };
 
@@ -201,7 +217,7 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
         c[rcSummary] = keys.Get(TItemKeys::Summary, QString());
         c[rcTags] = keys.Has[TItemKeys::Tags] ? sharedText(keys.Value[TItemKeys::Tags]) : QString();
         if (withBody)
-            c[rcContent] = keys.ContentText();
+            row.Body = keys.ContentBytes(RowBodyBytes);
         c[rcFolder] = keys.Has[TItemKeys::Folder] ? sharedText(keys.Value[TItemKeys::Folder]) : Doc::DefaultFolder;
         c[rcID] = entry;
         c[rcForeColor] = keys.Has[TItemKeys::ForeColor] ? sharedText(keys.Value[TItemKeys::ForeColor])

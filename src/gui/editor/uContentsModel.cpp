@@ -82,9 +82,9 @@ QVariant CellToolTip(const QString &text)
     return QStringLiteral("<qt>%1</qt>").arg(shown);
 }
 
-const QString &ColumnText(const TListRow &row, int column)
+QString ColumnText(const TListRow &row, int column)
 {
-    return column == TContentsModel::ColType ? row.Caption : row.Cells[TContentsModel::CellOfColumn(column)];
+    return column == TContentsModel::ColType ? row.Caption : row.CellText(TContentsModel::CellOfColumn(column));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ QVariant TContentsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         // A row is one line: a multi-line body shows with its breaks as blanks.
-        const QString &text = ColumnText(row, column);
+        const QString text = ColumnText(row, column);
         if (column == rcContent + 1 && text.contains(QLatin1Char('\n'))) {
             QString line = text;
             line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
