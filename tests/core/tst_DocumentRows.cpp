@@ -387,6 +387,11 @@ void TestDocumentRows::saveKeepsWhatOthersWrote()
     QCOMPARE(ContentOf(p), QStringList({Note1, Note1, added}));
     TBigIniFile after(p);
     QVERIFY(!after.SectionExists(Journal6));
+
+    // Rows this window dropped stay out although the file still lists them.
+    mine.Rows.removeIf([](const TListRow &r) { return r.ID() == Note1; });
+    SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
+    QCOMPARE(ContentOf(p), QStringList({added}));
 }
 
 void TestDocumentRows::saveOfUntouchedRowsWritesOnlyWhatDiffers()

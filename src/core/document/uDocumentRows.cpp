@@ -118,8 +118,9 @@ struct TItemKeys
     }
 };
 
-// A flag number as text; the few flags there are are made once.
-QString FlagText(int flag)
+// A flag number as text; the few flags there are are made once, and any
+// other number is kept in the row's place until its next use.
+QStringView FlagText(int flag)
 {
     static const QStringList made = [] {
         QStringList texts;
@@ -127,7 +128,11 @@ QString FlagText(int flag)
             texts << QString::number(i);
         return texts;
     }();
-    return flag >= -1 && flag < 63 ? made[flag + 1] : QString::number(flag);
+    if (flag >= -1 && flag < 63)
+        return made[flag + 1];
+    thread_local QString other;
+    other = QString::number(flag);
+    return other;
 }
 
 // The keys a save writes back from a row: the flag bit, the key, where the
@@ -137,18 +142,18 @@ struct TSavedKey
     quint8 Bit;
     const QString &Name;
     QString TRowBaseline::*Held;
-    QString (*Value)(const TListRow &);
+    QStringView (*Value)(const TListRow &);
 };
 
 const TSavedKey SavedKeys[] = {
-    {bkType, Doc::Type, &TRowBaseline::Type, [](const TListRow &r) { return r.Caption; }},
-    {bkTags, Doc::Tags, &TRowBaseline::Tags, [](const TListRow &r) { return r.Cells[rcTags]; }},
+    {bkType, Doc::Type, &TRowBaseline::Type, [](const TListRow &r) { return QStringView(r.Caption); }},
+    {bkTags, Doc::Tags, &TRowBaseline::Tags, [](const TListRow &r) { return QStringView(r.Cells[rcTags]); }},
     {bkComplete, Doc::Complete, &TRowBaseline::Complete,
-     [](const TListRow &r) { return r.Checked ? QStringLiteral("1") : QStringLiteral("0"); }},
+     [](const TListRow &r) { return QStringView(r.Checked ? u"1" : u"0"); }},
     {bkStateIndex, Doc::StateIndex, &TRowBaseline::StateIndex,
      [](const TListRow &r) { return FlagText(r.StateIndex); }},
-    {bkForeColor, Doc::ForeColor, &TRowBaseline::ForeColor, [](const TListRow &r) { return r.Cells[rcForeColor]; }},
-    {bkBackColor, Doc::BackColor, &TRowBaseline::BackColor, [](const TListRow &r) { return r.Cells[rcBackColor]; }},
+    {bkForeColor, Doc::ForeColor, &TRowBaseline::ForeColor, [](const TListRow &r) { return QStringView(r.Cells[rcForeColor]); }},
+    {bkBackColor, Doc::BackColor, &TRowBaseline::BackColor, [](const TListRow &r) { return QStringView(r.Cells[rcBackColor]); }},
 };
 
 QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
@@ -182,23 +187,29 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
         return it.value();
     };
 
-    if (baseline)
-        for (const QString &entry : std::as_const(content))
+    // An entry that gives no row is still one the window has seen.
+    auto noRow = [&](const QString &entry) {
+        if (baseline)
             baseline->ContentIDs.insert(entry);
+    };
     for (const QString &entry : std::as_const(content)) {
-        if (!IsItemEntry(entry))
+        if (!IsItemEntry(entry)) {
+            noRow(entry);
             continue;
+        }
         OrlimoIni::TLines lines;
-        if (!ini.FindSectionLines(entry, lines))
-            continue; // no section: no type, no row
+        if (!ini.FindSectionLines(entry, lines)) {
+            noRow(entry); // no section: no type, no row
+            continue;
+        }
         TItemKeys keys;
         keys.Read(lines, withBody);
-        if (!keys.Has[TItemKeys::Type])
-            continue;
-        const QString type = sharedText(keys.Value[TItemKeys::Type]);
+        const QString type = keys.Has[TItemKeys::Type] ? sharedText(keys.Value[TItemKeys::Type]) : QString();
         const TItemKind kind = KindOfType(type);
-        if (!kind.Known())
+        if (!keys.Has[TItemKeys::Type] || !kind.Known()) {
+            noRow(entry);
             continue;
+        }
 
         TListRow row;
         row.Caption = kind.Caption;
@@ -226,8 +237,10 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
                                                         : Doc::DefaultBackColor;
 
         if (baseline) {
-            if (!baseline->Keys.contains(entry)) {
-                TRowBaseline b;
+            // One lookup: an entry listed twice keeps what its first row read.
+            const qsizetype known = baseline->Keys.size();
+            TRowBaseline &b = baseline->Keys[entry];
+            if (baseline->Keys.size() != known) {
                 auto take = [&](int key, quint8 bit, QString &into) {
                     if (keys.Has[key])
                         into = sharedText(keys.Value[key]);
@@ -240,7 +253,6 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
                 take(TItemKeys::StateIndex, bkStateIndex, b.StateIndex);
                 take(TItemKeys::ForeColor, bkForeColor, b.ForeColor);
                 take(TItemKeys::BackColor, bkBackColor, b.BackColor);
-                baseline->Keys.insert(entry, b);
             }
         }
         if (modifiedBy) {
@@ -413,37 +425,32 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
 
         QStringList content;
         content.reserve(rows.size());
-        QSet<QString> rowIDs;
-        rowIDs.reserve(rows.size());
         for (const TListRow &row : rows) {
             const QString &id = row.ID();
-            rowIDs.insert(id);
             // Trashed or purged by someone else since this window read the file.
             if (trashNow.contains(id) && !baseline.TrashIDs.contains(id))
                 continue;
             if (!ini.SectionExists(id))
                 continue;
             content << id;
-            auto it = baseline.Keys.find(id);
-            if (it == baseline.Keys.end()) {
-                TRowBaseline fresh;
-                fresh.Missing = bkAll;
-                it = baseline.Keys.insert(id, fresh);
-            }
+            // A row this window never saved: every key is written.
+            const qsizetype known = baseline.Keys.size();
+            TRowBaseline &held = baseline.Keys[id];
+            if (baseline.Keys.size() != known)
+                held.Missing = bkAll;
             for (const TSavedKey &key : SavedKeys) {
-                const QString value = key.Value(row);
-                QString &held = it.value().*key.Held;
-                if ((it->Missing & key.Bit) || held != value) {
-                    ini.WriteString(id, key.Name, value);
-                    held = value;
-                    it->Missing &= quint8(~key.Bit);
+                const QStringView value = key.Value(row);
+                QString &was = held.*key.Held;
+                if ((held.Missing & key.Bit) || was != value) {
+                    was = value.toString();
+                    ini.WriteString(id, key.Name, was);
+                    held.Missing &= quint8(~key.Bit);
                 }
             }
         }
         // Items others added since: kept after ours, in the file's order.
         for (const QString &id : std::as_const(contentNow))
-            if (IsItemEntry(id) && !rowIDs.contains(id) && !baseline.ContentIDs.contains(id)
-                && !trashNow.contains(id) && ini.SectionExists(id))
+            if (IsItemEntry(id) && !baseline.Knows(id) && !trashNow.contains(id) && ini.SectionExists(id))
                 content << id;
         WriteNumberedList(ini, Doc::Content, content);
 
@@ -460,9 +467,9 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         else
             result.BackupError = QStringLiteral("%1: %2").arg(path, written->errorString());
 
-        // Entries this window has seen stay known, so what it dropped or
-        // deleted stays out; entries it never saw are kept by later saves.
-        baseline.ContentIDs.unite(rowIDs);
+        // Every row's id is now in Keys and stays known, so what the window
+        // dropped or deleted stays out; entries it never saw are kept by
+        // later saves.
         // TrashIDs stays as loaded: a row whose item someone else trashed
         // stays out of "Content" at every later save too.
     }

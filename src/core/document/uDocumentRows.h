@@ -47,9 +47,12 @@ struct TRowBaseline
 // a save keeps what other users wrote meanwhile.
 struct TDocumentBaseline
 {
-    QSet<QString> ContentIDs;           // "Content" entries the window has seen
+    QSet<QString> ContentIDs;           // "Content" entries the window has seen that gave no row
     QSet<QString> TrashIDs;             // "Trash" as the window loaded it
-    QHash<QString, TRowBaseline> Keys;  // per id
+    QHash<QString, TRowBaseline> Keys;  // per id of every row loaded or saved
+
+    // An entry of "Content" this window has seen (as a row or not).
+    bool Knows(const QString &id) const { return Keys.contains(id) || ContentIDs.contains(id); }
 };
 
 struct TLoadedDocument
