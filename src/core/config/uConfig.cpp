@@ -115,7 +115,7 @@ int ReadConfigInt(const QString &path, const TConfigKey &key)
 
 void WriteConfigText(const QString &path, const TConfigKey &key, const QString &value)
 {
-    ModifyConfig(path, [&](TBigIniFile &ini) { ini.WriteString(QLatin1String(key.Section), QLatin1String(key.Key), value); });
+    ModifyConfig(path, [&](TBigIniFile &ini) { ini.WriteString(QLatin1String(key.Section), QLatin1String(key.Key), SingleLine(value)); });
 }
 
 void WriteConfigBool(const QString &path, const TConfigKey &key, bool value)
@@ -265,7 +265,7 @@ void WriteStartConfig(const QString &path, const TStartConfig &config)
     ModifyConfig(path, [&](TBigIniFile &ini) {
         const QString lastDir = IncludeTrailingBackslash(config.LastDir);
         ini.WriteString(QLatin1String(Cfg::DefaultsAuthor.Section), QLatin1String(Cfg::DefaultsAuthor.Key),
-                        config.DefaultAuthor);
-        ini.WriteString(QLatin1String(Cfg::DefaultsLastDir.Section), QLatin1String(Cfg::DefaultsLastDir.Key), lastDir);
+                        SingleLine(config.DefaultAuthor));
+        ini.WriteString(QLatin1String(Cfg::DefaultsLastDir.Section), QLatin1String(Cfg::DefaultsLastDir.Key), SingleLine(lastDir));
     });
 }

@@ -49,7 +49,7 @@ void WriteSettings(const QString &configPath, const TSettings &settings)
 {
     ModifyConfig(configPath, [&](TBigIniFile &ini) {
         const TConfigKey &author = Cfg::DefaultsAuthor;
-        ini.WriteString(SectionOf(author), NameOf(author), settings.DefaultAuthor);
+        ini.WriteString(SectionOf(author), NameOf(author), SingleLine(settings.DefaultAuthor));
         WriteNumberedList(ini, Cfg::RecentList, settings.Recent);
         for (const TBoolField &b : BoolFields)
             ini.WriteBool(SectionOf(b.Key), NameOf(b.Key), settings.*b.Field);

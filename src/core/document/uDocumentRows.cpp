@@ -165,6 +165,22 @@ QSet<QString> ReadIDSet(const TBigIniFile &ini, const QString &section)
 
 } // namespace
 
+QList<std::pair<QString, QString>> RowHeldValues(const TListRow &row)
+{
+    QList<std::pair<QString, QString>> values;
+    for (const TSavedKey &key : SavedKeys)
+        values.append({key.Name, key.Value(row).toString()});
+    return values;
+}
+
+void SetRowBaseline(TDocumentBaseline &baseline, const TListRow &row)
+{
+    TRowBaseline &held = baseline.Keys[row.ID()];
+    for (const TSavedKey &key : SavedKeys)
+        held.*key.Held = key.Value(row).toString();
+    held.Missing = 0;
+}
+
 namespace {
 
 void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaseline *baseline, QStringList *modifiedBy,

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Window placement stored in "Position".
 struct TWindowPlacement
@@ -54,6 +55,14 @@ struct TDocumentBaseline
     // An entry of "Content" this window has seen (as a row or not).
     bool Knows(const QString &id) const { return Keys.contains(id) || ContentIDs.contains(id); }
 };
+
+// The keys a window's save keeps per row, with the row's values, in the
+// order the save writes them: "Type", "Tags", "Complete", "StateIndex",
+// "ForeColor", "BackColor".
+QList<std::pair<QString, QString>> RowHeldValues(const TListRow &row);
+// The baseline of the row's item becomes the row's values: what an item
+// writer has just written for it.
+void SetRowBaseline(TDocumentBaseline &baseline, const TListRow &row);
 
 struct TLoadedDocument
 {

@@ -44,14 +44,14 @@ void WriteDocumentProperties(const QString &path, const TDocumentProperties &pro
     if (!QFileInfo(path).isFile())
         throw EInOutError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
     TBigIniFile ini(path);
-    ini.WriteString(Doc::Properties, Doc::Title, properties.Title);
-    ini.WriteString(Doc::Properties, Doc::Author, properties.Author);
-    ini.WriteString(Doc::Properties, Doc::Summary, properties.Summary);
-    ini.WriteString(Doc::Properties, Doc::Category, properties.Category);
-    ini.WriteString(Doc::Properties, Doc::SubCategory, properties.SubCategory);
+    ini.WriteString(Doc::Properties, Doc::Title, SingleLine(properties.Title));
+    ini.WriteString(Doc::Properties, Doc::Author, SingleLine(properties.Author));
+    ini.WriteString(Doc::Properties, Doc::Summary, SingleLine(properties.Summary));
+    ini.WriteString(Doc::Properties, Doc::Category, SingleLine(properties.Category));
+    ini.WriteString(Doc::Properties, Doc::SubCategory, SingleLine(properties.SubCategory));
     ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
     ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
-    ini.WriteString(Doc::Properties, Doc::DisplayNote, properties.DisplayNote);
+    ini.WriteString(Doc::Properties, Doc::DisplayNote, SingleLine(properties.DisplayNote));
     WriteNumberedList(ini, Doc::PropertiesNotes, properties.Notes);
     ini.UpdateFile();
 }

@@ -1248,8 +1248,56 @@ bool HoldsNumberedList(const TBigIniFile &ini, const QString &section, const QSt
 
 } // namespace
 
-void WriteNumberedList(TBigIniFile &ini, const QString &section, const QStringList &source)
+namespace {
+
+// A tab is kept: it breaks no line, and the memos allow tabs.
+inline bool BreaksLine(char16_t c)
 {
+    return (c < 0x20 && c != u'\t') || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029;
+}
+
+// The entries as single lines; the list itself when none needs a change.
+QStringList SingleLines(const QStringList &source)
+{
+    QStringList out = source;
+    for (qsizetype i = 0; i < source.size(); ++i)
+        if (!IsSingleLine(source[i]))
+            out[i] = SingleLine(source[i]);
+    return out;
+}
+
+} // namespace
+
+bool IsSingleLine(QStringView value)
+{
+    for (const QChar c : value)
+        if (BreaksLine(c.unicode()))
+            return false;
+    return true;
+}
+
+QString SingleLine(QStringView value)
+{
+    if (IsSingleLine(value))
+        return value.toString();
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (!BreaksLine(c)) {
+            out += QChar(c);
+            continue;
+        }
+        out += QLatin1Char(' ');
+        if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
+            ++i; // CR LF is one break
+    }
+    return out;
+}
+
+void WriteNumberedList(TBigIniFile &ini, const QString &section, const QStringList &sourceGiven)
+{
+    const QStringList source = SingleLines(sourceGiven);
     // A save writes "Content" each time; most often it holds that list already.
     if (HoldsNumberedList(ini, section, source))
         return;
@@ -1282,5 +1330,5 @@ void WriteLineList(TBigIniFile *ini, const QString &section, const QString &name
     if (!ini || !source || section.isEmpty() || name.isEmpty())
         return;
     ini->WriteInteger(section, name + QStringLiteral("Count"), int(source->size()));
-    ini->WriteIndexedKeys(section, name + QStringLiteral("Line"), 0, *source);
+    ini->WriteIndexedKeys(section, name + QStringLiteral("Line"), 0, SingleLines(*source));
 }

@@ -305,7 +305,16 @@ private:
 // else gives def.
 int StrToIntDef(QString text, int def);
 
+// A value as one line: every line break (CR, LF, CR LF, U+2028, U+2029)
+// and every other control character but the tab becomes a blank. A value with a break
+// in it would split into lines of its own, one of which could pass for a
+// key or a section. Text without such characters comes back as it is.
+QString SingleLine(QStringView value);
+// True when SingleLine would change nothing.
+bool IsSingleLine(QStringView value);
+
 // Numbered lists: a section holding "Count" and the keys 1 .. Count.
+// Entries and lines are written through SingleLine.
 void ReadNumberedList(const TBigIniFile &ini, const QString &section, QStringList &target, const QString &def = QString());
 void WriteNumberedList(TBigIniFile &ini, const QString &section, const QStringList &source);
 

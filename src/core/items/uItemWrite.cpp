@@ -1,0 +1,106 @@
+#include "uItemWrite.h"
+
+#include "uDocumentLayout.h"
+#include "uFileLock.h"
+#include "uValueText.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSet>
+
+void TItemSection::SetLines(const QString &name, const QStringList &lines)
+{
+    SetInt(name + QStringLiteral("Count"), lines.size());
+    const QString prefix = name + QStringLiteral("Line");
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        Set(prefix + QString::number(i), lines[i]);
+}
+
+bool TItemSection::HasKey(const QString &key) const
+{
+    return !ValueOf(key).isNull();
+}
+
+QString TItemSection::ValueOf(const QString &key) const
+{
+    for (auto it = FValues.crbegin(); it != FValues.crend(); ++it)
+        if (it->first.compare(key, Qt::CaseInsensitive) == 0)
+            return it->second.isNull() ? QStringLiteral("") : it->second;
+    return QString();
+}
+
+TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id)
+{
+    TSectionSnapshot snapshot;
+    OrlimoIni::TLines lines;
+    if (!ini.FindSectionLines(id, lines))
+        return snapshot;
+    snapshot.Existed = true;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const std::string_view line : lines) {
+        hash.addData(QByteArrayView(line.data(), qsizetype(line.size())));
+        hash.addData("\n");
+    }
+    snapshot.Digest = hash.result();
+    snapshot.ModifiedBy = ini.ReadString(id, Doc::ModifiedBy, QString());
+    return snapshot;
+}
+
+TSectionSnapshot SnapshotOfSection(const QString &path, const QString &id)
+{
+    const TBigIniFile ini(path);
+    return SnapshotOfSection(ini, id);
+}
+
+EItemConflict::EItemConflict(const QString &path, const QString &changedBy, bool removed)
+    : EInOutError(path, removed ? QCoreApplication::translate("Items", "the item was removed since you opened it")
+                                : changedBy.isEmpty()
+                                      ? QCoreApplication::translate("Items", "the item was changed since you opened it")
+                                      : QCoreApplication::translate("Items", "changed by %1 since you opened it")
+                                            .arg(changedBy)),
+      FChangedBy(changedBy), FRemoved(removed)
+{
+}
+
+void WriteItem(const QString &path, const TItemWrite &write, const QString &loginName, const QDateTime &now)
+{
+    const QString &id = write.Section.ID();
+    if (!IsItemEntry(id))
+        throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
+    TFileLock lock(path);
+    TBigIniFile ini(path);
+    if (const QString why = WhyNotADocument(ini); !why.isEmpty())
+        throw ENotADocument(path, why);
+
+    if (write.Expected && !write.Overwrite) {
+        const TSectionSnapshot now_ = SnapshotOfSection(ini, id);
+        if (!(now_ == *write.Expected))
+            throw EItemConflict(path, now_.ModifiedBy, !now_.Existed);
+    }
+
+    ini.EraseSection(id);
+    for (const auto &[key, value] : write.Section.Values())
+        ini.WriteString(id, key, SingleLine(value));
+    if (write.Row) {
+        for (const auto &[key, value] : RowHeldValues(*write.Row))
+            if (!write.Section.HasKey(key))
+                ini.WriteString(id, key, value);
+    }
+    if (write.AddToContent) {
+        QStringList content;
+        ReadNumberedList(ini, Doc::Content, content);
+        bool listed = false;
+        for (const QString &entry : std::as_const(content))
+            if (entry.compare(id, Qt::CaseInsensitive) == 0) {
+                listed = true;
+                break;
+            }
+        if (!listed) {
+            content << id;
+            WriteNumberedList(ini, Doc::Content, content);
+        }
+    }
+    ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
+    ini.WriteString(Doc::Properties, Doc::ModifiedBy, SingleLine(loginName));
+    ini.UpdateFile();
+}

@@ -1,0 +1,105 @@
+// Writing one item: every add and edit of every kind, from the editor, the
+// tray or the command line, is one transaction on the document file.
+//
+// Under the document's lock one engine reads the file, the item's section
+// is erased and written again key by key in the order its kind gives, the
+// "Content" entry (for an add) and the document's "Properties" stamp go into
+// the same engine, and the file is written once. Whatever fails, the file
+// stays as it was, and the caller changes its rows only after success.
+#pragma once
+
+#include "uBigIni.h"
+#include "uDocumentRows.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// Where an item is written from: each kind keeps one key table and the
+// order of its keys may differ by path.
+enum class TWritePath { EditorAdd, EditorEdit, TrayAdd };
+
+// The keys of one item section in the order they are written. Values are
+// written as single lines; multi-line text goes in as a line list.
+class TItemSection
+{
+public:
+    explicit TItemSection(const QString &id = QString()) : FID(id) {}
+
+    const QString &ID() const { return FID; }
+    void SetID(const QString &id) { FID = id; }
+
+    void Set(const QString &key, const QString &value) { FValues.append({key, value}); }
+    void SetInt(const QString &key, qint64 value) { Set(key, QString::number(value)); }
+    // name + "Count", then name + "Line" + i for every line (i from 0).
+    void SetLines(const QString &name, const QStringList &lines);
+
+    const QList<std::pair<QString, QString>> &Values() const { return FValues; }
+    bool HasKey(const QString &key) const;
+    // The value last set for key; a null string when it is not set.
+    QString ValueOf(const QString &key) const;
+
+private:
+    QString FID;
+    QList<std::pair<QString, QString>> FValues;
+};
+
+// What an item's section held when its dialog was filled: a later write
+// compares it with what the file holds then.
+struct TSectionSnapshot
+{
+    bool Existed = false;
+    QByteArray Digest;   // of the section's lines
+    QString ModifiedBy;  // the section's "ModifiedBy"
+
+    bool operator==(const TSectionSnapshot &other) const
+    {
+        return Existed == other.Existed && Digest == other.Digest;
+    }
+};
+
+TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id);
+// Reads the file afresh (no lock: a dialog is being filled).
+TSectionSnapshot SnapshotOfSection(const QString &path, const QString &id);
+
+// Someone else changed or removed the item since its dialog was filled.
+class EItemConflict : public EInOutError
+{
+public:
+    EItemConflict(const QString &path, const QString &changedBy, bool removed);
+    const QString &ChangedBy() const { return FChangedBy; }
+    bool Removed() const { return FRemoved; }
+
+private:
+    QString FChangedBy;
+    bool FRemoved;
+};
+
+struct TItemWrite
+{
+    TItemSection Section;
+    // Append the id to "Content" (every add; an edit leaves the list alone).
+    bool AddToContent = false;
+    // For an edit: what the section held when the dialog was filled. A
+    // section that differs now raises EItemConflict unless Overwrite is set
+    // (the user chose to overwrite).
+    std::optional<TSectionSnapshot> Expected;
+    bool Overwrite = false;
+    // The row the window shows for the item, when there is a window: the
+    // keys the window's save keeps per row ("Complete", "StateIndex", ...)
+    // that the section does not set are written from it, so an edit never
+    // drops them.
+    const TListRow *Row = nullptr;
+};
+
+// The transaction. Throws EInOutError (the reason the user sees),
+// ENotADocument, EFolderNotWritable or EItemConflict; the file is then as
+// it was.
+void WriteItem(const QString &path, const TItemWrite &write, const QString &loginName, const QDateTime &now);
+// After a write with a row, SetRowBaseline (uDocumentRows.h) makes the
+// window's baseline for that item what the file now holds.

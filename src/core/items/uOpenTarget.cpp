@@ -1,0 +1,93 @@
+#include "uOpenTarget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("Opening", text);
+}
+
+TOpenPlan Refuse(const QString &why)
+{
+    TOpenPlan plan;
+    plan.Refusal = why;
+    return plan;
+}
+
+} // namespace
+
+TOpenPlan PlanOpenAddress(const QString &text, bool allowFtp)
+{
+    const QString address = text.trimmed();
+    if (address.isEmpty())
+        return Refuse(Tr("There is no address to open."));
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    const bool ftp = allowFtp && (scheme == QLatin1String("ftp") || scheme == QLatin1String("ftps"));
+    if (!url.isValid() || (!web && !ftp) || url.host().isEmpty())
+        return Refuse(Tr("\"%1\" is not a web address; only web addresses are opened.").arg(address));
+    TOpenPlan plan;
+    plan.Url = url;
+    return plan;
+}
+
+TOpenPlan PlanOpenMail(const QString &text)
+{
+    QString address = text.trimmed();
+    if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        address = address.mid(7);
+    const qsizetype at = address.indexOf(QLatin1Char('@'));
+    bool valid = at > 0 && at == address.lastIndexOf(QLatin1Char('@')) && at < address.size() - 1;
+    for (const QChar c : std::as_const(address))
+        if (c.unicode() <= 32 || c.unicode() == 0x7F || QStringLiteral("?&,;<>\"()[]\\%").contains(c))
+            valid = false;
+    if (valid) {
+        const QString host = address.mid(at + 1);
+        valid = !host.startsWith(QLatin1Char('.')) && !host.endsWith(QLatin1Char('.'));
+    }
+    if (!valid)
+        return Refuse(Tr("\"%1\" is not one e-mail address.").arg(text.trimmed()));
+    TOpenPlan plan;
+    plan.Url = QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
+    return plan;
+}
+
+bool IsProgramOrScript(const QString &path)
+{
+    static const QSet<QString> suffixes = {
+        "exe", "com", "bat", "cmd", "msi", "scr", "pif", "ps1", "vbs", "vbe", "js", "jse", "wsf", "wsh", "hta",
+        "jar", "sh", "bash", "zsh", "csh", "ksh", "fish", "py", "pyw", "pl", "rb", "php", "lua", "tcl",
+        "run", "bin", "appimage", "desktop", "command", "app", "apk", "deb", "rpm", "lnk", "reg", "scpt"};
+    const QFileInfo info(path);
+    if (info.isFile() && info.isExecutable())
+        return true;
+    return suffixes.contains(info.suffix().toLower());
+}
+
+TOpenPlan PlanOpenFile(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return Refuse(Tr("There is no file to open."));
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
+    if (!info.exists())
+        return Refuse(Tr("The file does not exist:\n%1").arg(shown));
+    if (info.isDir())
+        return Refuse(Tr("This is a folder, not a file:\n%1").arg(shown));
+    TOpenPlan plan;
+    plan.Url = QUrl::fromLocalFile(info.absoluteFilePath());
+    if (IsProgramOrScript(path)) {
+        plan.Warning = true;
+        plan.Question = Tr("This file is a program or a script; opening it may run it:\n%1\n\nOpen it anyway?")
+                            .arg(shown);
+    } else {
+        plan.Question = Tr("Open this file?\n%1").arg(shown);
+    }
+    return plan;
+}

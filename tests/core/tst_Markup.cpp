@@ -1,0 +1,239 @@
+// Pages, links, pictures and what opening an address or a file means.
+#include "uBigIni.h"
+#include "uMarkup.h"
+#include "uOpenTarget.h"
+#include "uTestHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMarkup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+
+private slots:
+    void pagesAreBuiltAsShownAndTitlesEscaped();
+    void linkClicks_data();
+    void linkClicks();
+    void pictureFiles_data();
+    void pictureFiles();
+    void linkIndexNamesTheNotesLinkingToAnItem();
+    void itemPage();
+    void openAddress_data();
+    void openAddress();
+    void openMail_data();
+    void openMail();
+    void openFile();
+};
+
+void TestMarkup::pagesAreBuiltAsShownAndTitlesEscaped()
+{
+    const QStringList lines = {QStringLiteral("<SCENE>here</SCENE>"), QStringLiteral("x < y")};
+    QCOMPARE(PreviewPage(QStringLiteral("A <b>&</b>"), lines),
+             QStringLiteral("<HTML><HEAD><TITLE>A &lt;b&gt;&amp;&lt;/b&gt;</TITLE></HEAD><BODY>\r\n"
+                            "<H1 align=\"center\">A &lt;b&gt;&amp;&lt;/b&gt;</h1>\r\n\r\n"
+                            "<SCENE>here</SCENE>\r\nx < y\r\n</BODY></HTML>"));
+    QCOMPARE(BrowserPage(QStringLiteral("T"), lines, false),
+             QStringLiteral("<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>\r\n"
+                            "<center><H1 align=\"center\">T</h1></center>\r\n<p>&nbsp;</p>\r\n"
+                            "<SCENE>here</SCENE>\r\nx < y\r\n</BODY></HTML>"));
+    // A plain-text body (a journal entry) shows its text, not markup.
+    QVERIFY(BrowserPage(QStringLiteral("T"), lines, true)
+                .contains(QStringLiteral("&lt;SCENE&gt;here&lt;/SCENE&gt;<br>\r\nx &lt; y<br>")));
+    QCOMPARE(LinkMarkup(QStringLiteral("{X}"), QStringLiteral("see")), QStringLiteral("<A href=\"{X}\">see</A>"));
+    QCOMPARE(LinkTargetMessage(QStringLiteral("{X}")), QStringLiteral("This will link to:\n\r{X}"));
+}
+
+void TestMarkup::linkClicks_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<int>("inPreview");
+    QTest::addColumn<int>("inBrowser");
+    QTest::addColumn<QString>("target");
+    using L = TLinkClick;
+    const QString id = QStringLiteral("{0A0B0C0D-1111-2222-3333-444455556666}");
+    QTest::newRow("Create Link's id") << id << int(L::ShowTarget) << int(L::Navigate) << id;
+    QTest::newRow("action://note/") << QStringLiteral("action://NOTE/") + id << int(L::ShowTarget) << int(L::Navigate)
+                                    << id;
+    QTest::newRow("http") << QStringLiteral("http://example.org/a") << int(L::OpenAddress) << int(L::OpenAddress)
+                          << QStringLiteral("http://example.org/a");
+    QTest::newRow("HTTPS upper case") << QStringLiteral("HTTPS://example.org") << int(L::OpenAddress)
+                                      << int(L::OpenAddress) << QStringLiteral("HTTPS://example.org");
+    QTest::newRow("ftp") << QStringLiteral("ftp://h/f") << int(L::OpenAddress) << int(L::OpenAddress)
+                         << QStringLiteral("ftp://h/f");
+    QTest::newRow("mailto does nothing") << QStringLiteral("mailto:a@b.c") << int(L::Nothing) << int(L::Nothing)
+                                         << QString();
+    QTest::newRow("file does nothing") << QStringLiteral("file:///etc/passwd") << int(L::Nothing) << int(L::Nothing)
+                                       << QString();
+    QTest::newRow("javascript does nothing") << QStringLiteral("javascript:alert(1)") << int(L::Nothing)
+                                             << int(L::Nothing) << QString();
+}
+
+void TestMarkup::linkClicks()
+{
+    QFETCH(QString, href);
+    QFETCH(int, inPreview);
+    QFETCH(int, inBrowser);
+    QFETCH(QString, target);
+    QCOMPARE(int(ClassifyLinkClick(href, false).Kind), inPreview);
+    const TLinkClick browser = ClassifyLinkClick(href, true);
+    QCOMPARE(int(browser.Kind), inBrowser);
+    QCOMPARE(browser.Target, target);
+}
+
+void TestMarkup::pictureFiles_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("beside the document") << QStringLiteral("a.png") << true;
+    QTest::newRow("in a subfolder") << QStringLiteral("pics/b.png") << true;
+    QTest::newRow("subfolder with a backslash") << QStringLiteral("pics\\b.png") << true;
+    QTest::newRow("climbing out") << QStringLiteral("../outside.png") << false;
+    QTest::newRow("climbing out and back") << QStringLiteral("pics/../../doc/a.png") << true;
+    QTest::newRow("absolute path") << QStringLiteral("/etc/hostname") << false;
+    QTest::newRow("file address") << QStringLiteral("file:///etc/hostname") << false;
+    QTest::newRow("web address") << QStringLiteral("http://example.org/a.png") << false;
+    QTest::newRow("a folder") << QStringLiteral("pics") << false;
+    QTest::newRow("missing") << QStringLiteral("none.png") << false;
+    QTest::newRow("too large") << QStringLiteral("huge.png") << false;
+    QTest::newRow("a link leading out") << QStringLiteral("link.png") << false;
+}
+
+void TestMarkup::pictureFiles()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, found);
+    const QString doc = FDir.filePath(QStringLiteral("doc"));
+    QDir().mkpath(doc + QStringLiteral("/pics"));
+    WriteFileBytes(doc + QStringLiteral("/a.png"), "png");
+    WriteFileBytes(doc + QStringLiteral("/pics/b.png"), "png");
+    WriteFileBytes(FDir.filePath(QStringLiteral("outside.png")), "png");
+    WriteFileBytes(doc + QStringLiteral("/huge.png"), QByteArray(2048, 'x'));
+    QFile::link(FDir.filePath(QStringLiteral("outside.png")), doc + QStringLiteral("/link.png"));
+    const QString file = PictureFile(doc, source, 1024);
+    QCOMPARE(!file.isEmpty(), found);
+    if (found)
+        QVERIFY(file.startsWith(QFileInfo(doc).canonicalFilePath() + QLatin1Char('/')));
+}
+
+void TestMarkup::linkIndexNamesTheNotesLinkingToAnItem()
+{
+    const QString p = FDir.filePath(QStringLiteral("links.Orlimo"));
+    WriteFileBytes(p, "[Content]\r\nCount=4\r\n1={A}\r\n2={B}\r\n3={C}\r\n4={D}\r\n"
+                      "[{A}]\r\nType=Note\r\nContentCount=2\r\nContentLine0=see <A href=\"{c}\">c</A> and "
+                      "<a HREF='{B}'>b</a>\r\nContentLine1=<A href=\"{C}\">again</A>\r\n"
+                      "[{B}]\r\nType=Idea\r\nContentCount=1\r\nContentLine0=<A href=\"action://note/{C}\">c</A> "
+                      "<A href=\"http://x.org\">web</A>\r\n"
+                      "[{C}]\r\nType=Note\r\n"
+                      "[{D}]\r\nType=Task\r\nContentCount=1\r\nContentLine0=<A href=\"{C}\">tasks do not count</A>\r\n");
+    TBigIniFile ini(p);
+    TLinkIndex index;
+    index.Build(ini);
+    QCOMPARE(index.LinksTo(QStringLiteral("{C}")), QStringList({QStringLiteral("{A}"), QStringLiteral("{B}")}));
+    QCOMPARE(index.LinksTo(QStringLiteral("{b}")), QStringList({QStringLiteral("{A}")}));
+    QVERIFY(index.LinksTo(QStringLiteral("{A}")).isEmpty());
+    QCOMPARE(index.SourceCount(), 2);
+}
+
+void TestMarkup::itemPage()
+{
+    const QString p = FDir.filePath(QStringLiteral("page.Orlimo"));
+    WriteFileBytes(p, "[Content]\r\nCount=1\r\n1={Abc}\r\n[{Abc}]\r\nTitle=Hello\r\nType=Journal\r\n"
+                      "ContentCount=1\r\nContentLine0=text\r\n[{Gone}]\r\nTitle=Trashed\r\n");
+    TBigIniFile ini(p);
+    const TItemPage page = ReadItemPage(ini, QStringLiteral("{ABC}"));
+    QVERIFY(page.Listed);
+    QCOMPARE(page.ID, QStringLiteral("{Abc}"));
+    QCOMPARE(page.Title, QStringLiteral("Hello"));
+    QCOMPARE(page.Type, QStringLiteral("Journal"));
+    QCOMPARE(page.Lines, QStringList({QStringLiteral("text")}));
+    // A section that is not in "Content" (trashed) is not shown.
+    QVERIFY(!ReadItemPage(ini, QStringLiteral("{Gone}")).Listed);
+}
+
+void TestMarkup::openAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("allowFtp");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("http") << QStringLiteral(" http://example.org/a?b=1 ") << false
+                          << QStringLiteral("http://example.org/a?b=1");
+    QTest::newRow("https") << QStringLiteral("https://example.org") << false << QStringLiteral("https://example.org");
+    QTest::newRow("only the scheme") << QStringLiteral("http://") << false << QString();
+    QTest::newRow("ftp where named") << QStringLiteral("ftp://h/f") << true << QStringLiteral("ftp://h/f");
+    QTest::newRow("ftp elsewhere") << QStringLiteral("ftp://h/f") << false << QString();
+    QTest::newRow("file") << QStringLiteral("file:///bin/sh") << true << QString();
+    QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << true << QString();
+    QTest::newRow("no scheme") << QStringLiteral("www.example.org") << false << QString();
+    QTest::newRow("a command") << QStringLiteral("http://x.org; rm -rf ~") << false << QString();
+    QTest::newRow("text around") << QStringLiteral("see http://x.org") << false << QString();
+}
+
+void TestMarkup::openAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, allowFtp);
+    QFETCH(QString, opened);
+    const TOpenPlan plan = PlanOpenAddress(text, allowFtp);
+    QCOMPARE(plan.Url.toString(), opened);
+    QCOMPARE(plan.Refused(), opened.isEmpty());
+    QCOMPARE(plan.Refusal.isEmpty(), !opened.isEmpty());
+    QVERIFY(plan.Question.isEmpty());
+}
+
+void TestMarkup::openMail_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("one address") << QStringLiteral("ann@example.org") << QStringLiteral("mailto:ann@example.org");
+    QTest::newRow("with mailto") << QStringLiteral("mailto:ann@example.org") << QStringLiteral("mailto:ann@example.org");
+    QTest::newRow("plus and dot") << QStringLiteral("a.b+c@x.org") << QStringLiteral("mailto:a.b%2Bc@x.org");
+    QTest::newRow("header added") << QStringLiteral("ann@x.org?bcc=eve@y.org") << QString();
+    QTest::newRow("body added") << QStringLiteral("ann@x.org&body=hi") << QString();
+    QTest::newRow("two addresses") << QStringLiteral("ann@x.org,eve@y.org") << QString();
+    QTest::newRow("a break") << QStringLiteral("ann@x.org\r\nBcc: eve@y.org") << QString();
+    QTest::newRow("no at") << QStringLiteral("ann") << QString();
+    QTest::newRow("two at") << QStringLiteral("a@b@c") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestMarkup::openMail()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, opened);
+    const TOpenPlan plan = PlanOpenMail(text);
+    QCOMPARE(plan.Url.toString(QUrl::FullyEncoded), opened);
+    QCOMPARE(plan.Refused(), opened.isEmpty());
+}
+
+void TestMarkup::openFile()
+{
+    const QString text = FDir.filePath(QStringLiteral("report.pdf"));
+    const QString script = FDir.filePath(QStringLiteral("setup.sh"));
+    const QString program = FDir.filePath(QStringLiteral("tool"));
+    WriteFileBytes(text, "pdf");
+    WriteFileBytes(script, "echo");
+    WriteFileBytes(program, "bin");
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+
+    const TOpenPlan doc = PlanOpenFile(text);
+    QCOMPARE(doc.Url, QUrl::fromLocalFile(text));
+    QVERIFY(doc.Question.contains(text)); // the user sees the full path first
+    QVERIFY(!doc.Warning);
+    for (const QString &runnable : {script, program}) {
+        const TOpenPlan plan = PlanOpenFile(runnable);
+        QVERIFY(plan.Warning);
+        QVERIFY(plan.Question.contains(runnable));
+    }
+    QVERIFY(PlanOpenFile(FDir.filePath(QStringLiteral("missing.txt"))).Refused());
+    QVERIFY(PlanOpenFile(FDir.path()).Refused());
+    QVERIFY(PlanOpenFile(QString()).Refused());
+}
+
+QTEST_GUILESS_MAIN(TestMarkup)
+#include "tst_Markup.moc"
