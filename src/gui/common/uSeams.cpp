@@ -15,6 +15,7 @@ struct TSeamState
     QQueue<QStringList> OpenFileLists;
     QQueue<QString> Inputs;
     QList<TAskedQuestion> Asked;
+    QList<QUrl> Opened;
 };
 
 TSeamState &State()
@@ -81,6 +82,19 @@ const QList<TAskedQuestion> &TUserSeams::Asked()
 void TUserSeams::ClearAsked()
 {
     State().Asked.clear();
+}
+
+const QList<QUrl> &TUserSeams::Opened()
+{
+    return State().Opened;
+}
+
+bool TUserSeams::RecordOpen(const QUrl &url)
+{
+    if (!State().Installed)
+        return false;
+    State().Opened.append(url);
+    return true;
 }
 
 bool TUserSeams::RecordMessage(const QString &title, const QString &text)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QWidget;
 
@@ -61,6 +62,11 @@ public:
     static bool AnswerSaveFile(const QString &caption, const QString &folder, QString &path);
     static bool AnswerOpenFiles(const QString &caption, const QString &folder, QStringList &paths);
     static bool AnswerInput(const QString &caption, const QString &prompt, const QString &def, QString &text);
+
+    // Addresses, mail links and files handed to the system while installed
+    // (recorded instead of opened).
+    static const QList<QUrl> &Opened();
+    static bool RecordOpen(const QUrl &url);
 };
 
 // The open-file dialog for documents ("Orlimo Documents (*.Orlimo)"): an

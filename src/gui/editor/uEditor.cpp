@@ -9,6 +9,7 @@
 #include "uConfig.h"
 #include "uContentsModel.h"
 #include "uContentsTree.h"
+#include "uDLGDisplayNote.h"
 #include "uDLGProperties.h"
 #include "uDLGSettings.h"
 #include "uDLGStyle.h"
@@ -65,6 +66,9 @@ TfrmEditor::TfrmEditor(QWidget *parent)
     SetupMenus();
     SetupRibbon();
     ConnectCommands();
+    // A document's start note shows once the load has finished.
+    connect(this, &TfrmEditor::DisplayNoteRequested, this,
+            [this](const QString &id) { ShowNoteBrowser(this, FFileName, id); }, Qt::QueuedConnection);
 
     // Centred on the screen at its design size.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -786,6 +790,18 @@ void TfrmEditor::tmrUpdateTimer()
     const bool noteOrIdea = row >= 0 && (FContents->Row(row).Caption == QLatin1String("Note")
                                          || FContents->Row(row).Caption == QLatin1String("Idea"));
     Action(QStringLiteral("actContentViewNote"))->setEnabled(noteOrIdea);
+}
+
+void TfrmEditor::actContentViewNoteExecute()
+{
+    // The contents list only, as the command's state says.
+    const int row = SelectedRowOf(ui->lvContents);
+    if (FFileName.isEmpty() || row < 0)
+        return;
+    const TListRow &picked = FContents->Row(row);
+    if (picked.Caption != QLatin1String("Note") && picked.Caption != QLatin1String("Idea"))
+        return;
+    ShowNoteBrowser(this, FFileName, picked.ID());
 }
 
 void TfrmEditor::actSettingsViewFilterExecute()

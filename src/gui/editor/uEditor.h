@@ -104,6 +104,7 @@ public slots:
     void actContentClearStyleExecute();
     void actFlag0Execute();
     void actContentViewTrashExecute();
+    void actContentViewNoteExecute();
     // Recent files and favourites.
     void popMRUPopup();
     void popFavPopup();

@@ -31,6 +31,7 @@ constexpr THandler HandlerTable[] = {
     {"actContentSetStyle", &TfrmEditor::actContentSetStyleExecute},
     {"actContentClearStyle", &TfrmEditor::actContentClearStyleExecute},
     {"actContentViewTrash", &TfrmEditor::actContentViewTrashExecute},
+    {"actContentViewNote", &TfrmEditor::actContentViewNoteExecute},
     {"actFavAdd", &TfrmEditor::actFavAddExecute},
     {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
     {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},

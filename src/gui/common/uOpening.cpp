@@ -1,0 +1,41 @@
+#include "uOpening.h"
+
+#include "uAsk.h"
+#include "uSeams.h"
+#include "uWarning.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+bool OpenPlanned(const TOpenPlan &plan)
+{
+    const QString caption = QStringLiteral("Orlimo");
+    if (plan.Refused()) {
+        ShowMessageBox(caption, plan.Refusal);
+        return false;
+    }
+    if (!plan.Question.isEmpty() && AskYesNo(plan.Question, {caption, plan.Warning}) != mrYes)
+        return false;
+    if (TUserSeams::RecordOpen(plan.Url))
+        return true;
+    if (QDesktopServices::openUrl(plan.Url))
+        return true;
+    ShowMessageBox(caption, QCoreApplication::translate("Opening", "The system could not open:\n%1")
+                                .arg(plan.Url.toDisplayString()));
+    return false;
+}
+
+bool OpenAddress(const QString &text, bool allowFtp)
+{
+    return OpenPlanned(PlanOpenAddress(text, allowFtp));
+}
+
+bool OpenMail(const QString &address)
+{
+    return OpenPlanned(PlanOpenMail(address));
+}
+
+bool OpenFile(const QString &path)
+{
+    return OpenPlanned(PlanOpenFile(path));
+}

@@ -1,0 +1,31 @@
+// The viewer of the preview and the note browser: shows a page built from
+// an item, follows no link by itself (the owner decides, see
+// ClassifyLinkClick), and loads only pictures, from files inside its base
+// folder (PictureFile), never from the network.
+#pragma once
+
+#include <QTextBrowser>
+
+class TPageViewer : public QTextBrowser
+{
+    Q_OBJECT
+
+public:
+    explicit TPageViewer(QWidget *parent = nullptr);
+
+    // The folder picture sources are relative to; empty: no pictures.
+    void SetBaseFolder(const QString &folder) { FBaseFolder = folder; }
+    const QString &BaseFolder() const { return FBaseFolder; }
+    // Shows the page; the viewer's previous page is replaced.
+    void ShowPage(const QString &html);
+
+    QVariant loadResource(int type, const QUrl &name) override;
+
+protected:
+    // Arrow keys scroll the page while the viewer has the focus, even where
+    // the window binds them to Back and Next.
+    bool event(QEvent *event) override;
+
+private:
+    QString FBaseFolder;
+};
