@@ -1,0 +1,117 @@
+#include "uDLGScrap.h"
+#include "ui_uDLGScrap.h"
+
+#include "uConfig.h"
+#include "uSeams.h"
+#include "uShellState.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+std::function<bool(TfrmDLGScrap &)> &ScrapHook()
+{
+    static std::function<bool(TfrmDLGScrap &)> hook;
+    return hook;
+}
+} // namespace
+
+void SetScrapDialogHook(std::function<bool(TfrmDLGScrap &)> hook)
+{
+    ScrapHook() = std::move(hook);
+}
+
+TfrmDLGScrap::TfrmDLGScrap(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGScrap)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui->memScrap->installEventFilter(this);
+    connect(ui->btnsOKCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->btnsOKCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->cboSubject, &TDropDownComboBox::DropDown, this, &TfrmDLGScrap::cboSubjectDropDown);
+    // No more than the limit: what goes beyond (typed or pasted) is cut.
+    connect(ui->memScrap, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = ui->memScrap->toPlainText();
+        if (text.size() <= MaxTextLength)
+            return;
+        QTextCursor cursor = ui->memScrap->textCursor();
+        const int at = std::min(cursor.position(), MaxTextLength);
+        QSignalBlocker block(ui->memScrap);
+        ui->memScrap->setPlainText(text.left(MaxTextLength));
+        cursor = ui->memScrap->textCursor();
+        cursor.setPosition(at);
+        ui->memScrap->setTextCursor(cursor);
+    });
+    cboSubjectDropDown();
+}
+
+TfrmDLGScrap::~TfrmDLGScrap() = default;
+
+void TfrmDLGScrap::SetThought(bool thought)
+{
+    ui->lblScrap->setText(thought ? tr("Thought : ") : tr("Scrap : "));
+}
+
+void TfrmDLGScrap::SetScrap(const TScrap &scrap)
+{
+    ui->txtTitle->setText(scrap.Title);
+    ui->txtAuthor->setText(scrap.Author);
+    ui->cboSubject->setCurrentText(scrap.Subject);
+    ui->memScrap->setPlainText(scrap.Text);
+}
+
+TScrap TfrmDLGScrap::Scrap() const
+{
+    return {ui->txtTitle->text(), ui->txtAuthor->text(), ui->cboSubject->currentText(), ui->memScrap->toPlainText()};
+}
+
+void TfrmDLGScrap::cboSubjectDropDown()
+{
+    const QString typed = ui->cboSubject->currentText();
+    ui->cboSubject->clear();
+    try {
+        ui->cboSubject->addItems(ReadConfigList(Shell().ConfigPath, Cfg::SubjectHistory));
+    } catch (const std::exception &) {
+        // No history to offer; the field still takes text.
+    }
+    ui->cboSubject->setCurrentText(typed);
+}
+
+void TfrmDLGScrap::FormClose()
+{
+    try {
+        AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, ui->cboSubject->currentText());
+    } catch (const std::exception &) {
+        // The history is a convenience; the scrap is kept all the same.
+    }
+}
+
+bool TfrmDLGScrap::Run()
+{
+    bool ok = false;
+    if (TUserSeams::Installed())
+        ok = ScrapHook() && ScrapHook()(*this);
+    else
+        ok = exec() == QDialog::Accepted;
+    FormClose();
+    return ok;
+}
+
+bool TfrmDLGScrap::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter confirms the dialog instead of breaking the line.
+    if (watched == ui->memScrap && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmDLGScrap::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->txtTitle->setFocus();
+}

@@ -1,0 +1,208 @@
+#include "uScrapList.h"
+
+#include "uAsk.h"
+#include "uClock.h"
+#include "uDLGScrap.h"
+#include "uIcons.h"
+#include "uShellState.h"
+#include "uTextRoutines.h"
+#include "uValueText.h"
+#include "uWarning.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *Button(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+TScrapList::TScrapList(QWidget *parent) : QWidget(parent)
+{
+    btnAddScrap = Button(this, QStringLiteral("btnAddScrap"), tr("Add"), QStyle::SP_FileIcon);
+    btnEditScrap = Button(this, QStringLiteral("btnEditScrap"), tr("Edit"), QStyle::SP_FileDialogDetailedView);
+    btnDeleteScrap = Button(this, QStringLiteral("btnDeleteScrap"), tr("Delete"), QStyle::SP_TrashIcon);
+    btnBrainStorm = Button(this, QStringLiteral("btnBrainStorm"), tr("Brain Storm"), QStyle::SP_BrowserReload);
+    btnBrainStorm->setVisible(false);
+
+    lvScrap = new QTreeWidget(this);
+    lvScrap->setObjectName(QStringLiteral("lvScrap"));
+    lvScrap->setRootIsDecorated(false);
+    lvScrap->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvScrap->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvScrap->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvScrap->setSortingEnabled(false);
+    lvScrap->setAllColumnsShowFocus(true);
+    lvScrap->setAlternatingRowColors(true);
+    lvScrap->setHeaderLabels({tr("Title"), tr("Author"), tr("Subject"), tr("Scrap")});
+    lvScrap->header()->setStretchLastSection(true);
+    lvScrap->setColumnWidth(0, 200);
+    lvScrap->setColumnWidth(1, 110);
+    lvScrap->setColumnWidth(2, 110);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(btnAddScrap);
+    bar->addWidget(btnEditScrap);
+    bar->addWidget(btnDeleteScrap);
+    bar->addWidget(btnBrainStorm);
+    bar->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(lvScrap, 1);
+
+    connect(btnAddScrap, &QToolButton::clicked, this, &TScrapList::btnAddScrapClick);
+    connect(btnEditScrap, &QToolButton::clicked, this, &TScrapList::btnEditScrapClick);
+    connect(btnDeleteScrap, &QToolButton::clicked, this, &TScrapList::btnDeleteScrapClick);
+    connect(btnBrainStorm, &QToolButton::clicked, this, &TScrapList::btnBrainStormClick);
+    connect(lvScrap, &QTreeWidget::itemDoubleClicked, this, [this] { btnEditScrapClick(); });
+}
+
+void TScrapList::SetThoughts(bool thoughts)
+{
+    FThoughts = thoughts;
+    lvScrap->headerItem()->setText(3, thoughts ? tr("Thought") : tr("Scrap"));
+    btnBrainStorm->setVisible(thoughts);
+}
+
+void TScrapList::SetOwnerFields(std::function<QString()> title, std::function<QString()> subject)
+{
+    FOwnerTitle = std::move(title);
+    FOwnerSubject = std::move(subject);
+}
+
+void TScrapList::SetRow(QTreeWidgetItem *item, const TScrap &scrap)
+{
+    item->setText(0, scrap.Title);
+    item->setText(1, scrap.Author);
+    item->setText(2, scrap.Subject);
+    item->setText(3, scrap.Text);
+    item->setToolTip(3, scrap.Text);
+}
+
+void TScrapList::AddRow(const TScrap &scrap)
+{
+    auto *item = new QTreeWidgetItem(lvScrap);
+    item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+    SetRow(item, scrap);
+}
+
+void TScrapList::SetScraps(const QList<TScrap> &scraps)
+{
+    lvScrap->clear();
+    for (const TScrap &scrap : scraps)
+        AddRow(scrap);
+    FChanged = false;
+}
+
+QList<TScrap> TScrapList::Scraps() const
+{
+    QList<TScrap> scraps;
+    for (int i = 0; i < lvScrap->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = lvScrap->topLevelItem(i);
+        scraps.append({item->text(0), item->text(1), item->text(2), item->text(3)});
+    }
+    return scraps;
+}
+
+int TScrapList::Count() const
+{
+    return lvScrap->topLevelItemCount();
+}
+
+TScrap TScrapList::NewScrap() const
+{
+    const QString owner = FOwnerTitle ? FOwnerTitle() : QString();
+    TScrap scrap;
+    scrap.Title = FThoughts ? NewThoughtTitle(owner, Count()) : NewScrapTitle(owner, DateTimeToText(Now()));
+    scrap.Author = Shell().DefaultAuthor;
+    scrap.Subject = FOwnerSubject ? FOwnerSubject() : QString();
+    return scrap;
+}
+
+void TScrapList::btnAddScrapClick()
+{
+    TfrmDLGScrap dialog(this);
+    if (FThoughts) {
+        dialog.setWindowTitle(tr("Orlimo :: Thought"));
+        dialog.SetThought(true);
+    }
+    dialog.SetScrap(NewScrap());
+    if (!dialog.Run())
+        return;
+    AddRow(dialog.Scrap());
+    FChanged = true;
+}
+
+void TScrapList::btnEditScrapClick()
+{
+    const QList<QTreeWidgetItem *> selected = lvScrap->selectedItems();
+    if (selected.isEmpty())
+        return;
+    // The first selected row in list order.
+    QTreeWidgetItem *item = selected.first();
+    for (QTreeWidgetItem *other : selected)
+        if (lvScrap->indexOfTopLevelItem(other) < lvScrap->indexOfTopLevelItem(item))
+            item = other;
+    TfrmDLGScrap dialog(this);
+    if (FThoughts) {
+        dialog.setWindowTitle(tr("Orlimo :: Idea :: Thought"));
+        dialog.SetThought(true);
+    }
+    dialog.SetScrap({item->text(0), item->text(1), item->text(2), item->text(3)});
+    if (!dialog.Run())
+        return;
+    SetRow(item, dialog.Scrap());
+    FChanged = true;
+}
+
+void TScrapList::btnDeleteScrapClick()
+{
+    if (AskYesNo(tr("Are you sure?")) == mrNo)
+        return;
+    QList<int> rows;
+    for (QTreeWidgetItem *item : lvScrap->selectedItems())
+        rows << lvScrap->indexOfTopLevelItem(item);
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (const int row : std::as_const(rows))
+        delete lvScrap->takeTopLevelItem(row);
+    if (!rows.isEmpty())
+        FChanged = true;
+}
+
+int TScrapList::btnBrainStormClick()
+{
+    if (AskYesNo(tr("The Thought dialog will now show until you press \"Cancel\" to stop the brain storm!\n\r"
+                    "Do you wish to proceed?"))
+        == mrNo)
+        return 0;
+    int added = 0;
+    for (;;) {
+        TfrmDLGScrap dialog(this);
+        dialog.setWindowTitle(tr("Orlimo :: Idea :: Thought"));
+        dialog.SetThought(true);
+        dialog.SetScrap(NewScrap());
+        if (!dialog.Run())
+            break;
+        AddRow(dialog.Scrap());
+        FChanged = true;
+        ++added;
+    }
+    ShowMessageBox(QStringLiteral("Orlimo"), FormatThousands(added) + tr(" - Thoughts Added!"));
+    return added;
+}
