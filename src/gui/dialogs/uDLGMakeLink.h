@@ -1,0 +1,43 @@
+// Create Link's choice of a target: the titles of the document's notes and
+// ideas, with their ids in a hidden parallel list.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TfrmDLGLink;
+}
+
+class TfrmDLGLink : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDLGLink(QWidget *parent = nullptr);
+    ~TfrmDLGLink() override;
+
+    void Clear();
+    void AddTarget(const QString &id, const QString &title);
+    // Shows only the titles holding the text (ignoring case); the choice
+    // is kept when it still shows.
+    void SetFilter(const QString &text);
+    // The id of the chosen title; empty while none is chosen.
+    QString ChosenID() const;
+    // Chooses the entry at position i of the list as shown.
+    void Choose(int i);
+    int ShownCount() const;
+
+private:
+    void cboDisplayNoteChange();
+
+    std::unique_ptr<Ui::TfrmDLGLink> ui;
+    QStringList FIDs;
+    QStringList FTitles;
+};
+
+// Under the test seam the hook answers the dialog (true: OK).
+void SetLinkDialogHook(std::function<bool(TfrmDLGLink &)> hook);
+bool RunLinkDialog(TfrmDLGLink &dialog);
