@@ -3,6 +3,7 @@
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
 #include "uDocumentRows.h"
+#include "uItemRow.h"
 #include "uItemWrite.h"
 #include "uScraps.h"
 #include "uTestHelpers.h"
@@ -73,6 +74,7 @@ private slots:
     void scrapCountIsBounded_data();
     void scrapCountIsBounded();
     void scrapAndThoughtTitles();
+    void rowOfAnItem();
 };
 
 void TestItemWrite::addWritesSectionContentAndPropertiesInOneWrite()
@@ -337,6 +339,29 @@ void TestItemWrite::scrapAndThoughtTitles()
     QCOMPARE(NewThoughtTitle(QStringLiteral("Idea"), 0), QStringLiteral("Idea - Thought - 0"));
     QCOMPARE(NewThoughtTitle(QStringLiteral("Idea"), 999), QStringLiteral("Idea - Thought - 999"));
     QCOMPARE(NewThoughtTitle(QStringLiteral("Idea"), 1234), QStringLiteral("Idea - Thought - 1,234"));
+}
+
+void TestItemWrite::rowOfAnItem()
+{
+    TItemRowFields f;
+    f.Caption = QStringLiteral("Note");
+    f.Picture = picNote;
+    f.Title = QStringLiteral("T");
+    f.Priority = QStringLiteral("Medium");
+    f.Tags = QStringLiteral("home, Work");
+    f.Folder = QStringLiteral("  ");
+    f.ID = Note;
+    f.ContentLines = {QStringLiteral("<B>a</B>"), QStringLiteral("b")};
+    const TListRow row = ItemRow(f);
+    QCOMPARE(row.Caption, QStringLiteral("Note"));
+    QCOMPARE(row.ImageIndex, picNote);
+    QCOMPARE(row.StateIndex, stateNoFlag);
+    QVERIFY(!row.Checked);
+    QCOMPARE(row.Cells[rcTags], QStringLiteral("HOME, WORK"));
+    QCOMPARE(row.Cells[rcFolder], QStringLiteral("Default"));
+    QCOMPARE(row.Content(), QStringLiteral("<B>a</B>\nb"));
+    QCOMPARE(row.ID(), Note);
+    QCOMPARE(row.Cells[rcForeColor], QStringLiteral("clWindowText"));
 }
 
 QTEST_GUILESS_MAIN(TestItemWrite)

@@ -224,6 +224,8 @@ void ShowNoteBrowser(QWidget *parent, const QString &path, const QString &id)
             BrowserHook()(browser);
         return;
     }
-    browser.showMaximized();
+    // Maximised, and modal from the first show (a window shown before
+    // exec() would take no modality).
+    browser.setWindowState(Qt::WindowMaximized);
     browser.exec();
 }

@@ -1,0 +1,235 @@
+#include "uItemDialog.h"
+
+#include "uAsk.h"
+#include "uColorButton.h"
+#include "uConfig.h"
+#include "uDLGTagEdit.h"
+#include "uDropDownCombo.h"
+#include "uOpening.h"
+#include "uShellState.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TItemDialog::TItemDialog(QWidget *parent) : QDialog(parent) {}
+
+void TItemDialog::BindCommonFields(QWidget *memo)
+{
+    FTitle = findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+    FAuthor = findChild<QLineEdit *>(QStringLiteral("txtAuthor"));
+    FSummary = findChild<QLineEdit *>(QStringLiteral("txtSummary"));
+    FTags = findChild<QLineEdit *>(QStringLiteral("txtTags"));
+    FURL = findChild<QLineEdit *>(QStringLiteral("txtAssociatedURL"));
+    FEMail = findChild<QLineEdit *>(QStringLiteral("txtAssociatedEMAIL"));
+    FSubject = findChild<QComboBox *>(QStringLiteral("cboSubject"));
+    FFolder = findChild<QComboBox *>(QStringLiteral("cboFolder"));
+    FFore = findChild<TColorButton *>(QStringLiteral("cbFGColor"));
+    FBack = findChild<TColorButton *>(QStringLiteral("cbBGColor"));
+    FCreatedBy = findChild<QLineEdit *>(QStringLiteral("txtCreatedBy"));
+    FCreatedDate = findChild<QLineEdit *>(QStringLiteral("txtCreatedDate"));
+    FModifiedBy = findChild<QLineEdit *>(QStringLiteral("txtModifiedBy"));
+    FModifiedDate = findChild<QLineEdit *>(QStringLiteral("txtModifiedDate"));
+    FMemo = memo;
+    if (auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("btnsOKCancel"))) {
+        FOK = buttons->button(QDialogButtonBox::Ok);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &TItemDialog::reject);
+    }
+
+    for (QLineEdit *admin : {FCreatedBy.data(), FCreatedDate.data(), FModifiedBy.data(), FModifiedDate.data()})
+        if (admin)
+            admin->setReadOnly(true);
+    if (FTitle)
+        connect(FTitle, &QLineEdit::textChanged, this, &TItemDialog::UpdateOK);
+    // Tags are upper case as they are typed.
+    if (FTags)
+        connect(FTags, &QLineEdit::textEdited, this, [this](const QString &text) {
+            const QString upper = text.toUpper();
+            if (upper != text) {
+                const int at = FTags->cursorPosition();
+                FTags->setText(upper);
+                FTags->setCursorPosition(at);
+            }
+        });
+    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("btnTagEditor")); button && FTags)
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            const QString tags = EditTags(this, FTags->text());
+            if (!tags.isNull() && tags != FTags->text()) {
+                FTags->setText(tags.toUpper());
+                MarkEdited();
+            }
+        });
+    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("btnAssocURL")); button && FURL)
+        connect(button, &QAbstractButton::clicked, this, [this] { OpenAddress(FURL->text()); });
+    if (auto *button = findChild<QAbstractButton *>(QStringLiteral("btnAssocEMAIL")); button && FEMail)
+        connect(button, &QAbstractButton::clicked, this, [this] { OpenMail(FEMail->text()); });
+    for (QLineEdit *tabToMemo : {FTags.data(), FURL.data(), FEMail.data()})
+        if (tabToMemo)
+            tabToMemo->installEventFilter(this);
+
+    // The history lists are read when the form is made and again each
+    // time they drop down; the typed text stays.
+    if (FSubject) {
+        FillHistory(FSubject, Cfg::SubjectHistory);
+        if (auto *drop = qobject_cast<TDropDownComboBox *>(FSubject.data()))
+            connect(drop, &TDropDownComboBox::DropDown, this, [this] { FillHistory(FSubject, Cfg::SubjectHistory); });
+    }
+    if (FFolder) {
+        FillHistory(FFolder, Cfg::FolderHistory);
+        if (auto *drop = qobject_cast<TDropDownComboBox *>(FFolder.data()))
+            connect(drop, &TDropDownComboBox::DropDown, this, [this] { FillHistory(FFolder, Cfg::FolderHistory); });
+    }
+
+    for (QWidget *w : {static_cast<QWidget *>(FTitle.data()), static_cast<QWidget *>(FAuthor.data()),
+                       static_cast<QWidget *>(FSummary.data()), static_cast<QWidget *>(FTags.data()),
+                       static_cast<QWidget *>(FURL.data()), static_cast<QWidget *>(FEMail.data()),
+                       static_cast<QWidget *>(FSubject.data()), static_cast<QWidget *>(FFolder.data()),
+                       static_cast<QWidget *>(FFore.data()), static_cast<QWidget *>(FBack.data()), memo})
+        WatchEdits(w);
+    UpdateOK();
+}
+
+void TItemDialog::WatchEdits(QWidget *widget)
+{
+    if (!widget)
+        return;
+    auto edited = [this] {
+        if (!FFilling)
+            MarkEdited();
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        connect(line, &QLineEdit::textEdited, this, edited);
+    else if (auto *box = qobject_cast<QComboBox *>(widget))
+        connect(box, &QComboBox::currentTextChanged, this, edited);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+        connect(memo, &QPlainTextEdit::textChanged, this, edited);
+    else if (auto *color = qobject_cast<TColorButton *>(widget))
+        connect(color, &TColorButton::ColorChanged, this, edited);
+    else
+        for (QPlainTextEdit *inner : widget->findChildren<QPlainTextEdit *>())
+            connect(inner, &QPlainTextEdit::textChanged, this, edited);
+}
+
+void TItemDialog::FillHistory(QComboBox *box, const QString &list)
+{
+    const QString typed = box->currentText();
+    const bool filling = FFilling;
+    FFilling = true;
+    box->clear();
+    try {
+        box->addItems(ReadConfigList(Shell().ConfigPath, list));
+    } catch (const std::exception &) {
+        // No history to offer; the field still takes text.
+    }
+    box->setCurrentText(typed);
+    FFilling = filling;
+}
+
+void TItemDialog::SetCommonFields(const TItemCommonFields &f)
+{
+    FFilling = true;
+    auto set = [](QLineEdit *edit, const QString &text) {
+        if (edit)
+            edit->setText(text);
+    };
+    set(FTitle, f.Title);
+    set(FAuthor, f.Author);
+    set(FSummary, f.Summary);
+    set(FTags, f.Tags.toUpper());
+    set(FURL, f.AssociatedURL);
+    set(FEMail, f.AssociatedEMAIL);
+    set(FCreatedBy, f.CreatedBy);
+    set(FCreatedDate, f.CreatedDate);
+    set(FModifiedBy, f.ModifiedBy);
+    set(FModifiedDate, f.ModifiedDate);
+    if (FSubject)
+        FSubject->setCurrentText(f.Subject);
+    if (FFolder)
+        FFolder->setCurrentText(f.Folder);
+    if (FFore)
+        FFore->SetColor(f.ForeColor);
+    if (FBack)
+        FBack->SetColor(f.BackColor);
+    FFilling = false;
+    FEdited = false;
+    UpdateOK();
+}
+
+TItemCommonFields TItemDialog::CommonFields() const
+{
+    TItemCommonFields f;
+    auto get = [](const QLineEdit *edit) { return edit ? edit->text() : QString(); };
+    f.Title = get(FTitle);
+    f.Author = get(FAuthor);
+    f.Summary = get(FSummary);
+    f.Tags = get(FTags).toUpper();
+    f.AssociatedURL = get(FURL);
+    f.AssociatedEMAIL = get(FEMail);
+    f.CreatedBy = get(FCreatedBy);
+    f.CreatedDate = get(FCreatedDate);
+    f.ModifiedBy = get(FModifiedBy);
+    f.ModifiedDate = get(FModifiedDate);
+    f.Subject = FSubject ? FSubject->currentText() : QString();
+    f.Folder = FFolder ? FFolder->currentText() : QString();
+    if (FFore)
+        f.ForeColor = FFore->Color();
+    if (FBack)
+        f.BackColor = FBack->Color();
+    return f;
+}
+
+void TItemDialog::UpdateOK()
+{
+    if (FOK)
+        FOK->setEnabled(!FTitle || !FTitle->text().trimmed().isEmpty());
+}
+
+void TItemDialog::reject()
+{
+    if (FEdited
+        && AskYesNo(tr("Throw away the changes you typed?"), {QStringLiteral("Orlimo"), true}) != mrYes)
+        return; // the dialog stays open with what was typed
+    QDialog::reject();
+}
+
+void TItemDialog::done(int result)
+{
+    // After OK and after Cancel the subject and folder typed join their
+    // history lists.
+    try {
+        if (FSubject)
+            AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, FSubject->currentText());
+        if (FFolder)
+            AddToHistory(Shell().ConfigPath, Cfg::FolderHistory, FFolder->currentText());
+    } catch (const std::exception &) {
+        // The histories are a convenience; the dialog's result stands.
+    }
+    QDialog::done(result);
+}
+
+bool TItemDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && FMemo
+        && (watched == FTags || watched == FURL || watched == FEMail)) {
+        QWidget *target = FMemo;
+        if (auto *inner = FMemo->findChild<QPlainTextEdit *>())
+            target = inner;
+        target->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TItemDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The title has the focus unless the caller gave it to another field.
+    if (FTitle && !focusWidget())
+        FTitle->setFocus();
+}

@@ -1,0 +1,76 @@
+// What the item editors (note, idea, list, journal, task, project) share:
+// the General page's fields with their history lists, the tag editor, the
+// associated address and e-mail with their buttons, the Style and Admin
+// pages, OK only while the title is not blank, the focus on the title, and
+// a question before typed changes are thrown away.
+//
+// A kind's form derives from TItemDialog, builds its .ui, then calls
+// BindCommonFields(): the controls are found by their design names, and
+// those a kind does not have are left out.
+#pragma once
+
+#include "uColor.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TColorButton;
+
+// The fields every kind shows, as text.
+struct TItemCommonFields
+{
+    QString Title, Author, Subject, Summary, Tags, Folder;
+    QString AssociatedURL, AssociatedEMAIL;
+    TColor ForeColor = clWindowText;
+    TColor BackColor = clWindow;
+    QString CreatedBy, CreatedDate, ModifiedBy, ModifiedDate;
+};
+
+class TItemDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TItemDialog(QWidget *parent = nullptr);
+
+    void SetCommonFields(const TItemCommonFields &fields);
+    TItemCommonFields CommonFields() const;
+
+    // True once the user changed a field since the dialog was filled.
+    bool Edited() const { return FEdited; }
+    // Marks the dialog unchanged (after filling it).
+    void ClearEdited() { FEdited = false; }
+
+    // Asks before typed changes are thrown away (Cancel, Escape, closing).
+    void reject() override;
+
+protected:
+    // Finds the common controls among the form's children and wires them.
+    // memo: where Tab from the tags, address and e-mail fields goes.
+    void BindCommonFields(QWidget *memo);
+    // Every edit of a field the kind adds should call this.
+    void MarkEdited() { FEdited = true; }
+    // Watches a widget's edits for the question on Cancel.
+    void WatchEdits(QWidget *widget);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void UpdateOK();
+    void FillHistory(QComboBox *box, const QString &list);
+
+    QPointer<QLineEdit> FTitle, FAuthor, FSummary, FTags, FURL, FEMail;
+    QPointer<QComboBox> FSubject, FFolder;
+    QPointer<TColorButton> FFore, FBack;
+    QPointer<QLineEdit> FCreatedBy, FCreatedDate, FModifiedBy, FModifiedDate;
+    QPointer<QPushButton> FOK;
+    QPointer<QWidget> FMemo;
+    bool FEdited = false;
+    bool FFilling = false;
+};
