@@ -16,7 +16,24 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TItemDialog::TItemDialog(QWidget *parent) : QDialog(parent) {}
+TItemDialog::TItemDialog(QWidget *parent) : QDialog(parent)
+{
+    connect(this, &QDialog::finished, this, &TItemDialog::AddTypedToHistories);
+}
+
+void TItemDialog::AddTypedToHistories()
+{
+    // After OK and after Cancel the subject and folder typed join their
+    // history lists.
+    try {
+        if (FSubject)
+            AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, FSubject->currentText());
+        if (FFolder)
+            AddToHistory(Shell().ConfigPath, Cfg::FolderHistory, FFolder->currentText());
+    } catch (const std::exception &) {
+        // The histories are a convenience; the dialog's result stands.
+    }
+}
 
 void TItemDialog::BindCommonFields(QWidget *memo)
 {
@@ -195,21 +212,6 @@ void TItemDialog::reject()
         && AskYesNo(tr("Throw away the changes you typed?"), {QStringLiteral("Orlimo"), true}) != mrYes)
         return; // the dialog stays open with what was typed
     QDialog::reject();
-}
-
-void TItemDialog::done(int result)
-{
-    // After OK and after Cancel the subject and folder typed join their
-    // history lists.
-    try {
-        if (FSubject)
-            AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, FSubject->currentText());
-        if (FFolder)
-            AddToHistory(Shell().ConfigPath, Cfg::FolderHistory, FFolder->currentText());
-    } catch (const std::exception &) {
-        // The histories are a convenience; the dialog's result stands.
-    }
-    QDialog::done(result);
 }
 
 bool TItemDialog::eventFilter(QObject *watched, QEvent *event)

@@ -59,10 +59,10 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void done(int result) override;
 
 private:
     void UpdateOK();
+    void AddTypedToHistories();
     void FillHistory(QComboBox *box, const QString &list);
 
     QPointer<QLineEdit> FTitle, FAuthor, FSummary, FTags, FURL, FEMail;
