@@ -9,7 +9,10 @@
 #include "uBigIni.h"
 #include "uConfig.h"
 #include "uContentsModel.h"
+#include "uDLGDisplayNote.h"
 #include "uDLGTrash.h"
+#include "uDocumentLayout.h"
+#include "uMarkup.h"
 #include "uDocGen.h"
 #include "uDocumentProperties.h"
 #include "uDocumentRows.h"
@@ -233,6 +236,32 @@ int main(int argc, char **argv)
     const double propsWrite =
         MedianMs(reps, [&] { WriteDocumentProperties(doc, props, login, QDateTime::currentDateTime()); });
 
+    // The note browser: the first page (the document read, the link index
+    // built) and later pages of the same document.
+    QStringList notes;
+    {
+        const TBigIniFile ini(doc);
+        QStringList content;
+        ReadNumberedList(ini, Doc::Content, content);
+        for (const QString &id : std::as_const(content)) {
+            if (IsMarkupKind(ini.ReadString(id, Doc::Type, QString())))
+                notes << id;
+            if (notes.size() == 50)
+                break;
+        }
+    }
+    double browserFirst = 0, browserLater = 0;
+    if (!notes.isEmpty()) {
+        browserFirst = MedianMs(reps, [&] {
+            TfrmDLGDisplayNote browser;
+            browser.OpenOn(doc, notes.first());
+        });
+        TfrmDLGDisplayNote browser;
+        browser.OpenOn(doc, notes.first());
+        int next = 0;
+        browserLater = MedianMs(reps, [&] { browser.Navigate(doc, notes[++next % notes.size()]); });
+    }
+
     // The trash with 1,000 items: the dialog's list, then restoring them all
     // at once, then removing them for good (on a copy each time).
     delete editor;
@@ -306,6 +335,10 @@ int main(int argc, char **argv)
         [&] { trashDialog->findChild<QToolButton *>(QStringLiteral("btnUndo"))->click(); });
     trashDialog.reset();
     TUserSeams::Uninstall();
+
+    std::printf("\n== Note browser ==\n");
+    Goal("first page (document read, link index built)", browserFirst, 500, "ms");
+    Goal("a later page", browserLater, 50, "ms");
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
