@@ -6,7 +6,11 @@
 #include "uConfig.h"
 #include "uDropDownCombo.h"
 #include "uGuiTestHelpers.h"
+#include "uContentsModel.h"
+#include "uDocumentLayout.h"
 #include "uItemDialog.h"
+#include "uItemFlow.h"
+#include "uItemRow.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -191,6 +195,117 @@ private slots:
         TUserSeams::QueueYesNo(mrYes);
         dialog.reject();
         QVERIFY(!dialog.isVisible());
+    }
+
+    void aConflictBecomesAQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("keep theirs") << mrNo << "Theirs" << int(TItemWriteOutcome::KeptTheirs);
+        QTest::newRow("question closed keeps theirs") << mrCancel << "Theirs" << int(TItemWriteOutcome::KeptTheirs);
+        QTest::newRow("overwrite") << mrYes << "Mine" << int(TItemWriteOutcome::Written);
+    }
+    void aConflictBecomesAQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, stored);
+        QFETCH(int, outcome);
+        const QString doc = FFolder->Path(QStringLiteral("two.Orlimo"));
+        WriteFileBytes(doc, "[Content]\r\nCount=1\r\n1={A}\r\n[{A}]\r\nTitle=Old\r\nType=Note\r\n");
+        TItemWrite write;
+        write.Expected = SnapshotOfSection(doc, QStringLiteral("{A}"));
+        {
+            TBigIniFile other(doc);
+            other.WriteString(QStringLiteral("{A}"), Doc::Title, QStringLiteral("Theirs"));
+            other.WriteString(QStringLiteral("{A}"), Doc::ModifiedBy, QStringLiteral("carol"));
+            other.UpdateFile();
+        }
+        write.Section = TItemSection(QStringLiteral("{A}"));
+        write.Section.Set(Doc::Title, QStringLiteral("Mine"));
+        write.Section.Set(Doc::Type, QStringLiteral("Note"));
+        TUserSeams::QueueYesNo(answer);
+        QCOMPARE(int(WriteItemAsking(doc, write, QStringLiteral("bob"), QDateTime::currentDateTime())), outcome);
+        QCOMPARE(TUserSeams::Asked().size(), 1);
+        QVERIFY(TUserSeams::Asked().first().Text.contains(QStringLiteral("changed by carol since you opened it")));
+        QCOMPARE(TUserSeams::Asked().first().Default, QStringLiteral("No"));
+        TBigIniFile ini(doc);
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::Title, QString()), stored);
+    }
+
+    void aFailedWriteIsReportedAndChangesNothing()
+    {
+        const QString text = FFolder->Path(QStringLiteral("notes.txt"));
+        WriteFileBytes(text, "plain text\n");
+        TItemWrite write;
+        write.Section = TItemSection(QStringLiteral("{A}"));
+        write.Section.Set(Doc::Title, QStringLiteral("x"));
+        QCOMPARE(WriteItemAsking(text, write, QStringLiteral("bob"), QDateTime::currentDateTime()),
+                 TItemWriteOutcome::Failed);
+        QCOMPARE(TUserSeams::Asked().size(), 1);
+        QCOMPARE(ReadFileBytes(text), QByteArray("plain text\n"));
+    }
+
+    void theWindowPlacesTheWrittenRow()
+    {
+        const QString doc = FFolder->Path(QStringLiteral("place.Orlimo"));
+        WriteFileBytes(doc, "[Content]\r\nCount=1\r\n1={A}\r\n[{A}]\r\nTitle=Alpha meeting\r\nType=Note\r\n"
+                            "Complete=1\r\n");
+        auto *editor = new TfrmEditor;
+        QVERIFY(editor->LoadDocument(doc));
+        // An added item: written, then its row at the end, selected.
+        TItemRowFields f;
+        f.Caption = QStringLiteral("Note");
+        f.Picture = picNote;
+        f.Title = QStringLiteral("Beta meeting");
+        f.Priority = QStringLiteral("Medium");
+        f.ID = QStringLiteral("{B}");
+        TItemWrite add;
+        add.Section = TItemSection(f.ID);
+        add.Section.Set(Doc::Title, f.Title);
+        add.Section.Set(Doc::Type, f.Caption);
+        add.AddToContent = true;
+        TListRow row = ItemRow(f);
+        add.Row = &row;
+        QCOMPARE(WriteItemAsking(doc, add, QStringLiteral("bob"), QDateTime::currentDateTime()),
+                 TItemWriteOutcome::Written);
+        editor->PlaceItemRow(row, true);
+        TContentsModel *contents = editor->ContentsModel();
+        QCOMPARE(contents->rowCount(), 2);
+        QCOMPARE(contents->Row(1).Cells[rcTitle], QStringLiteral("Beta meeting"));
+        auto *list = editor->findChild<QTreeView *>(QStringLiteral("lvContents"));
+        QCOMPARE(list->currentIndex().row(), 1);
+        QCOMPARE(editor->FileStamp(), FileStamp(doc));
+
+        // An edit from the results list: both lists show it; the item stays
+        // complete through the window's next save.
+        editor->findChild<QLineEdit *>(QStringLiteral("txtQuickSearch"))->setText(QStringLiteral("meeting"));
+        editor->txtQuickSearchButtonClick();
+        TListRow edited = contents->Row(0);
+        edited.Cells[rcTitle] = QStringLiteral("Alpha meeting, moved");
+        TItemWrite edit;
+        edit.Section = TItemSection(edited.ID());
+        edit.Section.Set(Doc::Title, edited.Cells[rcTitle]);
+        edit.Section.Set(Doc::Type, QStringLiteral("Note"));
+        edit.Expected = SnapshotOfSection(doc, edited.ID());
+        edit.Row = &edited;
+        QCOMPARE(WriteItemAsking(doc, edit, QStringLiteral("bob"), QDateTime::currentDateTime()),
+                 TItemWriteOutcome::Written);
+        editor->PlaceItemRow(edited, false);
+        QCOMPARE(contents->Row(0).Cells[rcTitle], QStringLiteral("Alpha meeting, moved"));
+        TContentsModel *results = editor->findChild<QTreeView *>(QStringLiteral("lvResults"))->model()
+                                      ? static_cast<TContentsModel *>(
+                                            editor->findChild<QTreeView *>(QStringLiteral("lvResults"))->model())
+                                      : nullptr;
+        QVERIFY(results);
+        QCOMPARE(results->Row(results->FindRowByID(edited.ID())).Cells[rcTitle], QStringLiteral("Alpha meeting, moved"));
+        QVERIFY(editor->SaveDocument(doc));
+        TBigIniFile ini(doc);
+        QCOMPARE(ini.ReadString(edited.ID(), Doc::Complete, QString()), QStringLiteral("1"));
+        QStringList content;
+        ReadNumberedList(ini, Doc::Content, content);
+        QCOMPARE(content, QStringList({QStringLiteral("{A}"), QStringLiteral("{B}")}));
+        delete editor;
     }
 
     void historiesGrowAfterCancel()

@@ -38,7 +38,7 @@ private slots:
     }
     void cleanup()
     {
-        SetLinkDialogHook(nullptr);
+        DialogHook<TfrmDLGLink>() = nullptr;
         FEditor.reset();
         FFolder.reset();
     }
@@ -111,12 +111,12 @@ private slots:
         Select(4, 8);
         // Without a document the command does nothing.
         bool asked = false;
-        SetLinkDialogHook([&](TfrmDLGLink &) { return asked = true; });
+        DialogHook<TfrmDLGLink>() = [&](TfrmDLGLink &) { return asked = true; };
         FEditor->Command(QStringLiteral("actOtherLink"))->trigger();
         QVERIFY(!asked);
 
         FEditor->SetDocumentPath(doc);
-        SetLinkDialogHook([&](TfrmDLGLink &dialog) {
+        DialogHook<TfrmDLGLink>() = [&](TfrmDLGLink &dialog) {
             auto *ok = dialog.findChild<QDialogButtonBox *>(QStringLiteral("btnsOKCancel"))->button(QDialogButtonBox::Ok);
             [&] {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Orlimo :: Note :: Create Link"));
@@ -129,15 +129,15 @@ private slots:
                 dialog.Choose(1);
             }();
             return true;
-        });
+        };
         FEditor->Command(QStringLiteral("actOtherLink"))->trigger();
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("see <A href=\"{I}\">this</A>"));
 
         // Cancel inserts nothing.
-        SetLinkDialogHook([](TfrmDLGLink &dialog) {
+        DialogHook<TfrmDLGLink>() = [](TfrmDLGLink &dialog) {
             dialog.Choose(0);
             return false;
-        });
+        };
         FEditor->Command(QStringLiteral("actOtherLink"))->trigger();
         QCOMPARE(Memo()->toPlainText(), QStringLiteral("see <A href=\"{I}\">this</A>"));
     }

@@ -55,7 +55,7 @@ private slots:
     }
     void cleanup()
     {
-        SetNoteBrowserHook(nullptr);
+        DialogHook<TfrmDLGDisplayNote>() = nullptr;
         FFolder.reset();
     }
 
@@ -185,7 +185,10 @@ private slots:
     void theEditorOpensItOnTheStartNoteAndOnViewNote()
     {
         QStringList shown;
-        SetNoteBrowserHook([&](TfrmDLGDisplayNote &browser) { shown << browser.CurrentID(); });
+        DialogHook<TfrmDLGDisplayNote>() = [&](TfrmDLGDisplayNote &browser) {
+            shown << browser.CurrentID();
+            return true;
+        };
         auto *editor = new TfrmEditor;
         QVERIFY(editor->LoadDocument(FDoc));
         QTRY_COMPARE(shown, QStringList({Id('B')})); // the document's start note

@@ -27,7 +27,7 @@ struct TScrapAnswers
 
     void Install()
     {
-        SetScrapDialogHook([this](TfrmDLGScrap &dialog) {
+        DialogHook<TfrmDLGScrap>() = [this](TfrmDLGScrap &dialog) {
             Shown << dialog.Scrap();
             Captions << dialog.windowTitle();
             Labels << dialog.findChild<QLabel *>(QStringLiteral("lblScrap"))->text();
@@ -36,7 +36,7 @@ struct TScrapAnswers
                 return false;
             dialog.findChild<QPlainTextEdit *>(QStringLiteral("memScrap"))->setPlainText(answer);
             return true;
-        });
+        };
     }
 };
 
@@ -72,7 +72,7 @@ private slots:
     void cleanup()
     {
         FList.reset();
-        SetScrapDialogHook(nullptr);
+        DialogHook<TfrmDLGScrap>() = nullptr;
         ClearFixedNow();
         FFolder.reset();
     }
@@ -194,15 +194,15 @@ private slots:
     void subjectsJoinTheHistoryAfterCancel()
     {
         WriteConfigList(Shell().ConfigPath, Cfg::SubjectHistory, {QStringLiteral("Work")});
-        SetScrapDialogHook([](TfrmDLGScrap &dialog) {
+        DialogHook<TfrmDLGScrap>() = [](TfrmDLGScrap &dialog) {
             dialog.findChild<QComboBox *>(QStringLiteral("cboSubject"))->setCurrentText(QStringLiteral("Garden"));
             return false;
-        });
+        };
         FList->btnAddScrapClick();
-        SetScrapDialogHook([](TfrmDLGScrap &dialog) {
+        DialogHook<TfrmDLGScrap>() = [](TfrmDLGScrap &dialog) {
             dialog.findChild<QComboBox *>(QStringLiteral("cboSubject"))->setCurrentText(QStringLiteral("work"));
             return false;
-        });
+        };
         FList->btnAddScrapClick();
         QCOMPARE(FList->Count(), 0);
         QCOMPARE(ReadConfigList(Shell().ConfigPath, Cfg::SubjectHistory),

@@ -199,19 +199,6 @@ void TfrmDLGDisplayNote::htmPreviewHotClick(const QUrl &link)
     }
 }
 
-namespace {
-std::function<void(TfrmDLGDisplayNote &)> &BrowserHook()
-{
-    static std::function<void(TfrmDLGDisplayNote &)> hook;
-    return hook;
-}
-} // namespace
-
-void SetNoteBrowserHook(std::function<void(TfrmDLGDisplayNote &)> hook)
-{
-    BrowserHook() = std::move(hook);
-}
-
 void ShowNoteBrowser(QWidget *parent, const QString &path, const QString &id)
 {
     if (path.isEmpty() || id.isEmpty())
@@ -219,13 +206,8 @@ void ShowNoteBrowser(QWidget *parent, const QString &path, const QString &id)
     TfrmDLGDisplayNote browser(parent);
     if (!browser.OpenOn(path, id))
         return;
-    if (TUserSeams::Installed()) {
-        if (BrowserHook())
-            BrowserHook()(browser);
-        return;
-    }
     // Maximised, and modal from the first show (a window shown before
     // exec() would take no modality).
     browser.setWindowState(Qt::WindowMaximized);
-    browser.exec();
+    RunModal(browser);
 }

@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class TBigIniFile;
@@ -68,11 +67,7 @@ private:
     bool FLinksBuilt = false;
 };
 
-// Opens the browser modally on an item of the document at path (the
-// editor's View Note and a document's start note). A missing item is
+// Opens the browser modally (RunModal) on an item of the document at path
+// (the editor's View Note and a document's start note). A missing item is
 // reported and no empty browser is shown.
 void ShowNoteBrowser(QWidget *parent, const QString &path, const QString &id);
-
-// Under the test seam (TUserSeams) the browser is not shown modally: the
-// hook, when set, gets it after it opened on the item.
-void SetNoteBrowserHook(std::function<void(TfrmDLGDisplayNote &)> hook);

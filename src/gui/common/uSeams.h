@@ -3,10 +3,13 @@
 // answers, and afterwards reads what was asked; no window opens then.
 #pragma once
 
+#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 class QWidget;
 
@@ -81,3 +84,23 @@ QStringList AskOpenDocuments(QWidget *parent, const QString &folder);
 // A simple input box with caption, prompt and default text: the text
 // entered, or a null string when cancelled.
 QString AskInputText(QWidget *parent, const QString &caption, const QString &prompt, const QString &def = QString());
+
+// A test's stand-in for one kind of modal dialog: while the seam is
+// installed the dialog is not shown; the hook, when set, fills it and
+// answers OK (true) or Cancel (false).
+template <class TDialog> std::function<bool(TDialog &)> &DialogHook()
+{
+    static std::function<bool(TDialog &)> hook;
+    return hook;
+}
+
+// Shows the dialog modally, or under the seam hands it to its hook; true
+// on OK.
+template <class TDialog> bool RunModal(TDialog &dialog)
+{
+    if (TUserSeams::Installed()) {
+        const auto &hook = DialogHook<TDialog>();
+        return hook && hook(dialog);
+    }
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -2,34 +2,12 @@
 
 #include "ui_uDLGMakeLink.h"
 
-#include "uSeams.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <functional>
-
-namespace {
-std::function<bool(TfrmDLGLink &)> &LinkHook()
-{
-    static std::function<bool(TfrmDLGLink &)> hook;
-    return hook;
-}
-} // namespace
-
-void SetLinkDialogHook(std::function<bool(TfrmDLGLink &)> hook)
-{
-    LinkHook() = std::move(hook);
-}
-
-bool RunLinkDialog(TfrmDLGLink &dialog)
-{
-    if (TUserSeams::Installed())
-        return LinkHook() && LinkHook()(dialog);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 TfrmDLGLink::TfrmDLGLink(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGLink)
 {

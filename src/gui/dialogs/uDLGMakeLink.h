@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -37,7 +36,3 @@ private:
     QStringList FIDs;
     QStringList FTitles;
 };
-
-// Under the test seam the hook answers the dialog (true: OK).
-void SetLinkDialogHook(std::function<bool(TfrmDLGLink &)> hook);
-bool RunLinkDialog(TfrmDLGLink &dialog);

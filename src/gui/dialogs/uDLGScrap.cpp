@@ -8,19 +8,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace {
-std::function<bool(TfrmDLGScrap &)> &ScrapHook()
-{
-    static std::function<bool(TfrmDLGScrap &)> hook;
-    return hook;
-}
-} // namespace
-
-void SetScrapDialogHook(std::function<bool(TfrmDLGScrap &)> hook)
-{
-    ScrapHook() = std::move(hook);
-}
-
 TfrmDLGScrap::TfrmDLGScrap(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGScrap)
 {
     ui->setupUi(this);
@@ -88,11 +75,7 @@ void TfrmDLGScrap::FormClose()
 
 bool TfrmDLGScrap::Run()
 {
-    bool ok = false;
-    if (TUserSeams::Installed())
-        ok = ScrapHook() && ScrapHook()(*this);
-    else
-        ok = exec() == QDialog::Accepted;
+    const bool ok = RunModal(*this);
     FormClose();
     return ok;
 }

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -29,8 +28,9 @@ public:
     void SetScrap(const TScrap &scrap);
     TScrap Scrap() const;
 
-    // Shows the dialog modally; true on OK. The subject typed joins the
-    // subject history after OK and after Cancel.
+    // Shows the dialog modally (RunModal: a test's hook stands in for it);
+    // true on OK. The subject typed joins the subject history after OK and
+    // after Cancel.
     bool Run();
 
 protected:
@@ -43,7 +43,3 @@ private:
 
     std::unique_ptr<Ui::TfrmDLGScrap> ui;
 };
-
-// Under the test seam a scrap dialog is not shown: the hook fills it and
-// answers OK (true) or Cancel; without a hook every dialog is cancelled.
-void SetScrapDialogHook(std::function<bool(TfrmDLGScrap &)> hook);

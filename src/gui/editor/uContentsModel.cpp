@@ -284,3 +284,12 @@ int TContentsModel::FindRowByID(const QString &id) const
     }
     return FFirstByID.value(id, -1);
 }
+
+int TContentsModel::AppendRow(const TListRow &row)
+{
+    const int at = int(FRows.size());
+    beginInsertRows(QModelIndex(), at, at);
+    FRows.append(row);
+    endInsertRows();
+    return at;
+}

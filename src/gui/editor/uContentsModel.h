@@ -41,6 +41,8 @@ public:
     void Clear() { SetRows({}); }
     // Removes the rows at these positions (any order, no repeats).
     void RemoveRowsAt(QList<int> positions);
+    // Adds a row at the end (the list's sort is not applied to it).
+    int AppendRow(const TListRow &row);
     // Changes one row in place and repaints it.
     void ChangeRow(int row, const std::function<void(TListRow &)> &change);
     // The first row whose id (cell 8) equals id exactly, or -1.

@@ -804,6 +804,25 @@ void TfrmEditor::actContentViewNoteExecute()
     ShowNoteBrowser(this, FFileName, picked.ID());
 }
 
+void TfrmEditor::PlaceItemRow(const TListRow &row, bool added)
+{
+    int at = FContents->FindRowByID(row.ID());
+    if (added || at < 0) {
+        ShowContentsPage();
+        at = FContents->AppendRow(row);
+    } else {
+        FContents->ChangeRow(at, [&row](TListRow &r) { r = row; });
+    }
+    if (const int result = FResults->FindRowByID(row.ID()); result >= 0)
+        FResults->ChangeRow(result, [&row](TListRow &r) { r = row; });
+    SetRowBaseline(FBaseline, row);
+    FFileStamp = ::FileStamp(FFileName);
+    ui->lvContents->setCurrentIndex(FContents->index(at, 0));
+    ui->lvContents->scrollTo(FContents->index(at, 0));
+    RebuildContentsTree();
+    MergeDocumentTags();
+}
+
 void TfrmEditor::actSettingsViewFilterExecute()
 {
     ApplyFilterPanel();

@@ -105,6 +105,11 @@ public slots:
     void actFlag0Execute();
     void actContentViewTrashExecute();
     void actContentViewNoteExecute();
+    // After an item's write: a new item's row goes at the end of the
+    // contents list and is selected; an edited item's row replaces it in
+    // every list that shows it, and its contents row is selected. The
+    // baseline takes what the file now holds; the tree and tags follow.
+    void PlaceItemRow(const TListRow &row, bool added);
     // Recent files and favourites.
     void popMRUPopup();
     void popFavPopup();

@@ -6,6 +6,7 @@
 #include "uMarkup.h"
 #include "uOpening.h"
 #include "uPageViewer.h"
+#include "uSeams.h"
 #include "uWarning.h"
 
 #include <QAction>
@@ -169,7 +170,7 @@ void TMarkupEditor::actOtherLinkExecute()
         ShowFileError(tr("Cannot open"), FDocumentPath, e.Reason());
         return;
     }
-    if (!RunLinkDialog(dialog) || dialog.ChosenID().isEmpty())
+    if (!RunModal(dialog) || dialog.ChosenID().isEmpty())
         return;
     QTextCursor cursor = memContent->textCursor();
     cursor.insertText(LinkMarkup(dialog.ChosenID(), cursor.selectedText()));
