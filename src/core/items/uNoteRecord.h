@@ -1,0 +1,40 @@
+// A note as its section stores it, read with the defaults an editor shows
+// and written in the key order of each way a note is stored.
+#pragma once
+
+#include "uItemWrite.h"
+#include "uScraps.h"
+
+#include <QDateTime>
+
+struct TNoteRecord
+{
+    QString ID;
+    QString Title, Subject, Author, Summary, Tags, Folder;
+    QString ModifiedBy, ModifiedDate, CreatedBy, CreatedDate;
+    QString AssociatedURL, AssociatedEMAIL;
+    QString ForeColor = QStringLiteral("clWindowText");
+    QString BackColor = QStringLiteral("clWindow");
+    QList<TScrap> Scraps;
+    QStringList Lines; // the body, one entry per line
+};
+
+// The stored note with the editor's defaults: author and creator the
+// reader's login name, folder "Default", address "http://", no scraps,
+// no lines. The colours stay those of the record given (the editor takes
+// them from the list row, not from the file).
+TNoteRecord ReadNoteRecord(const TBigIniFile &ini, const QString &id, const QString &loginName);
+
+// A new note as the editor's add proposes it: title "Note - " and the
+// date-time, the default author, created today (date text) by the login
+// name, modified now.
+TNoteRecord NewNoteRecord(const QString &defaultAuthor, const QString &loginName, const QDateTime &now);
+// What an edit writes besides the dialog's fields: modified now by the
+// login name; an item without a creation date gets now's date-time text.
+void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime &now);
+
+// The section a note is written as, keys in the order of the path. Tags
+// in upper case, "Default" for an empty folder; an address left at exactly
+// "http://" (the field's proposal) is stored empty. The tray's add also
+// stores "StateIndex" -1.
+TItemSection NoteSection(const TNoteRecord &note, TWritePath path);
