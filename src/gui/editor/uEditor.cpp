@@ -21,6 +21,7 @@
 #include "uGridDelegate.h"
 #include "uIcons.h"
 #include "uItemCommands.h"
+#include "uNoteFlow.h"
 #include "uQuickSearch.h"
 #include "uRibbon.h"
 #include "uSeams.h"
@@ -802,6 +803,25 @@ void TfrmEditor::actContentViewNoteExecute()
     if (picked.Caption != QLatin1String("Note") && picked.Caption != QLatin1String("Idea"))
         return;
     ShowNoteBrowser(this, FFileName, picked.ID());
+}
+
+void TfrmEditor::actContentAddNoteExecute()
+{
+    if (FFileName.isEmpty() || RefuseReadOnly())
+        return;
+    ShowContentsPage();
+    if (const std::optional<TListRow> row = AddNoteThroughDialog(this, FFileName, TWritePath::EditorAdd))
+        PlaceItemRow(*row, true);
+}
+
+void TfrmEditor::actEditNoteExecute()
+{
+    const int at = SelectedRow();
+    if (FFileName.isEmpty() || at < 0 || RefuseReadOnly())
+        return;
+    const TListRow current = CurrentModel()->Row(at);
+    if (const std::optional<TListRow> row = EditNoteThroughDialog(this, FFileName, current))
+        PlaceItemRow(*row, false);
 }
 
 void TfrmEditor::PlaceItemRow(const TListRow &row, bool added)

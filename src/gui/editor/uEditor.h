@@ -105,6 +105,9 @@ public slots:
     void actFlag0Execute();
     void actContentViewTrashExecute();
     void actContentViewNoteExecute();
+    // Notes: add (Ctrl+1) and edit through the note editor.
+    void actContentAddNoteExecute();
+    void actEditNoteExecute();
     // After an item's write: a new item's row goes at the end of the
     // contents list and is selected; an edited item's row replaces it in
     // every list that shows it, and its contents row is selected. The

@@ -32,6 +32,8 @@ constexpr THandler HandlerTable[] = {
     {"actContentClearStyle", &TfrmEditor::actContentClearStyleExecute},
     {"actContentViewTrash", &TfrmEditor::actContentViewTrashExecute},
     {"actContentViewNote", &TfrmEditor::actContentViewNoteExecute},
+    {"actContentAddNote", &TfrmEditor::actContentAddNoteExecute},
+    {"actEditNote", &TfrmEditor::actEditNoteExecute},
     {"actFavAdd", &TfrmEditor::actFavAddExecute},
     {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
     {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},

@@ -1,0 +1,169 @@
+// Notes through the editor window: add, edit from the results list, Cancel,
+// and another writer's change met at OK.
+#include "uClock.h"
+#include "uContentsModel.h"
+#include "uDLGNote.h"
+#include "uDocumentLayout.h"
+#include "uGuiTestHelpers.h"
+#include "uMarkupEditor.h"
+#include "uSystemInfo.h"
+#include "uValueText.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QDateTime When(QDate(2026, 4, 5), QTime(6, 7, 8));
+
+QByteArray Document()
+{
+    return "[Content]\r\nCount=1\r\n1={A}\r\n[{A}]\r\nTitle=Meeting notes\r\nType=Note\r\nAuthor=ann\r\n"
+           "CreatedBy=ann\r\nCreatedDate=01/01/2026\r\nTags=WORK\r\nComplete=1\r\nStateIndex=3\r\n"
+           "ForeColor=clRed\r\nBackColor=clWindow\r\nContentCount=1\r\nContentLine0=old body\r\n";
+}
+
+QStringList SectionKeys(const QString &path, const QString &id)
+{
+    TBigIniFile ini(path);
+    QStringList keys;
+    ini.ReadSection(id, keys);
+    return keys;
+}
+
+} // namespace
+
+class tst_NoteEditor : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TGuiTestFolder> FFolder;
+    QString FDoc;
+    TfrmEditor *FEditor = nullptr;
+
+private slots:
+    void init()
+    {
+        FFolder = std::make_unique<TGuiTestFolder>();
+        Shell().DefaultAuthor = QStringLiteral("Dee Fault");
+        SetFixedNow(When);
+        FDoc = FFolder->Path(QStringLiteral("notes.Orlimo"));
+        QVERIFY(WriteFileBytes(FDoc, Document()));
+        FEditor = new TfrmEditor;
+        QVERIFY(FEditor->LoadDocument(FDoc));
+    }
+    void cleanup()
+    {
+        delete FEditor;
+        DialogHook<TfrmDLGNote>() = nullptr;
+        ClearFixedNow();
+        FFolder.reset();
+    }
+
+    void addNote()
+    {
+        QString proposedTitle, proposedAuthor;
+        DialogHook<TfrmDLGNote>() = [&](TfrmDLGNote &dialog) {
+            proposedTitle = dialog.Record().Title;
+            proposedAuthor = dialog.Record().Author;
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Groceries"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTags"))->setText(QStringLiteral("home, Work"));
+            dialog.Markup()->SetLines({QStringLiteral("<B>milk</B>"), QStringLiteral("bread")});
+            return true;
+        };
+        TriggerCommand(FEditor, "actContentAddNote");
+        QCOMPARE(proposedTitle, QStringLiteral("Note - ") + DateTimeToText(When));
+        QCOMPARE(proposedAuthor, QStringLiteral("Dee Fault"));
+
+        TContentsModel *contents = FEditor->ContentsModel();
+        QCOMPARE(contents->rowCount(), 2);
+        const TListRow &row = contents->Row(1);
+        QCOMPARE(row.Caption, QStringLiteral("Note"));
+        QCOMPARE(row.Cells[rcTitle], QStringLiteral("Groceries"));
+        QCOMPARE(row.Cells[rcPriority], QStringLiteral("Medium"));
+        QCOMPARE(row.Cells[rcTags], QStringLiteral("HOME, WORK"));
+        QCOMPARE(row.Cells[rcFolder], QStringLiteral("Default")); // left empty
+        QCOMPARE(row.Content(), QStringLiteral("<B>milk</B>\nbread"));
+
+        const QStringList keys = SectionKeys(FDoc, row.ID());
+        QCOMPARE(keys.mid(0, 4), QStringList({"Title", "Type", "Subject", "Author"}));
+        QVERIFY(keys.contains(QStringLiteral("ScrapCount")));
+        TBigIniFile ini(FDoc);
+        QCOMPARE(ini.ReadString(row.ID(), Doc::CreatedDate, QString()), DateToText(When.date()));
+        QCOMPARE(ini.ReadString(row.ID(), Doc::Folder, QString()), QStringLiteral("Default"));
+        QCOMPARE(ini.ReadString(row.ID(), QStringLiteral("AssociatedURL"), QStringLiteral("x")), QString(""));
+        QStringList content;
+        ReadNumberedList(ini, Doc::Content, content);
+        QCOMPARE(content, QStringList({QStringLiteral("{A}"), row.ID()}));
+    }
+
+    void cancelWritesNothing()
+    {
+        const QByteArray before = ReadFileBytes(FDoc);
+        DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Never"));
+            return false;
+        };
+        TriggerCommand(FEditor, "actContentAddNote");
+        QCOMPARE(FEditor->ContentsModel()->rowCount(), 1);
+        QCOMPARE(ReadFileBytes(FDoc), before);
+    }
+
+    void editFromTheResultsList()
+    {
+        FEditor->findChild<QLineEdit *>(QStringLiteral("txtQuickSearch"))->setText(QStringLiteral("meeting"));
+        FEditor->txtQuickSearchButtonClick();
+        auto *results = FEditor->findChild<QTreeView *>(QStringLiteral("lvResults"));
+        SelectListRows(results, {0});
+        TNoteRecord shown;
+        DialogHook<TfrmDLGNote>() = [&](TfrmDLGNote &dialog) {
+            shown = dialog.Record();
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Meeting minutes"));
+            return true;
+        };
+        TriggerCommand(FEditor, "actContentEdit");
+        // Filled from the file, the colours from the row, stamped now.
+        QCOMPARE(shown.Lines, QStringList({QStringLiteral("old body")}));
+        QCOMPARE(shown.ForeColor, QStringLiteral("clRed"));
+        QCOMPARE(shown.CreatedDate, QStringLiteral("01/01/2026"));
+        QCOMPARE(shown.ModifiedBy, LoginName());
+        QCOMPARE(shown.AssociatedURL, QStringLiteral("http://"));
+
+        // Both lists show it; the flag is cleared, the tick kept.
+        const TListRow &row = FEditor->ContentsModel()->Row(0);
+        QCOMPARE(row.Cells[rcTitle], QStringLiteral("Meeting minutes"));
+        QCOMPARE(static_cast<TContentsModel *>(results->model())->Row(0).Cells[rcTitle],
+                 QStringLiteral("Meeting minutes"));
+        QCOMPARE(row.StateIndex, stateNoFlag);
+        QVERIFY(row.Checked);
+        const QStringList keys = SectionKeys(FDoc, QStringLiteral("{A}"));
+        QCOMPARE(keys.mid(0, 3), QStringList({"Type", "Title", "Subject"}));
+        TBigIniFile ini(FDoc);
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::Complete, QString()), QStringLiteral("1"));
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::CreatedBy, QString()), QStringLiteral("ann"));
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::ForeColor, QString()), QStringLiteral("clRed"));
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), QStringLiteral("AssociatedURL"), QStringLiteral("x")), QString(""));
+    }
+
+    void anotherWritersChangeIsReported()
+    {
+        SelectListRows(FEditor->findChild<QTreeView *>(QStringLiteral("lvContents")), {0});
+        DialogHook<TfrmDLGNote>() = [&](TfrmDLGNote &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Mine"));
+            TBigIniFile other(FDoc);
+            other.WriteString(QStringLiteral("{A}"), Doc::Title, QStringLiteral("Theirs"));
+            other.WriteString(QStringLiteral("{A}"), Doc::ModifiedBy, QStringLiteral("carol"));
+            other.UpdateFile();
+            return true;
+        };
+        TUserSeams::QueueYesNo(mrNo); // keep theirs
+        FEditor->Action(QStringLiteral("actEditNote"))->trigger();
+        QVERIFY(TUserSeams::Asked().last().Text.contains(QStringLiteral("changed by carol")));
+        TBigIniFile ini(FDoc);
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::Title, QString()), QStringLiteral("Theirs"));
+        QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Meeting notes"));
+    }
+};
+
+QTEST_MAIN(tst_NoteEditor)
+#include "tst_NoteEditor.moc"
