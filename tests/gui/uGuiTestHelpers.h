@@ -1,6 +1,7 @@
 // Shared pieces of the window tests.
 #pragma once
 
+#include "uBackupQueue.h"
 #include "uConfig.h"
 #include "uEditor.h"
 #include "uSeams.h"
@@ -37,6 +38,11 @@ public:
     // tests still never open a real question window.
     ~TGuiTestFolder()
     {
+        // Backups of this test's documents are written in the background:
+        // they finish before the folder goes, and their outcome is not left
+        // for the next test's window to report.
+        WaitForBackups();
+        TakeBackupErrors();
         if (Current() == this) {
             TUserSeams::Uninstall();
             Current() = nullptr;

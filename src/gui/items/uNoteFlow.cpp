@@ -8,7 +8,6 @@
 #include "uSeams.h"
 #include "uShellState.h"
 #include "uSystemInfo.h"
-#include "uValueText.h"
 #include "uWarning.h"
 
 namespace {
@@ -67,9 +66,7 @@ std::optional<TListRow> AddNoteThroughDialog(QWidget *parent, const QString &doc
     if (documentPath.isEmpty())
         return std::nullopt;
     TNoteRecord note = NewNoteRecord(Shell().DefaultAuthor, LoginName(), Now());
-    note.ID = NewItemID();
-    if (path == TWritePath::TrayAdd)
-        note.CreatedDate = DateTimeToText(Now());
+    note.ID = NewItemID(); // stored: today's date text, by every path
     TfrmDLGNote dialog(parent);
     dialog.SetRecord(note, documentPath);
     return RunNoteDialog(dialog, documentPath, path, std::nullopt, false);
