@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 class tst_MarkupEditor : public QObject
@@ -149,6 +150,8 @@ private slots:
         pages->setCurrentIndex(1);
         auto *viewer = FEditor->findChild<TPageViewer *>(QStringLiteral("htmPreview"));
         QVERIFY(viewer->toPlainText().contains(QStringLiteral("Tom & <Jerry>")));
+        // The body starts below the heading, not beside it.
+        QCOMPARE(viewer->document()->firstBlock().text(), QStringLiteral("Tom & <Jerry>"));
         QVERIFY(viewer->toPlainText().contains(QStringLiteral("bold")));
         QVERIFY(!viewer->toPlainText().contains(QStringLiteral("<B>")));
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 TPageViewer::TPageViewer(QWidget *parent) : QTextBrowser(parent)
@@ -18,7 +19,16 @@ TPageViewer::TPageViewer(QWidget *parent) : QTextBrowser(parent)
 
 void TPageViewer::ShowPage(const QString &html)
 {
-    setHtml(html);
+    // Qt's reader puts text that follows a closing heading or paragraph
+    // after a line break into that heading's line ("<H1>T</h1>\r\ntext"
+    // shows "T text" as one heading); a browser starts a new line. The
+    // blanks there mean nothing in a page, so they go.
+    static const QRegularExpression afterBlock(
+        QStringLiteral("(</(?:h[1-6]|p|center|div|pre|ul|ol|table|blockquote)>)\\s+"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString page = html;
+    page.replace(afterBlock, QStringLiteral("\\1"));
+    setHtml(page);
 }
 
 QVariant TPageViewer::loadResource(int type, const QUrl &name)
