@@ -10,6 +10,8 @@
 #include "uConfig.h"
 #include "uContentsModel.h"
 #include "uDLGDisplayNote.h"
+#include "uDLGNote.h"
+#include "uNoteFlow.h"
 #include "uDLGTrash.h"
 #include "uDocumentLayout.h"
 #include "uMarkup.h"
@@ -262,6 +264,39 @@ int main(int argc, char **argv)
         browserLater = MedianMs(reps, [&] { browser.Navigate(doc, notes[++next % notes.size()]); });
     }
 
+    // The note editor: opened on a note of the window (the file read, the
+    // dialog filled, then cancelled), and an add (the dialog answered, the
+    // note written in one transaction, its row placed, the tree and tags
+    // refreshed), beside the engine's rewrite of the same file.
+    double noteOpen = 0, noteAdd = 0, noteRewrite = 0;
+    {
+        TContentsModel *contents = editor->ContentsModel();
+        int noteRow = -1;
+        for (int r = 0; r < contents->rowCount() && noteRow < 0; ++r)
+            if (contents->Row(r).Caption == QLatin1String("Note"))
+                noteRow = r;
+        if (noteRow >= 0) {
+            const TListRow row = contents->Row(noteRow);
+            DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &) { return false; };
+            noteOpen = MedianMs(reps, [&] { EditNoteThroughDialog(editor, doc, row); });
+        }
+        DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Benchmark note"));
+            return true;
+        };
+        noteAdd = MedianMs(reps, [&] {
+            if (const std::optional<TListRow> added = AddNoteThroughDialog(editor, doc, TWritePath::EditorAdd))
+                editor->PlaceItemRow(*added, true);
+        });
+        DialogHook<TfrmDLGNote>() = nullptr;
+        WaitForBackups();
+        TBigIniFile ini(doc);
+        noteRewrite = MedianMs(reps, [&] {
+            ini.SetModified(true);
+            ini.UpdateFile();
+        });
+    }
+
     // The trash with 1,000 items: the dialog's list, then restoring them all
     // at once, then removing them for good (on a copy each time).
     delete editor;
@@ -339,6 +374,12 @@ int main(int argc, char **argv)
     std::printf("\n== Note browser ==\n");
     Goal("first page (document read, link index built)", browserFirst, 500, "ms");
     Goal("a later page", browserLater, 50, "ms");
+
+    std::printf("\n== Note editor ==\n");
+    Goal("opened on a note (file read, dialog filled)", noteOpen, 300, "ms");
+    std::printf("  %-44s %10.1f ms\n", "add: write, row placed, tree and tags", noteAdd);
+    std::printf("  %-44s %10.1f ms\n", "TBigIniFile rewrite of the document", noteRewrite);
+    Goal("add / rewrite", noteRewrite > 0 ? noteAdd / noteRewrite : 0, 3, "x");
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);

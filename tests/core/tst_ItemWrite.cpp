@@ -1,5 +1,6 @@
 // What every item kind shares: the one-write transaction with its conflict
 // check, single-line values, the scrap family and its bounded count.
+#include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
 #include "uDocumentRows.h"
@@ -99,6 +100,9 @@ void TestItemWrite::addWritesSectionContentAndPropertiesInOneWrite()
     QVERIFY(!ini.ReadString(Doc::Properties, Doc::ModifiedDate, QString()).isEmpty());
     // The other items are untouched.
     QCOMPARE(SectionText(p, Other), QByteArray("Title=Other\nType=Idea\n"));
+    // As after every save, the backup holds what was written.
+    WaitForBackups();
+    QCOMPARE(GunzipFile(p + QStringLiteral(".gz")), ReadFileBytes(p));
 
     // Adding the same id again lists it once.
     WriteItem(p, w, QStringLiteral("bob"), When);

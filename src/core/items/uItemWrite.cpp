@@ -1,11 +1,13 @@
 #include "uItemWrite.h"
 
+#include "uBackupQueue.h"
 #include "uDocumentLayout.h"
 #include "uFileLock.h"
 #include "uValueText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSet>
 
 void TItemSection::SetLines(const QString &name, const QStringList &lines)
@@ -103,4 +105,9 @@ void WriteItem(const QString &path, const TItemWrite &write, const QString &logi
     ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
     ini.WriteString(Doc::Properties, Doc::ModifiedBy, SingleLine(loginName));
     ini.UpdateFile();
+    // As every save: a backup of what was written, opened under the lock
+    // and compressed in the background.
+    auto written = std::make_unique<QFile>(path);
+    if (written->open(QIODevice::ReadOnly))
+        QueueBackupOf(std::move(written), path);
 }

@@ -4,7 +4,8 @@
 // Under the document's lock one engine reads the file, the item's section
 // is erased and written again key by key in the order its kind gives, the
 // "Content" entry (for an add) and the document's "Properties" stamp go into
-// the same engine, and the file is written once. Whatever fails, the file
+// the same engine, and the file is written once; its backup is queued as
+// after every save. Whatever fails, the file
 // stays as it was, and the caller changes its rows only after success.
 #pragma once
 
