@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -38,6 +39,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -268,7 +270,7 @@ int main(int argc, char **argv)
     // dialog filled, then cancelled), and an add (the dialog answered, the
     // note written in one transaction, its row placed, the tree and tags
     // refreshed), beside the engine's rewrite of the same file.
-    double noteOpen = 0, noteAdd = 0, noteRewrite = 0;
+    double noteOpen = 0, noteAdd = 0, noteRewrite = 0, noteAddWrite = 0, noteAddPlace = 0;
     {
         TContentsModel *contents = editor->ContentsModel();
         int noteRow = -1;
@@ -284,10 +286,21 @@ int main(int argc, char **argv)
             dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Benchmark note"));
             return true;
         };
+        QList<double> writes, places;
         noteAdd = MedianMs(reps, [&] {
-            if (const std::optional<TListRow> added = AddNoteThroughDialog(editor, doc, TWritePath::EditorAdd))
+            QElapsedTimer clock;
+            clock.start();
+            const std::optional<TListRow> added = AddNoteThroughDialog(editor, doc, TWritePath::EditorAdd);
+            writes << double(clock.nsecsElapsed()) / 1e6;
+            clock.restart();
+            if (added)
                 editor->PlaceItemRow(*added, true);
+            places << double(clock.nsecsElapsed()) / 1e6;
         });
+        std::sort(writes.begin(), writes.end());
+        std::sort(places.begin(), places.end());
+        noteAddWrite = writes.value(writes.size() / 2);
+        noteAddPlace = places.value(places.size() / 2);
         DialogHook<TfrmDLGNote>() = nullptr;
         WaitForBackups();
         TBigIniFile ini(doc);
@@ -378,6 +391,8 @@ int main(int argc, char **argv)
     std::printf("\n== Note editor ==\n");
     Goal("opened on a note (file read, dialog filled)", noteOpen, 300, "ms");
     std::printf("  %-44s %10.1f ms\n", "add: write, row placed, tree and tags", noteAdd);
+    std::printf("  %-44s %10.1f ms\n", "  the dialog and the write", noteAddWrite);
+    std::printf("  %-44s %10.1f ms\n", "  the row placed, tree and tags", noteAddPlace);
     std::printf("  %-44s %10.1f ms\n", "TBigIniFile rewrite of the document", noteRewrite);
     Goal("add / rewrite", noteRewrite > 0 ? noteAdd / noteRewrite : 0, 3, "x");
 

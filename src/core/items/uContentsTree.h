@@ -73,6 +73,14 @@ public:
     // After a save that wrote no item's "ModifiedBy": still true of the file
     // if it was before the save.
     void Restamp(bool wasCurrent, const TFileStamp &stamp) { FStamp = wasCurrent ? stamp : TFileStamp(); }
+    // After an item's write that stored its "ModifiedBy": the cache takes
+    // that value and the new stamp if it was true of the file before.
+    void Written(const QString &id, const QString &modifiedBy, bool wasCurrent, const TFileStamp &stamp)
+    {
+        if (wasCurrent)
+            FByID.insert(id, modifiedBy);
+        Restamp(wasCurrent, stamp);
+    }
     // The value per row (null where missing), from memory while the file is
     // unchanged, else read anew from documentPath.
     QStringList Values(const QString &documentPath, const QList<TListRow> &rows);

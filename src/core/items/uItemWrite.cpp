@@ -31,6 +31,29 @@ QString TItemSection::ValueOf(const QString &key) const
     return QString();
 }
 
+namespace {
+
+// True when an entry of the numbered list is id (ignoring case), read from
+// the section's lines without building the list.
+bool ListsEntry(const TBigIniFile &ini, const QString &section, const QString &id)
+{
+    OrlimoIni::TLines lines;
+    if (!ini.FindSectionLines(section, lines))
+        return false;
+    const QByteArray wanted = id.toUtf8();
+    for (const std::string_view line : lines) {
+        std::string_view key;
+        if (!OrlimoIni::LineKey(line, key) || OrlimoIni::IndexedKey(key, std::string_view()) < 1)
+            continue;
+        const std::string_view value = line.substr(key.size() + 1);
+        if (OrlimoIni::SameName(value, std::string_view(wanted.constData(), size_t(wanted.size()))))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id)
 {
     TSectionSnapshot snapshot;
@@ -88,19 +111,12 @@ void WriteItem(const QString &path, const TItemWrite &write, const QString &logi
             if (!write.Section.HasKey(key))
                 ini.WriteString(id, key, value);
     }
-    if (write.AddToContent) {
-        QStringList content;
-        ReadNumberedList(ini, Doc::Content, content);
-        bool listed = false;
-        for (const QString &entry : std::as_const(content))
-            if (entry.compare(id, Qt::CaseInsensitive) == 0) {
-                listed = true;
-                break;
-            }
-        if (!listed) {
-            content << id;
-            WriteNumberedList(ini, Doc::Content, content);
-        }
+    if (write.AddToContent && !ListsEntry(ini, Doc::Content, id)) {
+        // Appended in place: count + 1 and one key, not the whole list
+        // written again.
+        const int count = std::max(0, ini.ReadInteger(Doc::Content, QStringLiteral("Count"), 0));
+        ini.WriteInteger(Doc::Content, QStringLiteral("Count"), count + 1);
+        ini.WriteString(Doc::Content, QString::number(count + 1), id);
     }
     ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
     ini.WriteString(Doc::Properties, Doc::ModifiedBy, SingleLine(loginName));

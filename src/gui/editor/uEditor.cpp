@@ -836,7 +836,11 @@ void TfrmEditor::PlaceItemRow(const TListRow &row, bool added)
     if (const int result = FResults->FindRowByID(row.ID()); result >= 0)
         FResults->ChangeRow(result, [&row](TListRow &r) { r = row; });
     SetRowBaseline(FBaseline, row);
+    // Every item write stamps "ModifiedBy" with the login name: the tree's
+    // cache takes it instead of reading the whole file again.
+    const bool cacheWasCurrent = FModifiedBy.Current(FFileStamp);
     FFileStamp = ::FileStamp(FFileName);
+    FModifiedBy.Written(row.ID(), LoginName(), cacheWasCurrent, FFileStamp);
     ui->lvContents->setCurrentIndex(FContents->index(at, 0));
     ui->lvContents->scrollTo(FContents->index(at, 0));
     RebuildContentsTree();
