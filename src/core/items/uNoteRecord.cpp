@@ -3,6 +3,8 @@
 #include "uDocumentLayout.h"
 #include "uValueText.h"
 
+#include <QHash>
+
 namespace {
 
 const QString AssociatedURLKey = QStringLiteral("AssociatedURL");
@@ -56,71 +58,67 @@ void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime 
         note.CreatedDate = DateTimeToText(now);
 }
 
+namespace {
+
+// The note's keys once, each with its value; the scrap family and the
+// tray's flag are marked by the names below.
+const QString ScrapCountMark = QStringLiteral("ScrapCount");
+const QString ScrapKeysMark = QStringLiteral("#ScrapKeys");
+
+// The order each path writes the keys in.
+const QStringList &NoteKeyOrder(TWritePath path)
+{
+    static const QStringList editorAdd = {
+        Doc::Title, Doc::Type, Doc::Subject, Doc::Author, Doc::Summary, Doc::Tags, Doc::Folder, Doc::ModifiedBy,
+        Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, AssociatedURLKey, AssociatedEMAILKey, Doc::ForeColor,
+        Doc::BackColor, ScrapCountMark, ScrapKeysMark};
+    static const QStringList editorEdit = {
+        Doc::Type, Doc::Title, Doc::Subject, Doc::Author, Doc::Summary, Doc::Tags, Doc::Folder, Doc::ModifiedBy,
+        Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, AssociatedURLKey, AssociatedEMAILKey, ScrapCountMark,
+        Doc::ForeColor, Doc::BackColor, ScrapKeysMark};
+    static const QStringList trayAdd = {
+        Doc::Type, Doc::Title, Doc::Author, Doc::Subject, Doc::Summary, Doc::Folder, Doc::Tags, AssociatedURLKey,
+        AssociatedEMAILKey, Doc::ModifiedBy, Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, ScrapCountMark,
+        Doc::StateIndex, Doc::ForeColor, Doc::BackColor, ScrapKeysMark};
+    switch (path) {
+    case TWritePath::EditorAdd: return editorAdd;
+    case TWritePath::EditorEdit: return editorEdit;
+    case TWritePath::TrayAdd: break;
+    }
+    return trayAdd;
+}
+
+} // namespace
+
 TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
 {
+    const QHash<QString, QString> values = {
+        {Doc::Title, n.Title},
+        {Doc::Type, NoteType},
+        {Doc::Subject, n.Subject},
+        {Doc::Author, n.Author},
+        {Doc::Summary, n.Summary},
+        {Doc::Tags, n.Tags.toUpper()},
+        {Doc::Folder, n.Folder.trimmed().isEmpty() ? Doc::DefaultFolder : n.Folder},
+        {Doc::ModifiedBy, n.ModifiedBy},
+        {Doc::ModifiedDate, n.ModifiedDate},
+        {Doc::CreatedBy, n.CreatedBy},
+        {Doc::CreatedDate, n.CreatedDate},
+        // The field's proposal left as it was means no address.
+        {AssociatedURLKey, n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL},
+        {AssociatedEMAILKey, n.AssociatedEMAIL},
+        {Doc::ForeColor, n.ForeColor},
+        {Doc::BackColor, n.BackColor},
+        {Doc::StateIndex, QStringLiteral("-1")}, // the tray's add only
+    };
     TItemSection s(n.ID);
-    const QString tags = n.Tags.toUpper();
-    const QString folder = n.Folder.trimmed().isEmpty() ? Doc::DefaultFolder : n.Folder;
-    const QString url = n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL;
-    switch (path) {
-    case TWritePath::EditorAdd:
-        s.Set(Doc::Title, n.Title);
-        s.Set(Doc::Type, NoteType);
-        s.Set(Doc::Subject, n.Subject);
-        s.Set(Doc::Author, n.Author);
-        s.Set(Doc::Summary, n.Summary);
-        s.Set(Doc::Tags, tags);
-        s.Set(Doc::Folder, folder);
-        s.Set(Doc::ModifiedBy, n.ModifiedBy);
-        s.Set(Doc::ModifiedDate, n.ModifiedDate);
-        s.Set(Doc::CreatedBy, n.CreatedBy);
-        s.Set(Doc::CreatedDate, n.CreatedDate);
-        s.Set(AssociatedURLKey, url);
-        s.Set(AssociatedEMAILKey, n.AssociatedEMAIL);
-        s.Set(Doc::ForeColor, n.ForeColor);
-        s.Set(Doc::BackColor, n.BackColor);
-        SetScrapCount(s, n.Scraps);
-        SetScrapKeys(s, n.Scraps);
-        break;
-    case TWritePath::EditorEdit:
-        s.Set(Doc::Type, NoteType);
-        s.Set(Doc::Title, n.Title);
-        s.Set(Doc::Subject, n.Subject);
-        s.Set(Doc::Author, n.Author);
-        s.Set(Doc::Summary, n.Summary);
-        s.Set(Doc::Tags, tags);
-        s.Set(Doc::Folder, folder);
-        s.Set(Doc::ModifiedBy, n.ModifiedBy);
-        s.Set(Doc::ModifiedDate, n.ModifiedDate);
-        s.Set(Doc::CreatedBy, n.CreatedBy);
-        s.Set(Doc::CreatedDate, n.CreatedDate);
-        s.Set(AssociatedURLKey, url);
-        s.Set(AssociatedEMAILKey, n.AssociatedEMAIL);
-        SetScrapCount(s, n.Scraps);
-        s.Set(Doc::ForeColor, n.ForeColor);
-        s.Set(Doc::BackColor, n.BackColor);
-        SetScrapKeys(s, n.Scraps);
-        break;
-    case TWritePath::TrayAdd:
-        s.Set(Doc::Type, NoteType);
-        s.Set(Doc::Title, n.Title);
-        s.Set(Doc::Author, n.Author);
-        s.Set(Doc::Subject, n.Subject);
-        s.Set(Doc::Summary, n.Summary);
-        s.Set(Doc::Folder, folder);
-        s.Set(Doc::Tags, tags);
-        s.Set(AssociatedURLKey, url);
-        s.Set(AssociatedEMAILKey, n.AssociatedEMAIL);
-        s.Set(Doc::ModifiedBy, n.ModifiedBy);
-        s.Set(Doc::ModifiedDate, n.ModifiedDate);
-        s.Set(Doc::CreatedBy, n.CreatedBy);
-        s.Set(Doc::CreatedDate, n.CreatedDate);
-        SetScrapCount(s, n.Scraps);
-        s.SetInt(Doc::StateIndex, -1);
-        s.Set(Doc::ForeColor, n.ForeColor);
-        s.Set(Doc::BackColor, n.BackColor);
-        SetScrapKeys(s, n.Scraps);
-        break;
+    for (const QString &key : NoteKeyOrder(path)) {
+        if (key == ScrapCountMark)
+            SetScrapCount(s, n.Scraps);
+        else if (key == ScrapKeysMark)
+            SetScrapKeys(s, n.Scraps);
+        else
+            s.Set(key, values.value(key));
     }
     s.SetLines(Doc::ContentLines, n.Lines);
     return s;
