@@ -4,6 +4,7 @@
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
 #include "uOpening.h"
+#include "uPageViewer.h"
 #include "uSeams.h"
 #include "uWarning.h"
 
@@ -183,10 +184,7 @@ void TfrmDLGDisplayNote::actApplicationCloseExecute()
 
 void TfrmDLGDisplayNote::htmPreviewHotClick(const QUrl &link)
 {
-    // The href as written: the viewer hands it over as an address, with
-    // braces and other characters percent-encoded.
-    const QString href = QUrl::fromPercentEncoding(link.toEncoded());
-    const TLinkClick click = ClassifyLinkClick(href, true);
+    const TLinkClick click = ClassifyLinkClick(TPageViewer::HrefOf(link), true);
     switch (click.Kind) {
     case TLinkClick::Navigate:
         Navigate(FPath, click.Target);

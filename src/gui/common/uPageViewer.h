@@ -21,6 +21,10 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+    // The href of a clicked link as the page wrote it: the viewer hands it
+    // over as an address, braces and other characters percent-encoded.
+    static QString HrefOf(const QUrl &link) { return QUrl::fromPercentEncoding(link.toEncoded()); }
+
 protected:
     // Arrow keys scroll the page while the viewer has the focus, even where
     // the window binds them to Back and Next.

@@ -21,6 +21,7 @@
 #include "uGridDelegate.h"
 #include "uIcons.h"
 #include "uItemCommands.h"
+#include "uMarkup.h"
 #include "uNoteFlow.h"
 #include "uQuickSearch.h"
 #include "uRibbon.h"
@@ -788,8 +789,7 @@ void TfrmEditor::tmrUpdateTimer()
     ui->tvContents->setEnabled(open);
     ui->lvContents->setEnabled(open);
     const int row = SelectedRowOf(ui->lvContents);
-    const bool noteOrIdea = row >= 0 && (FContents->Row(row).Caption == QLatin1String("Note")
-                                         || FContents->Row(row).Caption == QLatin1String("Idea"));
+    const bool noteOrIdea = row >= 0 && IsMarkupKind(FContents->Row(row).Caption);
     Action(QStringLiteral("actContentViewNote"))->setEnabled(noteOrIdea);
 }
 
@@ -800,7 +800,7 @@ void TfrmEditor::actContentViewNoteExecute()
     if (FFileName.isEmpty() || row < 0)
         return;
     const TListRow &picked = FContents->Row(row);
-    if (picked.Caption != QLatin1String("Note") && picked.Caption != QLatin1String("Idea"))
+    if (!IsMarkupKind(picked.Caption))
         return;
     ShowNoteBrowser(this, FFileName, picked.ID());
 }

@@ -162,8 +162,7 @@ void TMarkupEditor::actOtherLinkExecute()
         QStringList content;
         ReadNumberedList(ini, Doc::Content, content);
         for (const QString &id : std::as_const(content)) {
-            const QString type = ini.ReadString(id, Doc::Type, QString());
-            if (type == QLatin1String("Note") || type == QLatin1String("Idea"))
+            if (IsMarkupKind(ini.ReadString(id, Doc::Type, QString())))
                 dialog.AddTarget(id, ini.ReadString(id, Doc::Title, QString()));
         }
     } catch (const EInOutError &e) {
@@ -185,8 +184,7 @@ void TMarkupEditor::ShowPreview()
 
 void TMarkupEditor::htmPreviewHotClick(const QUrl &link)
 {
-    const QString href = QUrl::fromPercentEncoding(link.toEncoded());
-    const TLinkClick click = ClassifyLinkClick(href, false);
+    const TLinkClick click = ClassifyLinkClick(TPageViewer::HrefOf(link), false);
     if (click.Kind == TLinkClick::ShowTarget)
         ShowMessageBox(QStringLiteral("Orlimo"), LinkTargetMessage(click.Target));
     else if (click.Kind == TLinkClick::OpenAddress)

@@ -136,17 +136,25 @@ TScrap TScrapList::NewScrap() const
     return scrap;
 }
 
-void TScrapList::btnAddScrapClick()
+std::optional<TScrap> TScrapList::AskScrap(const TScrap &shown, const QString &thoughtCaption)
 {
     TfrmDLGScrap dialog(this);
     if (FThoughts) {
-        dialog.setWindowTitle(tr("Orlimo :: Thought"));
+        dialog.setWindowTitle(thoughtCaption);
         dialog.SetThought(true);
     }
-    dialog.SetScrap(NewScrap());
+    dialog.SetScrap(shown);
     if (!dialog.Run())
+        return std::nullopt;
+    return dialog.Scrap();
+}
+
+void TScrapList::btnAddScrapClick()
+{
+    const std::optional<TScrap> scrap = AskScrap(NewScrap(), tr("Orlimo :: Thought"));
+    if (!scrap)
         return;
-    AddRow(dialog.Scrap());
+    AddRow(*scrap);
     FChanged = true;
 }
 
@@ -160,15 +168,11 @@ void TScrapList::btnEditScrapClick()
     for (QTreeWidgetItem *other : selected)
         if (lvScrap->indexOfTopLevelItem(other) < lvScrap->indexOfTopLevelItem(item))
             item = other;
-    TfrmDLGScrap dialog(this);
-    if (FThoughts) {
-        dialog.setWindowTitle(tr("Orlimo :: Idea :: Thought"));
-        dialog.SetThought(true);
-    }
-    dialog.SetScrap({item->text(0), item->text(1), item->text(2), item->text(3)});
-    if (!dialog.Run())
+    const std::optional<TScrap> scrap =
+        AskScrap({item->text(0), item->text(1), item->text(2), item->text(3)}, tr("Orlimo :: Idea :: Thought"));
+    if (!scrap)
         return;
-    SetRow(item, dialog.Scrap());
+    SetRow(item, *scrap);
     FChanged = true;
 }
 
@@ -194,13 +198,10 @@ int TScrapList::btnBrainStormClick()
         return 0;
     int added = 0;
     for (;;) {
-        TfrmDLGScrap dialog(this);
-        dialog.setWindowTitle(tr("Orlimo :: Idea :: Thought"));
-        dialog.SetThought(true);
-        dialog.SetScrap(NewScrap());
-        if (!dialog.Run())
+        const std::optional<TScrap> thought = AskScrap(NewScrap(), tr("Orlimo :: Idea :: Thought"));
+        if (!thought)
             break;
-        AddRow(dialog.Scrap());
+        AddRow(*thought);
         FChanged = true;
         ++added;
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QToolButton;
 class QTreeWidget;
@@ -46,6 +47,9 @@ private:
     void AddRow(const TScrap &scrap);
     static void SetRow(QTreeWidgetItem *item, const TScrap &scrap);
     TScrap NewScrap() const;
+    // The scrap dialog showing a scrap (captioned for thoughts in an idea);
+    // the scrap as confirmed, nothing on Cancel.
+    std::optional<TScrap> AskScrap(const TScrap &shown, const QString &thoughtCaption);
 
     QTreeWidget *lvScrap;
     QToolButton *btnAddScrap;
