@@ -1,7 +1,8 @@
-// The note record: each path's key order, the defaults on read, and the
-// transaction writing it.
+// The note and idea records: each path's key order, the defaults on read,
+// the transaction writing them, and the idea's project link.
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
+#include "uIdeaRecord.h"
 #include "uNoteRecord.h"
 #include "uTestHelpers.h"
 #include "uValueText.h"
@@ -40,6 +41,20 @@ QStringList Keys(const TItemSection &s)
     for (const auto &[key, value] : s.Values())
         keys << key + QLatin1Char('=') + value;
     return keys;
+}
+
+TIdeaRecord SampleIdea()
+{
+    TIdeaRecord i;
+    static_cast<TNoteRecord &>(i) = Sample();
+    i.ID = QStringLiteral("{00000000-0000-0000-0000-00000000001D}");
+    i.Goal = QStringLiteral("g");
+    i.Platform = QStringLiteral("p");
+    i.DevPlatform = QStringLiteral("dp");
+    i.Assignment = QStringLiteral("as");
+    i.Complete = true;
+    i.Project = QStringLiteral("{P}");
+    return i;
 }
 
 const QStringList Scrap = {"ScrapTitle0=st", "ScrapAuthor0=sa", "ScrapSubject0=ss", "ScrapScrap0=sx"};
@@ -136,6 +151,140 @@ private slots:
         QCOMPARE(fresh.Title, QStringLiteral("Note - ") + DateTimeToText(now));
         QCOMPARE(fresh.Author, QStringLiteral("Dee"));
         QCOMPARE(fresh.CreatedDate, DateToText(now.date()));
+    }
+    void ideaKeyOrderOfEachPath_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList idea = {"Goal=g", "Platform=p", "DevPlatform=dp", "Assignment=as", "Complete=1",
+                                  "Project={P}"};
+        QTest::newRow("editor add")
+            << int(TWritePath::EditorAdd)
+            << (QStringList{"Title=T", "Type=Idea", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
+                            "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
+                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
+                            "BackColor=clWindow", "ScrapCount=1"}
+                + idea + Scrap + Body);
+        QTest::newRow("editor edit")
+            << int(TWritePath::EditorEdit)
+            << (QStringList{"Type=Idea", "Title=T", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
+                            "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
+                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ScrapCount=1", "ForeColor=clWindowText",
+                            "BackColor=clWindow", "Goal=g", "Platform=p", "DevPlatform=dp", "Complete=1",
+                            "Assignment=as", "Project={P}"}
+                + Scrap + Body);
+        // The tray keeps an empty folder empty and adds the priority.
+        QTest::newRow("tray add")
+            << int(TWritePath::TrayAdd)
+            << (QStringList{"Title=T", "Type=Idea", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
+                            "Folder=", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
+                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
+                            "BackColor=clWindow", "ScrapCount=1"}
+                + idea + QStringList{"Priority=N/A"} + Scrap + Body);
+    }
+    void ideaKeyOrderOfEachPath()
+    {
+        QFETCH(int, path);
+        QFETCH(QStringList, keys);
+        QCOMPARE(Keys(IdeaSection(SampleIdea(), TWritePath(path))), keys);
+    }
+
+    // A note and an idea added, the idea edited and another added from the
+    // tray: the whole file as the fixture holds it.
+    void writtenFileMatchesFixture()
+    {
+        const QString p = FDir.filePath(QStringLiteral("fixture.Orlimo"));
+        QVERIFY(WriteFileBytes(p, "[Properties]\r\nCreatedBy=ann\r\n[Content]\r\nCount=0\r\n"));
+        const QDateTime now(QDate(2026, 1, 2), QTime(3, 4, 5));
+        auto write = [&](const TItemSection &section, bool add, std::optional<TSectionSnapshot> expected = {}) {
+            TItemWrite w;
+            w.Section = section;
+            w.AddToContent = add;
+            w.Expected = expected;
+            WriteItem(p, w, QStringLiteral("bob"), now);
+        };
+        TNoteRecord note = Sample();
+        write(NoteSection(note, TWritePath::EditorAdd), true);
+        TIdeaRecord idea = SampleIdea();
+        idea.Scraps.clear();
+        write(IdeaSection(idea, TWritePath::EditorAdd), true);
+
+        TIdeaRecord back;
+        TSectionSnapshot filled;
+        {
+            const TBigIniFile ini(p);
+            back = ReadIdeaRecord(ini, idea.ID, QStringLiteral("bob"));
+            filled = SnapshotOfSection(ini, idea.ID);
+        }
+        QCOMPARE(back.Goal, idea.Goal);
+        QCOMPARE(back.Complete, true);
+        QCOMPARE(back.Project, idea.Project);
+        QCOMPARE(back.Lines, idea.Lines);
+        back.Assignment = QStringLiteral("carol");
+        back.Lines << QStringLiteral("three");
+        write(IdeaSection(back, TWritePath::EditorEdit), false, filled);
+
+        TIdeaRecord tray = SampleIdea();
+        tray.ID = QStringLiteral("{00000000-0000-0000-0000-0000000000AB}");
+        tray.Complete = false;
+        tray.Project.clear();
+        tray.Lines.clear();
+        write(IdeaSection(tray, TWritePath::TrayAdd), true);
+
+        const QByteArray expected = ReadFileBytes(QStringLiteral(ORLIMO_TEST_DATA "/items-written.Orlimo"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ReadFileBytes(p), expected);
+    }
+
+    void ideaDefaultsOnRead()
+    {
+        const QString p = FDir.filePath(QStringLiteral("bareidea.Orlimo"));
+        QVERIFY(WriteFileBytes(p, "[{I}]\r\nType=Idea\r\nTitle=Bare\r\n"));
+        TBigIniFile ini(p);
+        const TIdeaRecord i = ReadIdeaRecord(ini, QStringLiteral("{I}"), QStringLiteral("bob"));
+        QCOMPARE(i.Author, QStringLiteral("bob"));
+        QCOMPARE(i.Folder, QStringLiteral("Default"));
+        QCOMPARE(i.AssociatedURL, QStringLiteral("http://"));
+        QVERIFY(i.Goal.isEmpty() && i.Platform.isEmpty() && i.DevPlatform.isEmpty() && i.Assignment.isEmpty());
+        QCOMPARE(i.Complete, false);
+        QVERIFY(i.Project.isEmpty());
+        const TIdeaRecord fresh = NewIdeaRecord(QStringLiteral("Dee"), QStringLiteral("bob"),
+                                                QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
+        QVERIFY(fresh.Title.startsWith(QStringLiteral("Idea - ")));
+        QCOMPARE(fresh.Author, QStringLiteral("Dee"));
+    }
+
+    // Projects in "Content" order, trashed ones not among them; a project
+    // the document no longer lists is kept as "(project not found)".
+    void projectChoices_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("chosen");
+        const QStringList both = {"Beta", "Alpha"};
+        QTest::newRow("none chosen") << QString() << both << -1;
+        QTest::newRow("listed") << "{P2}" << both << 1;
+        QTest::newRow("trashed") << "{P3}" << (both + QStringList{"(project not found)"}) << 2;
+        QTest::newRow("not a project") << "{N}" << (both + QStringList{"(project not found)"}) << 2;
+    }
+    void projectChoices()
+    {
+        QFETCH(QString, project);
+        QFETCH(QStringList, titles);
+        QFETCH(int, chosen);
+        const QString p = FDir.filePath(QStringLiteral("projects.Orlimo"));
+        QVERIFY(WriteFileBytes(p, "[Content]\r\nCount=3\r\n1={P1}\r\n2={N}\r\n3={P2}\r\n"
+                                  "[Trash]\r\nCount=1\r\n1={P3}\r\n"
+                                  "[{P1}]\r\nType=Project\r\nTitle=Beta\r\n"
+                                  "[{N}]\r\nType=Note\r\nTitle=Gamma\r\n"
+                                  "[{P2}]\r\nType=Project\r\nTitle=Alpha\r\n"
+                                  "[{P3}]\r\nType=Project\r\nTitle=Old\r\n"));
+        const TBigIniFile ini(p);
+        const TProjectChoice choice = ChoiceForProject(ReadProjectChoices(ini), project);
+        QCOMPARE(choice.Choices.Titles, titles);
+        QCOMPARE(choice.Chosen, chosen);
+        if (chosen >= 0)
+            QCOMPARE(choice.Choices.IDs[chosen], project); // OK writes the id back
     }
 };
 

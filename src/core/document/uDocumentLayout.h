@@ -38,6 +38,8 @@ inline const QString CreatedDate = QStringLiteral("CreatedDate");
 inline const QString ModifiedBy = QStringLiteral("ModifiedBy");
 inline const QString ModifiedDate = QStringLiteral("ModifiedDate");
 inline const QString DisplayNote = QStringLiteral("DisplayNote");
+inline const QString AssociatedURL = QStringLiteral("AssociatedURL");
+inline const QString AssociatedEMAIL = QStringLiteral("AssociatedEMAIL");
 inline const QString ProjectTasks = QStringLiteral("ProjectTasks"); // line list: a project's task ids
 
 // "Properties" keys of the document itself.

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString AssociatedURLKey = QStringLiteral("AssociatedURL");
-const QString AssociatedEMAILKey = QStringLiteral("AssociatedEMAIL");
 const QString NoteType = QStringLiteral("Note");
 const QString UnsetURL = QStringLiteral("http://");
 
@@ -29,8 +27,8 @@ TNoteRecord ReadNoteRecord(const TBigIniFile &ini, const QString &id, const QStr
     n.ModifiedDate = read(Doc::ModifiedDate, QString());
     n.CreatedBy = read(Doc::CreatedBy, loginName);
     n.CreatedDate = read(Doc::CreatedDate, QString());
-    n.AssociatedURL = read(AssociatedURLKey, UnsetURL);
-    n.AssociatedEMAIL = read(AssociatedEMAILKey, QString());
+    n.AssociatedURL = read(Doc::AssociatedURL, UnsetURL);
+    n.AssociatedEMAIL = read(Doc::AssociatedEMAIL, QString());
     n.Scraps = ReadScraps(ini, id, loginName);
     ReadLineList(&ini, id, Doc::ContentLines, &n.Lines);
     return n;
@@ -58,27 +56,25 @@ void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime 
         note.CreatedDate = DateTimeToText(now);
 }
 
-namespace {
-
-// The note's keys once, each with its value; the scrap family and the
-// tray's flag are marked by the names below.
 const QString ScrapCountMark = QStringLiteral("ScrapCount");
 const QString ScrapKeysMark = QStringLiteral("#ScrapKeys");
 
-// The order each path writes the keys in.
+namespace {
+
+// The order each path writes a note's keys in.
 const QStringList &NoteKeyOrder(TWritePath path)
 {
     static const QStringList editorAdd = {
         Doc::Title, Doc::Type, Doc::Subject, Doc::Author, Doc::Summary, Doc::Tags, Doc::Folder, Doc::ModifiedBy,
-        Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, AssociatedURLKey, AssociatedEMAILKey, Doc::ForeColor,
+        Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, Doc::AssociatedURL, Doc::AssociatedEMAIL, Doc::ForeColor,
         Doc::BackColor, ScrapCountMark, ScrapKeysMark};
     static const QStringList editorEdit = {
         Doc::Type, Doc::Title, Doc::Subject, Doc::Author, Doc::Summary, Doc::Tags, Doc::Folder, Doc::ModifiedBy,
-        Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, AssociatedURLKey, AssociatedEMAILKey, ScrapCountMark,
+        Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, Doc::AssociatedURL, Doc::AssociatedEMAIL, ScrapCountMark,
         Doc::ForeColor, Doc::BackColor, ScrapKeysMark};
     static const QStringList trayAdd = {
-        Doc::Type, Doc::Title, Doc::Author, Doc::Subject, Doc::Summary, Doc::Folder, Doc::Tags, AssociatedURLKey,
-        AssociatedEMAILKey, Doc::ModifiedBy, Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, ScrapCountMark,
+        Doc::Type, Doc::Title, Doc::Author, Doc::Subject, Doc::Summary, Doc::Folder, Doc::Tags, Doc::AssociatedURL,
+        Doc::AssociatedEMAIL, Doc::ModifiedBy, Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, ScrapCountMark,
         Doc::StateIndex, Doc::ForeColor, Doc::BackColor, ScrapKeysMark};
     switch (path) {
     case TWritePath::EditorAdd: return editorAdd;
@@ -90,9 +86,9 @@ const QStringList &NoteKeyOrder(TWritePath path)
 
 } // namespace
 
-TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
+QHash<QString, QString> NoteKeyValues(const TNoteRecord &n)
 {
-    const QHash<QString, QString> values = {
+    return {
         {Doc::Title, n.Title},
         {Doc::Type, NoteType},
         {Doc::Subject, n.Subject},
@@ -105,14 +101,18 @@ TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
         {Doc::CreatedBy, n.CreatedBy},
         {Doc::CreatedDate, n.CreatedDate},
         // The field's proposal left as it was means no address.
-        {AssociatedURLKey, n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL},
-        {AssociatedEMAILKey, n.AssociatedEMAIL},
+        {Doc::AssociatedURL, n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL},
+        {Doc::AssociatedEMAIL, n.AssociatedEMAIL},
         {Doc::ForeColor, n.ForeColor},
         {Doc::BackColor, n.BackColor},
         {Doc::StateIndex, QStringLiteral("-1")}, // the tray's add only
     };
+}
+
+TItemSection SectionInOrder(const TNoteRecord &n, const QStringList &order, const QHash<QString, QString> &values)
+{
     TItemSection s(n.ID);
-    for (const QString &key : NoteKeyOrder(path)) {
+    for (const QString &key : order) {
         if (key == ScrapCountMark)
             SetScrapCount(s, n.Scraps);
         else if (key == ScrapKeysMark)
@@ -122,4 +122,9 @@ TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
     }
     s.SetLines(Doc::ContentLines, n.Lines);
     return s;
+}
+
+TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
+{
+    return SectionInOrder(n, NoteKeyOrder(path), NoteKeyValues(n));
 }

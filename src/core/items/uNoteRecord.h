@@ -6,6 +6,7 @@
 #include "uScraps.h"
 
 #include <QDateTime>
+#include <QHash>
 
 struct TNoteRecord
 {
@@ -38,3 +39,12 @@ void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime 
 // "http://" (the field's proposal) is stored empty. The tray's add also
 // stores "StateIndex" -1.
 TItemSection NoteSection(const TNoteRecord &note, TWritePath path);
+
+// What the kinds built on the note (the idea) share with it: the value
+// each note key stores, and a section built from values in a key order
+// where the two marks below stand for the scrap count and the scrap keys.
+// The body's lines come last.
+extern const QString ScrapCountMark;
+extern const QString ScrapKeysMark;
+QHash<QString, QString> NoteKeyValues(const TNoteRecord &note);
+TItemSection SectionInOrder(const TNoteRecord &note, const QStringList &order, const QHash<QString, QString> &values);
