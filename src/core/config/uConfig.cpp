@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -208,20 +209,35 @@ void AddToHistory(const QString &path, const QString &list, const QString &text)
 
 void AddToHistory(const QString &path, const QString &list, const QStringList &texts)
 {
-    if (std::all_of(texts.cbegin(), texts.cend(), [](const QString &text) { return text.isEmpty(); }))
+    QList<std::pair<QString, QString>> entries;
+    for (const QString &text : texts)
+        entries.append({list, text});
+    AddToHistories(path, entries);
+}
+
+void AddToHistories(const QString &path, const QList<std::pair<QString, QString>> &entries)
+{
+    if (std::all_of(entries.cbegin(), entries.cend(), [](const auto &entry) { return entry.second.isEmpty(); }))
         return;
     ModifyConfig(path, [&](TBigIniFile &ini) {
-        QStringList entries;
-        ReadNumberedList(ini, list, entries);
-        bool added = false;
-        for (const QString &text : texts) {
-            if (text.isEmpty() || ContainsIgnoringCase(entries, text))
+        QHash<QString, QStringList> lists;
+        QStringList changed; // in the order first met
+        for (const auto &[list, text] : entries) {
+            if (text.isEmpty())
                 continue;
-            entries << text;
-            added = true;
+            auto found = lists.find(list);
+            if (found == lists.end()) {
+                found = lists.insert(list, QStringList());
+                ReadNumberedList(ini, list, *found);
+            }
+            if (ContainsIgnoringCase(*found, text))
+                continue;
+            *found << text;
+            if (!changed.contains(list))
+                changed << list;
         }
-        if (added)
-            WriteNumberedList(ini, list, entries);
+        for (const QString &list : std::as_const(changed))
+            WriteNumberedList(ini, list, lists.value(list));
     });
 }
 

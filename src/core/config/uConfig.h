@@ -101,6 +101,9 @@ void RemoveFromRecent(const QString &path, const QString &document);
 void AddToHistory(const QString &path, const QString &list, const QString &text);
 // The same for several texts in order, in one write.
 void AddToHistory(const QString &path, const QString &list, const QStringList &texts);
+// Several lists at once, in one write: each entry is a list's name and a
+// text for it.
+void AddToHistories(const QString &path, const QList<std::pair<QString, QString>> &entries);
 
 // The same rules on a list in memory, for dialogs that edit a copy.
 void AddToTopOfList(QStringList &list, const QString &document, int cutAt, int keep);

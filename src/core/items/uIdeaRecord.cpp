@@ -1,6 +1,7 @@
 #include "uIdeaRecord.h"
 
 #include "uDocumentLayout.h"
+#include "uItemRow.h"
 #include "uValueText.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,16 @@ TItemSection IdeaSection(const TIdeaRecord &idea, TWritePath path)
     values.insert(Doc::Complete, BoolToText(idea.Complete));
     values.insert(ProjectKey, idea.Project);
     return SectionInOrder(idea, IdeaKeyOrder(path), values);
+}
+
+TListRow IdeaRow(const TIdeaRecord &idea)
+{
+    TItemRowFields f = NoteRowFields(idea);
+    f.Caption = IdeaType;
+    f.Picture = picIdea;
+    f.Priority = Doc::NoPriority;
+    f.Checked = idea.Complete;
+    return ItemRow(f);
 }
 
 TProjectChoices ReadProjectChoices(const TBigIniFile &ini)

@@ -25,6 +25,10 @@ TIdeaRecord NewIdeaRecord(const QString &defaultAuthor, const QString &loginName
 // "Priority" "N/A" instead of the note's "StateIndex".
 TItemSection IdeaSection(const TIdeaRecord &idea, TWritePath path);
 
+// The list row of an idea: "N/A" as its priority, no flag, ticked when
+// complete.
+TListRow IdeaRow(const TIdeaRecord &idea);
+
 // The projects an idea can be assigned to: the document's projects in
 // "Content" order, ids and titles parallel.
 struct TProjectChoices

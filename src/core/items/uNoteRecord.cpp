@@ -1,6 +1,7 @@
 #include "uNoteRecord.h"
 
 #include "uDocumentLayout.h"
+#include "uItemRow.h"
 #include "uValueText.h"
 
 #include <QHash>
@@ -127,4 +128,30 @@ TItemSection SectionInOrder(const TNoteRecord &n, const QStringList &order, cons
 TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
 {
     return SectionInOrder(n, NoteKeyOrder(path), NoteKeyValues(n));
+}
+
+TItemRowFields NoteRowFields(const TNoteRecord &n)
+{
+    TItemRowFields f;
+    f.Caption = NoteType;
+    f.Picture = picNote;
+    f.Title = n.Title;
+    f.Priority = Doc::DefaultPriority;
+    f.Subject = n.Subject;
+    f.Author = n.Author;
+    f.Summary = n.Summary;
+    f.Tags = n.Tags;
+    f.Folder = n.Folder;
+    f.ID = n.ID;
+    f.ForeColor = n.ForeColor;
+    f.BackColor = n.BackColor;
+    f.ContentLines = n.Lines;
+    return f;
+}
+
+TListRow NoteRow(const TNoteRecord &n, bool checked)
+{
+    TItemRowFields f = NoteRowFields(n);
+    f.Checked = checked;
+    return ItemRow(f);
 }

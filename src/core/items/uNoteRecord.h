@@ -3,6 +3,7 @@
 #pragma once
 
 #include "uItemWrite.h"
+#include "uListRow.h"
 #include "uScraps.h"
 
 #include <QDateTime>
@@ -39,6 +40,13 @@ void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime 
 // "http://" (the field's proposal) is stored empty. The tray's add also
 // stores "StateIndex" -1.
 TItemSection NoteSection(const TNoteRecord &note, TWritePath path);
+
+// The list row of a note: "Medium" as its priority (a note has none of
+// its own), no flag, the tick as given.
+TListRow NoteRow(const TNoteRecord &note, bool checked);
+// The row's fields before the kind's caption, picture, priority and tick.
+struct TItemRowFields;
+TItemRowFields NoteRowFields(const TNoteRecord &note);
 
 // What the kinds built on the note (the idea) share with it: the value
 // each note key stores, and a section built from values in a key order

@@ -9,6 +9,7 @@
 namespace Ui {
 class TfrmDLGLink;
 }
+class TChoiceLists;
 
 class TfrmDLGLink : public QDialog
 {
@@ -18,8 +19,8 @@ public:
     explicit TfrmDLGLink(QWidget *parent = nullptr);
     ~TfrmDLGLink() override;
 
-    void Clear();
-    void AddTarget(const QString &id, const QString &title);
+    // The targets, ids and titles parallel; nothing is chosen.
+    void SetTargets(const QStringList &ids, const QStringList &titles);
     // Shows only the titles holding the text (ignoring case); the choice
     // is kept when it still shows.
     void SetFilter(const QString &text);
@@ -33,6 +34,5 @@ private:
     void cboDisplayNoteChange();
 
     std::unique_ptr<Ui::TfrmDLGLink> ui;
-    QStringList FIDs;
-    QStringList FTitles;
+    TChoiceLists *FChoices;
 };

@@ -20,6 +20,7 @@
 #include "uEditorCommands.h"
 #include "uGridDelegate.h"
 #include "uIcons.h"
+#include "uIdeaFlow.h"
 #include "uItemCommands.h"
 #include "uMarkup.h"
 #include "uNoteFlow.h"
@@ -821,6 +822,25 @@ void TfrmEditor::actEditNoteExecute()
         return;
     const TListRow current = CurrentModel()->Row(at);
     if (const std::optional<TListRow> row = EditNoteThroughDialog(this, FFileName, current))
+        PlaceItemRow(*row, false);
+}
+
+void TfrmEditor::actContentAddIdeaExecute()
+{
+    if (FFileName.isEmpty() || RefuseReadOnly())
+        return;
+    ShowContentsPage();
+    if (const std::optional<TListRow> row = AddIdeaThroughDialog(this, FFileName, TWritePath::EditorAdd))
+        PlaceItemRow(*row, true);
+}
+
+void TfrmEditor::actContentEditIdeaExecute()
+{
+    const int at = SelectedRow();
+    if (FFileName.isEmpty() || at < 0 || RefuseReadOnly())
+        return;
+    const TListRow current = CurrentModel()->Row(at);
+    if (const std::optional<TListRow> row = EditIdeaThroughDialog(this, FFileName, current))
         PlaceItemRow(*row, false);
 }
 

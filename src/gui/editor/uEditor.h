@@ -108,6 +108,9 @@ public slots:
     // Notes: add (Ctrl+1) and edit through the note editor.
     void actContentAddNoteExecute();
     void actEditNoteExecute();
+    // Ideas: add (Ctrl+6) and edit through the idea editor.
+    void actContentAddIdeaExecute();
+    void actContentEditIdeaExecute();
     // After an item's write: a new item's row goes at the end of the
     // contents list and is selected; an edited item's row replaces it in
     // every list that shows it, and its contents row is selected. The

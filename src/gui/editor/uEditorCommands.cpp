@@ -34,6 +34,8 @@ constexpr THandler HandlerTable[] = {
     {"actContentViewNote", &TfrmEditor::actContentViewNoteExecute},
     {"actContentAddNote", &TfrmEditor::actContentAddNoteExecute},
     {"actEditNote", &TfrmEditor::actEditNoteExecute},
+    {"actContentAddIdea", &TfrmEditor::actContentAddIdeaExecute},
+    {"actContentEditIdea", &TfrmEditor::actContentEditIdeaExecute},
     {"actFavAdd", &TfrmEditor::actFavAddExecute},
     {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
     {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},

@@ -14,20 +14,14 @@ TfrmDLGNote::TfrmDLGNote(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     ui->pnlScraps->SetOwnerFields([this] { return ui->txtTitle->text(); },
                                   [this] { return ui->cboSubject->currentText(); });
     BindCommonFields(ui->pnlMarkup);
-    // Scrap commands count as typed changes.
-    for (QToolButton *button : ui->pnlScraps->findChildren<QToolButton *>())
-        connect(button, &QToolButton::clicked, this, [this] {
-            if (ui->pnlScraps->Changed())
-                MarkEdited();
-        });
+    WatchEdits(ui->pnlScraps);
     ui->pcNoteProperties->setCurrentIndex(0);
 }
 
 TfrmDLGNote::~TfrmDLGNote() = default;
 
-void TfrmDLGNote::SetRecord(const TNoteRecord &n, const QString &documentPath)
+TItemCommonFields CommonFieldsOf(const TNoteRecord &n)
 {
-    FRecord = n;
     TItemCommonFields f;
     f.Title = n.Title;
     f.Author = n.Author;
@@ -47,16 +41,11 @@ void TfrmDLGNote::SetRecord(const TNoteRecord &n, const QString &documentPath)
     color = clWindow;
     if (TryStringToColor(n.BackColor, color))
         f.BackColor = color;
-    ui->pnlScraps->SetScraps(n.Scraps);
-    ui->pnlMarkup->SetLines(n.Lines);
-    ui->pnlMarkup->SetDocumentPath(documentPath);
-    SetCommonFields(f); // last: the dialog counts as unchanged from here
+    return f;
 }
 
-TNoteRecord TfrmDLGNote::Record() const
+void TakeCommonFields(TNoteRecord &n, const TItemCommonFields &f)
 {
-    TNoteRecord n = FRecord;
-    const TItemCommonFields f = CommonFields();
     n.Title = f.Title;
     n.Author = f.Author;
     n.Subject = f.Subject;
@@ -67,6 +56,21 @@ TNoteRecord TfrmDLGNote::Record() const
     n.AssociatedEMAIL = f.AssociatedEMAIL;
     n.ForeColor = ColorToString(f.ForeColor);
     n.BackColor = ColorToString(f.BackColor);
+}
+
+void TfrmDLGNote::SetRecord(const TNoteRecord &n, const QString &documentPath)
+{
+    FRecord = n;
+    ui->pnlScraps->SetScraps(n.Scraps);
+    ui->pnlMarkup->SetLines(n.Lines);
+    ui->pnlMarkup->SetDocumentPath(documentPath);
+    SetCommonFields(CommonFieldsOf(n)); // last: the dialog counts as unchanged from here
+}
+
+TNoteRecord TfrmDLGNote::Record() const
+{
+    TNoteRecord n = FRecord;
+    TakeCommonFields(n, CommonFields());
     n.Scraps = ui->pnlScraps->Scraps();
     n.Lines = ui->pnlMarkup->Lines();
     return n;

@@ -13,6 +13,11 @@ class TfrmDLGNote;
 class TMarkupEditor;
 class TScrapList;
 
+// A note's fields as the dialogs' common fields, and back (the idea is a
+// note with more fields).
+TItemCommonFields CommonFieldsOf(const TNoteRecord &note);
+void TakeCommonFields(TNoteRecord &note, const TItemCommonFields &fields);
+
 class TfrmDLGNote : public TItemDialog
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "uDLGTagEdit.h"
 #include "uDropDownCombo.h"
 #include "uOpening.h"
+#include "uScrapList.h"
 #include "uShellState.h"
 
 #include <QAbstractButton>
@@ -23,16 +24,35 @@ TItemDialog::TItemDialog(QWidget *parent) : QDialog(parent)
 
 void TItemDialog::AddTypedToHistories()
 {
-    // After OK and after Cancel the subject and folder typed join their
-    // history lists.
+    // After OK and after Cancel the texts typed join their history lists,
+    // in one write of the configuration.
+    QList<std::pair<QString, QString>> typed;
+    for (const THistory &history : std::as_const(FHistories))
+        if (history.Box)
+            typed.append({history.List, history.Box->currentText()});
     try {
-        if (FSubject)
-            AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, FSubject->currentText());
-        if (FFolder)
-            AddToHistory(Shell().ConfigPath, Cfg::FolderHistory, FFolder->currentText());
+        AddToHistories(Shell().ConfigPath, typed);
     } catch (const std::exception &) {
         // The histories are a convenience; the dialog's result stands.
     }
+}
+
+void TItemDialog::WatchTabToMemo(QLineEdit *field)
+{
+    if (!field)
+        return;
+    FTabToMemo.append(field);
+    field->installEventFilter(this);
+}
+
+void TItemDialog::BindHistory(QComboBox *box, const QString &list)
+{
+    if (!box)
+        return;
+    FHistories.append({box, list});
+    FillHistory(box, list);
+    if (auto *drop = qobject_cast<TDropDownComboBox *>(box))
+        connect(drop, &TDropDownComboBox::DropDown, this, [this, box, list] { FillHistory(box, list); });
 }
 
 void TItemDialog::BindCommonFields(QWidget *memo)
@@ -86,21 +106,10 @@ void TItemDialog::BindCommonFields(QWidget *memo)
     if (auto *button = findChild<QAbstractButton *>(QStringLiteral("btnAssocEMAIL")); button && FEMail)
         connect(button, &QAbstractButton::clicked, this, [this] { OpenMail(FEMail->text()); });
     for (QLineEdit *tabToMemo : {FTags.data(), FURL.data(), FEMail.data()})
-        if (tabToMemo)
-            tabToMemo->installEventFilter(this);
+        WatchTabToMemo(tabToMemo);
 
-    // The history lists are read when the form is made and again each
-    // time they drop down; the typed text stays.
-    if (FSubject) {
-        FillHistory(FSubject, Cfg::SubjectHistory);
-        if (auto *drop = qobject_cast<TDropDownComboBox *>(FSubject.data()))
-            connect(drop, &TDropDownComboBox::DropDown, this, [this] { FillHistory(FSubject, Cfg::SubjectHistory); });
-    }
-    if (FFolder) {
-        FillHistory(FFolder, Cfg::FolderHistory);
-        if (auto *drop = qobject_cast<TDropDownComboBox *>(FFolder.data()))
-            connect(drop, &TDropDownComboBox::DropDown, this, [this] { FillHistory(FFolder, Cfg::FolderHistory); });
-    }
+    BindHistory(FSubject, Cfg::SubjectHistory);
+    BindHistory(FFolder, Cfg::FolderHistory);
 
     for (QWidget *w : {static_cast<QWidget *>(FTitle.data()), static_cast<QWidget *>(FAuthor.data()),
                        static_cast<QWidget *>(FSummary.data()), static_cast<QWidget *>(FTags.data()),
@@ -127,6 +136,8 @@ void TItemDialog::WatchEdits(QWidget *widget)
         connect(memo, &QPlainTextEdit::textChanged, this, edited);
     else if (auto *color = qobject_cast<TColorButton *>(widget))
         connect(color, &TColorButton::ColorChanged, this, edited);
+    else if (auto *scraps = qobject_cast<TScrapList *>(widget))
+        connect(scraps, &TScrapList::ScrapsChanged, this, edited);
     else
         for (QPlainTextEdit *inner : widget->findChildren<QPlainTextEdit *>())
             connect(inner, &QPlainTextEdit::textChanged, this, edited);
@@ -218,7 +229,7 @@ bool TItemDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab
         && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && FMemo
-        && (watched == FTags || watched == FURL || watched == FEMail)) {
+        && FTabToMemo.contains(watched)) {
         QWidget *target = FMemo;
         if (auto *inner = FMemo->findChild<QPlainTextEdit *>())
             target = inner;

@@ -56,6 +56,12 @@ protected:
     void MarkEdited() { FEdited = true; }
     // Watches a widget's edits for the question on Cancel.
     void WatchEdits(QWidget *widget);
+    // Tab in the field moves the focus to the memo (as from the tags).
+    void WatchTabToMemo(QLineEdit *field);
+    // An editable drop-down offering a history list of the configuration:
+    // read now and each time it drops down; a new text typed joins the list
+    // when the dialog closes (after OK and after Cancel).
+    void BindHistory(QComboBox *box, const QString &list);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -65,12 +71,20 @@ private:
     void AddTypedToHistories();
     void FillHistory(QComboBox *box, const QString &list);
 
+    struct THistory
+    {
+        QPointer<QComboBox> Box;
+        QString List;
+    };
+    QList<THistory> FHistories;
+
     QPointer<QLineEdit> FTitle, FAuthor, FSummary, FTags, FURL, FEMail;
     QPointer<QComboBox> FSubject, FFolder;
     QPointer<TColorButton> FFore, FBack;
     QPointer<QLineEdit> FCreatedBy, FCreatedDate, FModifiedBy, FModifiedDate;
     QPointer<QPushButton> FOK;
     QPointer<QWidget> FMemo;
+    QList<QObject *> FTabToMemo;
     bool FEdited = false;
     bool FFilling = false;
 };

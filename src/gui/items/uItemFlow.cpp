@@ -1,6 +1,8 @@
 #include "uItemFlow.h"
 
 #include "uAsk.h"
+#include "uClock.h"
+#include "uSystemInfo.h"
 #include "uDocumentLayout.h"
 #include "uWarning.h"
 
@@ -36,5 +38,41 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite write, const Q
             ShowFileError(Tr("Cannot save"), path, e.Reason());
             return TItemWriteOutcome::Failed;
         }
+    }
+}
+
+std::optional<TListRow> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
+                                        TWritePath path, const std::optional<TSectionSnapshot> &expected,
+                                        const std::function<TItemOfDialog()> &held)
+{
+    for (;;) {
+        if (!run())
+            return std::nullopt;
+        TItemOfDialog item = held();
+        TItemWrite write;
+        write.Section = std::move(item.Section);
+        write.AddToContent = path != TWritePath::EditorEdit;
+        write.Expected = expected;
+        write.Row = path == TWritePath::TrayAdd ? nullptr : &item.Row;
+        switch (WriteItemAsking(documentPath, write, LoginName(), Now())) {
+        case TItemWriteOutcome::Written:
+            return item.Row;
+        case TItemWriteOutcome::KeptTheirs:
+            return std::nullopt;
+        case TItemWriteOutcome::Failed:
+            break; // the dialog again, with what was typed
+        }
+    }
+}
+
+bool ReadForDialog(const QString &documentPath, const std::function<void(const TBigIniFile &)> &read)
+{
+    try {
+        const TBigIniFile ini(documentPath);
+        read(ini);
+        return true;
+    } catch (const EInOutError &e) {
+        ShowFileError(Tr("Cannot open"), documentPath, e.Reason());
+        return false;
     }
 }

@@ -3,6 +3,12 @@
 #pragma once
 
 #include "uItemWrite.h"
+#include "uListRow.h"
+#include "uSeams.h"
+
+#include <functional>
+#include <optional>
+
 
 enum class TItemWriteOutcome {
     Written,    // the file holds the user's version
@@ -12,3 +18,31 @@ enum class TItemWriteOutcome {
 
 TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite write, const QString &loginName,
                                   const QDateTime &now);
+
+// What a dialog holds, as its list row and its section.
+struct TItemOfDialog
+{
+    TListRow Row;
+    TItemSection Section;
+};
+
+// Shows an item dialog until what it holds is written (the row returned),
+// the user cancels or keeps another user's version (nothing). A failed
+// write shows why and the dialog again with what was typed. An add (path
+// not EditorEdit) appends the id to "Content"; the tray's add writes no
+// row-held keys of a window.
+// run shows the dialog and says whether it was confirmed.
+std::optional<TListRow> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
+                                        TWritePath path, const std::optional<TSectionSnapshot> &expected,
+                                        const std::function<TItemOfDialog()> &held);
+template <class TDialog>
+std::optional<TListRow> RunItemDialog(TDialog &dialog, const QString &documentPath, TWritePath path,
+                                      const std::optional<TSectionSnapshot> &expected,
+                                      const std::function<TItemOfDialog()> &held)
+{
+    return WriteFromDialog([&dialog] { return RunModal(dialog); }, documentPath, path, expected, held);
+}
+
+// Reads what a dialog is filled with: read takes what it needs from the
+// document. False, after telling the user why, when the file cannot be read.
+bool ReadForDialog(const QString &documentPath, const std::function<void(const TBigIniFile &)> &read);

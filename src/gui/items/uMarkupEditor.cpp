@@ -155,16 +155,18 @@ void TMarkupEditor::actOtherLinkExecute()
     if (FDocumentPath.isEmpty())
         return;
     TfrmDLGLink dialog(this);
-    dialog.Clear();
     try {
         // One reading of the document for the whole list.
         const TBigIniFile ini(FDocumentPath);
-        QStringList content;
+        QStringList content, ids, titles;
         ReadNumberedList(ini, Doc::Content, content);
         for (const QString &id : std::as_const(content)) {
-            if (IsMarkupKind(ini.ReadString(id, Doc::Type, QString())))
-                dialog.AddTarget(id, ini.ReadString(id, Doc::Title, QString()));
+            if (IsMarkupKind(ini.ReadString(id, Doc::Type, QString()))) {
+                ids << id;
+                titles << ini.ReadString(id, Doc::Title, QString());
+            }
         }
+        dialog.SetTargets(ids, titles);
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot open"), FDocumentPath, e.Reason());
         return;

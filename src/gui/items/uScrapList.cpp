@@ -156,6 +156,7 @@ void TScrapList::btnAddScrapClick()
         return;
     AddRow(*scrap);
     FChanged = true;
+    emit ScrapsChanged();
 }
 
 void TScrapList::btnEditScrapClick()
@@ -174,6 +175,7 @@ void TScrapList::btnEditScrapClick()
         return;
     SetRow(item, *scrap);
     FChanged = true;
+    emit ScrapsChanged();
 }
 
 void TScrapList::btnDeleteScrapClick()
@@ -186,8 +188,10 @@ void TScrapList::btnDeleteScrapClick()
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     for (const int row : std::as_const(rows))
         delete lvScrap->takeTopLevelItem(row);
-    if (!rows.isEmpty())
+    if (!rows.isEmpty()) {
         FChanged = true;
+        emit ScrapsChanged();
+    }
 }
 
 int TScrapList::btnBrainStormClick()
@@ -203,6 +207,7 @@ int TScrapList::btnBrainStormClick()
             break;
         AddRow(*thought);
         FChanged = true;
+        emit ScrapsChanged();
         ++added;
     }
     ShowMessageBox(QStringLiteral("Orlimo"), FormatThousands(added) + tr(" - Thoughts Added!"));

@@ -35,6 +35,10 @@ public:
     // True once a command changed the list.
     bool Changed() const { return FChanged; }
 
+signals:
+    // A command changed the list.
+    void ScrapsChanged();
+
 public slots:
     void btnAddScrapClick();
     void btnEditScrapClick();

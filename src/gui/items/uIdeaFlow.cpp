@@ -1,0 +1,54 @@
+#include "uIdeaFlow.h"
+
+#include "uClock.h"
+#include "uDLGIdea.h"
+#include "uItemFlow.h"
+#include "uItemID.h"
+#include "uShellState.h"
+#include "uSystemInfo.h"
+
+#include <QFileInfo>
+
+std::optional<TListRow> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    TIdeaRecord idea = NewIdeaRecord(Shell().DefaultAuthor, LoginName(), Now());
+    idea.ID = NewItemID();
+    TProjectChoices projects;
+    // A document not there yet has no projects (the tray writes it anew).
+    if (QFileInfo::exists(documentPath)
+        && !ReadForDialog(documentPath, [&](const TBigIniFile &ini) { projects = ReadProjectChoices(ini); }))
+        return std::nullopt;
+    TfrmDLGIdea dialog(parent);
+    dialog.SetRecord(idea, projects, documentPath);
+    return RunItemDialog(dialog, documentPath, path, std::nullopt, [&] {
+        const TIdeaRecord held = dialog.Record();
+        return TItemOfDialog{IdeaRow(held), IdeaSection(held, path)};
+    });
+}
+
+std::optional<TListRow> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    TIdeaRecord idea;
+    TProjectChoices projects;
+    TSectionSnapshot filled;
+    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+            idea = ReadIdeaRecord(ini, row.ID(), LoginName());
+            projects = ReadProjectChoices(ini);
+            filled = SnapshotOfSection(ini, row.ID());
+        }))
+        return std::nullopt;
+    // The colours are the row's, as the list shows them.
+    idea.ForeColor = row.Cells[rcForeColor];
+    idea.BackColor = row.Cells[rcBackColor];
+    StampNoteEdit(idea, LoginName(), Now());
+    TfrmDLGIdea dialog(parent);
+    dialog.SetRecord(idea, projects, documentPath);
+    return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
+        const TIdeaRecord held = dialog.Record();
+        return TItemOfDialog{IdeaRow(held), IdeaSection(held, TWritePath::EditorEdit)};
+    });
+}
