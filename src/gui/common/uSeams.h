@@ -95,12 +95,20 @@ template <class TDialog> std::function<bool(TDialog &)> &DialogHook()
 }
 
 // Shows the dialog modally, or under the seam hands it to its hook; true
-// on OK.
+// on OK. A hook that did not close the dialog has it closed with its
+// answer, so the dialog finishes as after a real run.
 template <class TDialog> bool RunModal(TDialog &dialog)
 {
     if (TUserSeams::Installed()) {
         const auto &hook = DialogHook<TDialog>();
-        return hook && hook(dialog);
+        bool finished = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(&dialog, &QDialog::finished, &dialog, [&finished] { finished = true; });
+        const bool ok = hook && hook(dialog);
+        QObject::disconnect(watch);
+        if (!finished)
+            dialog.done(ok ? QDialog::Accepted : QDialog::Rejected);
+        return ok;
     }
     return dialog.exec() == QDialog::Accepted;
 }
