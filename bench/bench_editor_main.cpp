@@ -10,7 +10,9 @@
 #include "uConfig.h"
 #include "uContentsModel.h"
 #include "uDLGDisplayNote.h"
+#include "uDLGIdea.h"
 #include "uDLGNote.h"
+#include "uIdeaFlow.h"
 #include "uNoteFlow.h"
 #include "uDLGTrash.h"
 #include "uDocumentLayout.h"
@@ -42,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace OrlimoBench;
 
@@ -79,6 +82,65 @@ QTreeWidgetItem *FirstChild(QTreeWidget *tree, const QString &root)
         if (tree->topLevelItem(i)->text(0) == root && tree->topLevelItem(i)->childCount() > 0)
             return tree->topLevelItem(i)->child(0);
     return nullptr;
+}
+
+// An item editor on the open window: opened on an item of the kind (the
+// file read, the dialog filled, then cancelled), and an add (the dialog
+// answered, the item written in one transaction, its row placed, the tree
+// and tags refreshed), the add's two halves apart.
+struct TEditorTimes
+{
+    double Open = 0, Add = 0, AddWrite = 0, AddPlace = 0;
+};
+
+template <class TDialog>
+TEditorTimes MeasureItemEditor(TfrmEditor *editor, const QString &doc, const QString &caption, int reps,
+                               std::optional<TListRow> (*edit)(QWidget *, const QString &, const TListRow &),
+                               std::optional<TListRow> (*add)(QWidget *, const QString &, TWritePath))
+{
+    TEditorTimes times;
+    TContentsModel *contents = editor->ContentsModel();
+    int itemRow = -1;
+    for (int r = 0; r < contents->rowCount() && itemRow < 0; ++r)
+        if (contents->Row(r).Caption == caption)
+            itemRow = r;
+    if (itemRow >= 0) {
+        const TListRow row = contents->Row(itemRow);
+        DialogHook<TDialog>() = [](TDialog &) { return false; };
+        times.Open = MedianMs(reps, [&] { edit(editor, doc, row); });
+    }
+    DialogHook<TDialog>() = [](TDialog &dialog) {
+        dialog.template findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Benchmark item"));
+        return true;
+    };
+    QList<double> writes, places;
+    times.Add = MedianMs(reps, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<TListRow> added = add(editor, doc, TWritePath::EditorAdd);
+        writes << double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+        if (added)
+            editor->PlaceItemRow(*added, true);
+        places << double(clock.nsecsElapsed()) / 1e6;
+    });
+    std::sort(writes.begin(), writes.end());
+    std::sort(places.begin(), places.end());
+    times.AddWrite = writes.value(writes.size() / 2);
+    times.AddPlace = places.value(places.size() / 2);
+    DialogHook<TDialog>() = nullptr;
+    WaitForBackups();
+    return times;
+}
+
+void PrintItemEditor(const char *kind, const TEditorTimes &times, double rewrite)
+{
+    std::printf("\n== %s editor ==\n", kind);
+    Goal("opened on an item (file read, dialog filled)", times.Open, 300, "ms");
+    std::printf("  %-44s %10.1f ms\n", "add: write, row placed, tree and tags", times.Add);
+    std::printf("  %-44s %10.1f ms\n", "  the dialog and the write", times.AddWrite);
+    std::printf("  %-44s %10.1f ms\n", "  the row placed, tree and tags", times.AddPlace);
+    Goal("add / rewrite", rewrite > 0 ? times.Add / rewrite : 0, 3, "x");
 }
 
 } // namespace
@@ -266,45 +328,16 @@ int main(int argc, char **argv)
         browserLater = MedianMs(reps, [&] { browser.Navigate(doc, notes[++next % notes.size()]); });
     }
 
-    // The note editor: opened on a note of the window (the file read, the
-    // dialog filled, then cancelled), and an add (the dialog answered, the
-    // note written in one transaction, its row placed, the tree and tags
-    // refreshed), beside the engine's rewrite of the same file.
-    double noteOpen = 0, noteAdd = 0, noteRewrite = 0, noteAddWrite = 0, noteAddPlace = 0;
+    // The note and idea editors (the idea's list of projects filled),
+    // beside the engine's rewrite of the same file.
+    const TEditorTimes noteTimes = MeasureItemEditor<TfrmDLGNote>(editor, doc, QStringLiteral("Note"), reps,
+                                                                  EditNoteThroughDialog, AddNoteThroughDialog);
+    const TEditorTimes ideaTimes = MeasureItemEditor<TfrmDLGIdea>(editor, doc, QStringLiteral("Idea"), reps,
+                                                                  EditIdeaThroughDialog, AddIdeaThroughDialog);
+    double itemRewrite = 0;
     {
-        TContentsModel *contents = editor->ContentsModel();
-        int noteRow = -1;
-        for (int r = 0; r < contents->rowCount() && noteRow < 0; ++r)
-            if (contents->Row(r).Caption == QLatin1String("Note"))
-                noteRow = r;
-        if (noteRow >= 0) {
-            const TListRow row = contents->Row(noteRow);
-            DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &) { return false; };
-            noteOpen = MedianMs(reps, [&] { EditNoteThroughDialog(editor, doc, row); });
-        }
-        DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Benchmark note"));
-            return true;
-        };
-        QList<double> writes, places;
-        noteAdd = MedianMs(reps, [&] {
-            QElapsedTimer clock;
-            clock.start();
-            const std::optional<TListRow> added = AddNoteThroughDialog(editor, doc, TWritePath::EditorAdd);
-            writes << double(clock.nsecsElapsed()) / 1e6;
-            clock.restart();
-            if (added)
-                editor->PlaceItemRow(*added, true);
-            places << double(clock.nsecsElapsed()) / 1e6;
-        });
-        std::sort(writes.begin(), writes.end());
-        std::sort(places.begin(), places.end());
-        noteAddWrite = writes.value(writes.size() / 2);
-        noteAddPlace = places.value(places.size() / 2);
-        DialogHook<TfrmDLGNote>() = nullptr;
-        WaitForBackups();
         TBigIniFile ini(doc);
-        noteRewrite = MedianMs(reps, [&] {
+        itemRewrite = MedianMs(reps, [&] {
             ini.SetModified(true);
             ini.UpdateFile();
         });
@@ -388,13 +421,9 @@ int main(int argc, char **argv)
     Goal("first page (document read, link index built)", browserFirst, 500, "ms");
     Goal("a later page", browserLater, 50, "ms");
 
-    std::printf("\n== Note editor ==\n");
-    Goal("opened on a note (file read, dialog filled)", noteOpen, 300, "ms");
-    std::printf("  %-44s %10.1f ms\n", "add: write, row placed, tree and tags", noteAdd);
-    std::printf("  %-44s %10.1f ms\n", "  the dialog and the write", noteAddWrite);
-    std::printf("  %-44s %10.1f ms\n", "  the row placed, tree and tags", noteAddPlace);
-    std::printf("  %-44s %10.1f ms\n", "TBigIniFile rewrite of the document", noteRewrite);
-    Goal("add / rewrite", noteRewrite > 0 ? noteAdd / noteRewrite : 0, 3, "x");
+    std::printf("\n  %-44s %10.1f ms\n", "TBigIniFile rewrite of the document", itemRewrite);
+    PrintItemEditor("Note", noteTimes, itemRewrite);
+    PrintItemEditor("Idea", ideaTimes, itemRewrite);
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);

@@ -261,11 +261,12 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<int>("chosen");
-        const QStringList both = {"Beta", "Alpha"};
+        // Names and keys compare without case, as everywhere in the file.
+        const QStringList both = {"Beta", "Alpha", "Delta"};
         QTest::newRow("none chosen") << QString() << both << -1;
         QTest::newRow("listed") << "{P2}" << both << 1;
-        QTest::newRow("trashed") << "{P3}" << (both + QStringList{"(project not found)"}) << 2;
-        QTest::newRow("not a project") << "{N}" << (both + QStringList{"(project not found)"}) << 2;
+        QTest::newRow("trashed") << "{P3}" << (both + QStringList{"(project not found)"}) << 3;
+        QTest::newRow("not a project") << "{N}" << (both + QStringList{"(project not found)"}) << 3;
     }
     void projectChoices()
     {
@@ -273,12 +274,13 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(int, chosen);
         const QString p = FDir.filePath(QStringLiteral("projects.Orlimo"));
-        QVERIFY(WriteFileBytes(p, "[Content]\r\nCount=3\r\n1={P1}\r\n2={N}\r\n3={P2}\r\n"
+        QVERIFY(WriteFileBytes(p, "[Content]\r\nCount=4\r\n1={P1}\r\n2={N}\r\n3={P2}\r\n4={p4}\r\n"
                                   "[Trash]\r\nCount=1\r\n1={P3}\r\n"
                                   "[{P1}]\r\nType=Project\r\nTitle=Beta\r\n"
                                   "[{N}]\r\nType=Note\r\nTitle=Gamma\r\n"
                                   "[{P2}]\r\nType=Project\r\nTitle=Alpha\r\n"
-                                  "[{P3}]\r\nType=Project\r\nTitle=Old\r\n"));
+                                  "[{P3}]\r\nType=Project\r\nTitle=Old\r\n"
+                                  "[{P4}]\r\nTITLE=Delta\r\ntype=Project\r\n"));
         const TBigIniFile ini(p);
         const TProjectChoice choice = ChoiceForProject(ReadProjectChoices(ini), project);
         QCOMPARE(choice.Choices.Titles, titles);

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -516,4 +518,57 @@ void CopyDocumentFile(const QString &source, const QString &target)
     QFile copied(target);
     if (copied.open(QIODevice::ReadWrite))
         copied.setFileTime(QFileInfo(in).lastModified(), QFileDevice::FileModificationTime);
+}
+
+TTitledItems ReadContentItemsOfType(const TBigIniFile &ini, const std::function<bool(const QString &type)> &wanted)
+{
+    // The few types a document holds are judged once each.
+    QHash<std::string_view, bool> judged;
+    auto isWanted = [&](std::string_view type) {
+        auto it = judged.find(type);
+        if (it == judged.end())
+            it = judged.insert(type, wanted(ToQString(type)));
+        return it.value();
+    };
+    // The sections of the wanted kinds, by name (names compare as the
+    // engine compares them), with their titles.
+    std::unordered_map<std::string_view, std::string_view, OrlimoIni::TFoldHash, OrlimoIni::TFoldEqual> titleOf;
+    ini.Sections().ForEach([&](const OrlimoIni::TSection &section) {
+        std::string_view type, title;
+        bool hasType = false, hasTitle = false;
+        for (const std::string_view line : section.Lines()) {
+            std::string_view key;
+            if (!OrlimoIni::LineKey(line, key))
+                continue;
+            // Only a key with a byte beyond ASCII can fold to another length.
+            if (key.size() != 4 && key.size() != 5
+                && std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                continue;
+            if (!hasType && OrlimoIni::SameName(key, "Type")) {
+                hasType = true;
+                type = line.substr(key.size() + 1);
+            } else if (!hasTitle && OrlimoIni::SameName(key, "Title")) {
+                hasTitle = true;
+                title = line.substr(key.size() + 1);
+            }
+            if (hasType && hasTitle)
+                break;
+        }
+        if (hasType && isWanted(type))
+            titleOf.emplace(section.Name, title); // the first section of a name is the one read
+    });
+    TTitledItems items;
+    if (titleOf.empty())
+        return items;
+    QStringList content;
+    ReadNumberedList(ini, Doc::Content, content);
+    for (const QString &id : std::as_const(content)) {
+        const QByteArray name = id.toUtf8();
+        const auto it = titleOf.find(std::string_view(name.constData(), size_t(name.size())));
+        if (it == titleOf.end())
+            continue;
+        items.IDs << id;
+        items.Titles << ToQString(it->second);
+    }
+    return items;
 }

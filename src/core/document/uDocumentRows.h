@@ -107,6 +107,16 @@ void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool w
                         const std::function<void(const TListRow &)> &visit);
 // The body of one item as a row shows it (lines joined by "\n").
 QString ReadItemBody(const TBigIniFile &ini, const QString &id);
+
+// The items "Content" lists whose "Type" passes wanted, with their titles,
+// in "Content" order: one pass over the sections and one over the list
+// (with 100,000 items, a lookup per item costs several times as much).
+struct TTitledItems
+{
+    QStringList IDs;
+    QStringList Titles;
+};
+TTitledItems ReadContentItemsOfType(const TBigIniFile &ini, const std::function<bool(const QString &type)> &wanted);
 TDocumentView ReadDocumentView(const TBigIniFile &ini);
 
 // Appends loginName to "Users" unless it is there (ignoring case).

@@ -1,6 +1,7 @@
 #include "uIdeaRecord.h"
 
 #include "uDocumentLayout.h"
+#include "uDocumentRows.h"
 #include "uItemRow.h"
 #include "uValueText.h"
 
@@ -96,15 +97,8 @@ TListRow IdeaRow(const TIdeaRecord &idea)
 
 TProjectChoices ReadProjectChoices(const TBigIniFile &ini)
 {
-    TProjectChoices choices;
-    QStringList content;
-    ReadNumberedList(ini, Doc::Content, content);
-    for (const QString &id : std::as_const(content))
-        if (ini.ReadString(id, Doc::Type, QString()) == ProjectType) {
-            choices.IDs << id;
-            choices.Titles << ini.ReadString(id, Doc::Title, QString());
-        }
-    return choices;
+    TTitledItems projects = ReadContentItemsOfType(ini, [](const QString &type) { return type == ProjectType; });
+    return {std::move(projects.IDs), std::move(projects.Titles)};
 }
 
 QString ProjectNotFoundCaption()

@@ -187,6 +187,11 @@ int TSection::FindKey(std::string_view key) const
         return -1;
     const TLines lines = Lines();
     if (lines.size() >= IndexThreshold) {
+        // A list's "Count" heads its section: found without indexing every
+        // key of a section read only for its list.
+        std::string_view firstKey;
+        if (LineKey(lines[0], firstKey) && SameName(firstKey, key))
+            return 0;
         TAside &aside = AsideOf();
         if (!aside.KeyIndex) {
             aside.KeyIndex = std::make_unique<TKeyIndex>();
@@ -1117,6 +1122,26 @@ qint64 OrlimoIni::IndexedKey(std::string_view key, std::string_view prefix)
     return v;
 }
 
+namespace {
+
+// For each i in [0, count): the line holding key prefix + (first + i), the
+// first such line when there are several, or -1.
+std::vector<int> IndexedLines(const OrlimoIni::TLines &lines, std::string_view prefix, int first, int count)
+{
+    std::vector<int> lineOf(size_t(std::max(count, 0)), -1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view k;
+        if (!OrlimoIni::LineKey(lines[i], k))
+            continue;
+        const qint64 idx = OrlimoIni::IndexedKey(k, prefix) - first;
+        if (idx >= 0 && idx < count && lineOf[size_t(idx)] < 0)
+            lineOf[size_t(idx)] = int(i);
+    }
+    return lineOf;
+}
+
+} // namespace
+
 QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &prefix, int first, int count,
                                          const QString &def) const
 {
@@ -1131,26 +1156,14 @@ QStringList TBigIniFile::ReadIndexedKeys(const QString &section, const QString &
     // than its section has lines: a damaged count cannot make the reader
     // build millions of defaults.
     count = int(std::min<qint64>(count, qint64(lines)));
-    std::unordered_map<qint64, int> lineOf;
-    if (sec) {
-        lineOf.reserve(std::min(lines, size_t(count)));
-        for (size_t i = 0; i < lines; ++i) {
-            std::string_view k;
-            if (!OrlimoIni::LineKey(secLines[i], k))
-                continue;
-            const qint64 idx = OrlimoIni::IndexedKey(k, p.View());
-            if (idx >= first && idx < qint64(first) + count)
-                lineOf.emplace(idx, int(i)); // the first line of a key wins
-        }
-    }
+    const std::vector<int> lineOf = IndexedLines(secLines, p.View(), first, count);
     out.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const auto it = lineOf.find(qint64(first) + i);
-        if (it == lineOf.end()) {
+        if (lineOf[size_t(i)] < 0) {
             out << def;
             continue;
         }
-        const std::string_view line = secLines[size_t(it->second)];
+        const std::string_view line = secLines[size_t(lineOf[size_t(i)])];
         const size_t eq = line.find('=');
         out << ToQString(line.substr(eq + 1));
     }
@@ -1164,22 +1177,12 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
     const TUtf8 s(section), p(prefix);
     TSection *sec = FindSection(s.View(), true);
     const int count = int(values.size());
-    std::unordered_map<qint64, int> lineOf;
-    const OrlimoIni::TLines secLines = sec->Lines();
-    for (size_t i = 0; i < secLines.size(); ++i) {
-        std::string_view k;
-        if (!OrlimoIni::LineKey(secLines[i], k))
-            continue;
-        const qint64 idx = OrlimoIni::IndexedKey(k, p.View());
-        if (idx >= first && idx < qint64(first) + count)
-            lineOf.emplace(idx, int(i));
-    }
+    const std::vector<int> lineOf = IndexedLines(sec->Lines(), p.View(), first, count);
     const QByteArray prefixBytes(p.View().data(), qsizetype(p.View().size()));
     for (int i = 0; i < count; ++i) {
         const QByteArray key = prefixBytes + QByteArray::number(qint64(first) + i);
         const QByteArray value = values[i].toUtf8();
-        const auto it = lineOf.find(qint64(first) + i);
-        WriteLine(sec, it == lineOf.end() ? -1 : it->second, View(key), View(value));
+        WriteLine(sec, lineOf[size_t(i)], View(key), View(value));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "uBigIni.h"
 #include "uDLGMakeLink.h"
 #include "uDocumentLayout.h"
+#include "uDocumentRows.h"
 #include "uMarkup.h"
 #include "uOpening.h"
 #include "uPageViewer.h"
@@ -158,15 +159,8 @@ void TMarkupEditor::actOtherLinkExecute()
     try {
         // One reading of the document for the whole list.
         const TBigIniFile ini(FDocumentPath);
-        QStringList content, ids, titles;
-        ReadNumberedList(ini, Doc::Content, content);
-        for (const QString &id : std::as_const(content)) {
-            if (IsMarkupKind(ini.ReadString(id, Doc::Type, QString()))) {
-                ids << id;
-                titles << ini.ReadString(id, Doc::Title, QString());
-            }
-        }
-        dialog.SetTargets(ids, titles);
+        const TTitledItems targets = ReadContentItemsOfType(ini, IsMarkupKind);
+        dialog.SetTargets(targets.IDs, targets.Titles);
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot open"), FDocumentPath, e.Reason());
         return;
