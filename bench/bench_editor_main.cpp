@@ -90,7 +90,7 @@ QTreeWidgetItem *FirstChild(QTreeWidget *tree, const QString &root)
 // and tags refreshed), the add's two halves apart.
 struct TEditorTimes
 {
-    double Open = 0, Add = 0, AddWrite = 0, AddPlace = 0;
+    double Open = 0, Add = 0, AddOpen = 0, AddWrite = 0, AddPlace = 0, AddFromOK = 0;
 };
 
 template <class TDialog>
@@ -109,25 +109,36 @@ TEditorTimes MeasureItemEditor(TfrmEditor *editor, const QString &doc, const QSt
         DialogHook<TDialog>() = [](TDialog &) { return false; };
         times.Open = MedianMs(reps, [&] { edit(editor, doc, row); });
     }
-    DialogHook<TDialog>() = [](TDialog &dialog) {
+    // From OK on: what the user waits for once the dialog is confirmed.
+    QElapsedTimer clock;
+    qint64 okAt = 0;
+    DialogHook<TDialog>() = [&](TDialog &dialog) {
         dialog.template findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Benchmark item"));
+        okAt = clock.nsecsElapsed();
         return true;
     };
-    QList<double> writes, places;
+    QList<double> opens, writes, places;
     times.Add = MedianMs(reps, [&] {
-        QElapsedTimer clock;
         clock.start();
         const std::optional<TListRow> added = add(editor, doc, TWritePath::EditorAdd);
-        writes << double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
+        const qint64 written = clock.nsecsElapsed();
+        opens << double(okAt) / 1e6;
+        writes << double(written - okAt) / 1e6;
         if (added)
             editor->PlaceItemRow(*added, true);
-        places << double(clock.nsecsElapsed()) / 1e6;
+        places << double(clock.nsecsElapsed() - written) / 1e6;
     });
-    std::sort(writes.begin(), writes.end());
-    std::sort(places.begin(), places.end());
-    times.AddWrite = writes.value(writes.size() / 2);
-    times.AddPlace = places.value(places.size() / 2);
+    auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.value(values.size() / 2);
+    };
+    times.AddOpen = median(opens);
+    times.AddWrite = median(writes);
+    times.AddPlace = median(places);
+    QList<double> fromOK;
+    for (qsizetype i = 0; i < writes.size(); ++i)
+        fromOK << writes[i] + places[i];
+    times.AddFromOK = median(fromOK);
     DialogHook<TDialog>() = nullptr;
     WaitForBackups();
     return times;
@@ -137,10 +148,11 @@ void PrintItemEditor(const char *kind, const TEditorTimes &times, double rewrite
 {
     std::printf("\n== %s editor ==\n", kind);
     Goal("opened on an item (file read, dialog filled)", times.Open, 300, "ms");
-    std::printf("  %-44s %10.1f ms\n", "add: write, row placed, tree and tags", times.Add);
-    std::printf("  %-44s %10.1f ms\n", "  the dialog and the write", times.AddWrite);
-    std::printf("  %-44s %10.1f ms\n", "  the row placed, tree and tags", times.AddPlace);
-    Goal("add / rewrite", rewrite > 0 ? times.Add / rewrite : 0, 3, "x");
+    std::printf("  %-44s %10.1f ms\n", "add, whole: dialog up, write, row, tree, tags", times.Add);
+    std::printf("  %-44s %10.1f ms\n", "  the dialog up (filled, lists read)", times.AddOpen);
+    std::printf("  %-44s %10.1f ms\n", "  after OK: the write", times.AddWrite);
+    std::printf("  %-44s %10.1f ms\n", "  after OK: the row placed, tree and tags", times.AddPlace);
+    Goal("after OK: write and row update / rewrite", rewrite > 0 ? times.AddFromOK / rewrite : 0, 3, "x");
 }
 
 } // namespace
