@@ -137,9 +137,14 @@ private slots:
         QCOMPARE(n.AssociatedURL, QStringLiteral("http://"));
         QVERIFY(n.Scraps.isEmpty());
         QVERIFY(n.Lines.isEmpty());
-        // An edit stamps it; a missing creation date becomes now.
+        // An edit stamps it and takes the row's colours; a missing creation
+        // date becomes now.
         const QDateTime now(QDate(2026, 2, 3), QTime(4, 5, 6));
-        StampNoteEdit(n, QStringLiteral("carol"), now);
+        TListRow row;
+        row.Cells[rcForeColor] = QStringLiteral("clRed");
+        row.Cells[rcBackColor] = QStringLiteral("clWindow");
+        StampNoteEdit(n, row, QStringLiteral("carol"), now);
+        QCOMPARE(n.ForeColor, QStringLiteral("clRed"));
         QCOMPARE(n.ModifiedBy, QStringLiteral("carol"));
         QCOMPARE(n.ModifiedDate, DateTimeToText(now));
         QCOMPARE(n.CreatedBy, QStringLiteral("bob"));

@@ -47,8 +47,10 @@ TNoteRecord NewNoteRecord(const QString &defaultAuthor, const QString &loginName
     return n;
 }
 
-void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime &now)
+void StampNoteEdit(TNoteRecord &note, const TListRow &row, const QString &loginName, const QDateTime &now)
 {
+    note.ForeColor = row.Cells[rcForeColor];
+    note.BackColor = row.Cells[rcBackColor];
     note.ModifiedBy = loginName;
     note.ModifiedDate = DateTimeToText(now);
     if (note.CreatedBy.isEmpty())

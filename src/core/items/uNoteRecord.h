@@ -31,9 +31,10 @@ TNoteRecord ReadNoteRecord(const TBigIniFile &ini, const QString &id, const QStr
 // date-time, the default author, created today (date text) by the login
 // name, modified now.
 TNoteRecord NewNoteRecord(const QString &defaultAuthor, const QString &loginName, const QDateTime &now);
-// What an edit writes besides the dialog's fields: modified now by the
-// login name; an item without a creation date gets now's date-time text.
-void StampNoteEdit(TNoteRecord &note, const QString &loginName, const QDateTime &now);
+// What an edit shows and writes besides the file's keys: the colours of
+// the list row (as the list shows them), modified now by the login name;
+// an item without a creation date gets now's date-time text.
+void StampNoteEdit(TNoteRecord &note, const TListRow &row, const QString &loginName, const QDateTime &now);
 
 // The section a note is written as, keys in the order of the path. Tags
 // in upper case, "Default" for an empty folder; an address left at exactly

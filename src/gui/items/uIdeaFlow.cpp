@@ -41,10 +41,7 @@ std::optional<TListRow> EditIdeaThroughDialog(QWidget *parent, const QString &do
             filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
-    // The colours are the row's, as the list shows them.
-    idea.ForeColor = row.Cells[rcForeColor];
-    idea.BackColor = row.Cells[rcBackColor];
-    StampNoteEdit(idea, LoginName(), Now());
+    StampNoteEdit(idea, row, LoginName(), Now());
     TfrmDLGIdea dialog(parent);
     dialog.SetRecord(idea, projects, documentPath);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {

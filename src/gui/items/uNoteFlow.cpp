@@ -32,10 +32,7 @@ std::optional<TListRow> EditNoteThroughDialog(QWidget *parent, const QString &do
             filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
-    // The colours are the row's, as the list shows them.
-    note.ForeColor = row.Cells[rcForeColor];
-    note.BackColor = row.Cells[rcBackColor];
-    StampNoteEdit(note, LoginName(), Now());
+    StampNoteEdit(note, row, LoginName(), Now());
     TfrmDLGNote dialog(parent);
     dialog.SetRecord(note, documentPath);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
