@@ -143,7 +143,7 @@ private slots:
         TListRow row;
         row.Cells[rcForeColor] = QStringLiteral("clRed");
         row.Cells[rcBackColor] = QStringLiteral("clWindow");
-        StampNoteEdit(n, row, QStringLiteral("carol"), now);
+        StampItemEdit(n, row, QStringLiteral("carol"), now);
         QCOMPARE(n.ForeColor, QStringLiteral("clRed"));
         QCOMPARE(n.ModifiedBy, QStringLiteral("carol"));
         QCOMPARE(n.ModifiedDate, DateTimeToText(now));

@@ -64,8 +64,7 @@ TIdeaRecord ReadIdeaRecord(const TBigIniFile &ini, const QString &id, const QStr
 TIdeaRecord NewIdeaRecord(const QString &defaultAuthor, const QString &loginName, const QDateTime &now)
 {
     TIdeaRecord idea;
-    static_cast<TNoteRecord &>(idea) = NewNoteRecord(defaultAuthor, loginName, now);
-    idea.Title = QStringLiteral("Idea - ") + DateTimeToText(now);
+    ProposeItemHeader(idea, QStringLiteral("Idea - "), defaultAuthor, loginName, now);
     return idea;
 }
 
@@ -82,7 +81,7 @@ TItemSection IdeaSection(const TIdeaRecord &idea, TWritePath path)
     values.insert(AssignmentKey, idea.Assignment);
     values.insert(Doc::Complete, BoolToText(idea.Complete));
     values.insert(ProjectKey, idea.Project);
-    return SectionInOrder(idea, IdeaKeyOrder(path), values);
+    return NoteSectionInOrder(idea, IdeaKeyOrder(path), values);
 }
 
 TListRow IdeaRow(const TIdeaRecord &idea)

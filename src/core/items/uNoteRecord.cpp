@@ -16,20 +16,9 @@ const QString UnsetURL = QStringLiteral("http://");
 TNoteRecord ReadNoteRecord(const TBigIniFile &ini, const QString &id, const QString &loginName)
 {
     TNoteRecord n;
-    n.ID = id;
-    auto read = [&](const QString &key, const QString &def) { return ini.ReadString(id, key, def); };
-    n.Title = read(Doc::Title, QString());
-    n.Subject = read(Doc::Subject, QString());
-    n.Author = read(Doc::Author, loginName);
-    n.Summary = read(Doc::Summary, QString());
-    n.Tags = read(Doc::Tags, QString());
-    n.Folder = read(Doc::Folder, Doc::DefaultFolder);
-    n.ModifiedBy = read(Doc::ModifiedBy, QString());
-    n.ModifiedDate = read(Doc::ModifiedDate, QString());
-    n.CreatedBy = read(Doc::CreatedBy, loginName);
-    n.CreatedDate = read(Doc::CreatedDate, QString());
-    n.AssociatedURL = read(Doc::AssociatedURL, UnsetURL);
-    n.AssociatedEMAIL = read(Doc::AssociatedEMAIL, QString());
+    ReadItemHeader(ini, id, loginName, n);
+    n.AssociatedURL = ini.ReadString(id, Doc::AssociatedURL, UnsetURL);
+    n.AssociatedEMAIL = ini.ReadString(id, Doc::AssociatedEMAIL, QString());
     n.Scraps = ReadScraps(ini, id, loginName);
     ReadLineList(&ini, id, Doc::ContentLines, &n.Lines);
     return n;
@@ -38,25 +27,8 @@ TNoteRecord ReadNoteRecord(const TBigIniFile &ini, const QString &id, const QStr
 TNoteRecord NewNoteRecord(const QString &defaultAuthor, const QString &loginName, const QDateTime &now)
 {
     TNoteRecord n;
-    n.Title = QStringLiteral("Note - ") + DateTimeToText(now);
-    n.Author = defaultAuthor;
-    n.CreatedBy = loginName;
-    n.CreatedDate = DateToText(now.date());
-    n.ModifiedBy = loginName;
-    n.ModifiedDate = DateTimeToText(now);
+    ProposeItemHeader(n, QStringLiteral("Note - "), defaultAuthor, loginName, now);
     return n;
-}
-
-void StampNoteEdit(TNoteRecord &note, const TListRow &row, const QString &loginName, const QDateTime &now)
-{
-    note.ForeColor = row.Cells[rcForeColor];
-    note.BackColor = row.Cells[rcBackColor];
-    note.ModifiedBy = loginName;
-    note.ModifiedDate = DateTimeToText(now);
-    if (note.CreatedBy.isEmpty())
-        note.CreatedBy = loginName;
-    if (note.CreatedDate.isEmpty())
-        note.CreatedDate = DateTimeToText(now);
 }
 
 const QString ScrapCountMark = QStringLiteral("ScrapCount");
@@ -91,45 +63,30 @@ const QStringList &NoteKeyOrder(TWritePath path)
 
 QHash<QString, QString> NoteKeyValues(const TNoteRecord &n)
 {
-    return {
-        {Doc::Title, n.Title},
-        {Doc::Type, NoteType},
-        {Doc::Subject, n.Subject},
-        {Doc::Author, n.Author},
-        {Doc::Summary, n.Summary},
-        {Doc::Tags, n.Tags.toUpper()},
-        {Doc::Folder, n.Folder.trimmed().isEmpty() ? Doc::DefaultFolder : n.Folder},
-        {Doc::ModifiedBy, n.ModifiedBy},
-        {Doc::ModifiedDate, n.ModifiedDate},
-        {Doc::CreatedBy, n.CreatedBy},
-        {Doc::CreatedDate, n.CreatedDate},
-        // The field's proposal left as it was means no address.
-        {Doc::AssociatedURL, n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL},
-        {Doc::AssociatedEMAIL, n.AssociatedEMAIL},
-        {Doc::ForeColor, n.ForeColor},
-        {Doc::BackColor, n.BackColor},
-        {Doc::StateIndex, QStringLiteral("-1")}, // the tray's add only
-    };
+    QHash<QString, QString> values = HeaderKeyValues(n);
+    values.insert(Doc::Type, NoteType);
+    // The field's proposal left as it was means no address.
+    values.insert(Doc::AssociatedURL, n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL);
+    values.insert(Doc::AssociatedEMAIL, n.AssociatedEMAIL);
+    values.insert(Doc::StateIndex, QStringLiteral("-1")); // the tray's add only
+    return values;
 }
 
-TItemSection SectionInOrder(const TNoteRecord &n, const QStringList &order, const QHash<QString, QString> &values)
+TItemSection NoteSectionInOrder(const TNoteRecord &n, const QStringList &order, const QHash<QString, QString> &values)
 {
-    TItemSection s(n.ID);
-    for (const QString &key : order) {
-        if (key == ScrapCountMark)
-            SetScrapCount(s, n.Scraps);
-        else if (key == ScrapKeysMark)
-            SetScrapKeys(s, n.Scraps);
-        else
-            s.Set(key, values.value(key));
-    }
+    TItemSection s = SectionInOrder(n.ID, order, values, [&n](TItemSection &section, const QString &mark) {
+        if (mark == ScrapCountMark)
+            SetScrapCount(section, n.Scraps);
+        else if (mark == ScrapKeysMark)
+            SetScrapKeys(section, n.Scraps);
+    });
     s.SetLines(Doc::ContentLines, n.Lines);
     return s;
 }
 
 TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
 {
-    return SectionInOrder(n, NoteKeyOrder(path), NoteKeyValues(n));
+    return NoteSectionInOrder(n, NoteKeyOrder(path), NoteKeyValues(n));
 }
 
 TItemRowFields NoteRowFields(const TNoteRecord &n)

@@ -22,40 +22,17 @@ TfrmDLGNote::~TfrmDLGNote() = default;
 
 TItemCommonFields CommonFieldsOf(const TNoteRecord &n)
 {
-    TItemCommonFields f;
-    f.Title = n.Title;
-    f.Author = n.Author;
-    f.Subject = n.Subject;
-    f.Summary = n.Summary;
-    f.Tags = n.Tags;
-    f.Folder = n.Folder;
+    TItemCommonFields f = CommonFieldsOf(static_cast<const TItemHeader &>(n));
     f.AssociatedURL = n.AssociatedURL;
     f.AssociatedEMAIL = n.AssociatedEMAIL;
-    f.CreatedBy = n.CreatedBy;
-    f.CreatedDate = n.CreatedDate;
-    f.ModifiedBy = n.ModifiedBy;
-    f.ModifiedDate = n.ModifiedDate;
-    TColor color = clWindowText;
-    if (TryStringToColor(n.ForeColor, color))
-        f.ForeColor = color;
-    color = clWindow;
-    if (TryStringToColor(n.BackColor, color))
-        f.BackColor = color;
     return f;
 }
 
 void TakeCommonFields(TNoteRecord &n, const TItemCommonFields &f)
 {
-    n.Title = f.Title;
-    n.Author = f.Author;
-    n.Subject = f.Subject;
-    n.Summary = f.Summary;
-    n.Tags = f.Tags;
-    n.Folder = f.Folder;
+    TakeCommonFields(static_cast<TItemHeader &>(n), f);
     n.AssociatedURL = f.AssociatedURL;
     n.AssociatedEMAIL = f.AssociatedEMAIL;
-    n.ForeColor = ColorToString(f.ForeColor);
-    n.BackColor = ColorToString(f.BackColor);
 }
 
 void TfrmDLGNote::SetRecord(const TNoteRecord &n, const QString &documentPath)

@@ -13,8 +13,9 @@ class TfrmDLGNote;
 class TMarkupEditor;
 class TScrapList;
 
-// A note's fields as the dialogs' common fields, and back (the idea is a
-// note with more fields).
+// A note's fields as the dialogs' common fields (its address and e-mail
+// among them), and back; the idea and the journal entry are notes with
+// more fields.
 TItemCommonFields CommonFieldsOf(const TNoteRecord &note);
 void TakeCommonFields(TNoteRecord &note, const TItemCommonFields &fields);
 

@@ -41,7 +41,7 @@ std::optional<TListRow> EditIdeaThroughDialog(QWidget *parent, const QString &do
             filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
-    StampNoteEdit(idea, row, LoginName(), Now());
+    StampItemEdit(idea, row, LoginName(), Now());
     TfrmDLGIdea dialog(parent);
     dialog.SetRecord(idea, projects, documentPath);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {

@@ -17,6 +17,40 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+TItemCommonFields CommonFieldsOf(const TItemHeader &h)
+{
+    TItemCommonFields f;
+    f.Title = h.Title;
+    f.Author = h.Author;
+    f.Subject = h.Subject;
+    f.Summary = h.Summary;
+    f.Tags = h.Tags;
+    f.Folder = h.Folder;
+    f.CreatedBy = h.CreatedBy;
+    f.CreatedDate = h.CreatedDate;
+    f.ModifiedBy = h.ModifiedBy;
+    f.ModifiedDate = h.ModifiedDate;
+    TColor color = clWindowText;
+    if (TryStringToColor(h.ForeColor, color))
+        f.ForeColor = color;
+    color = clWindow;
+    if (TryStringToColor(h.BackColor, color))
+        f.BackColor = color;
+    return f;
+}
+
+void TakeCommonFields(TItemHeader &h, const TItemCommonFields &f)
+{
+    h.Title = f.Title;
+    h.Author = f.Author;
+    h.Subject = f.Subject;
+    h.Summary = f.Summary;
+    h.Tags = f.Tags;
+    h.Folder = f.Folder;
+    h.ForeColor = ColorToString(f.ForeColor);
+    h.BackColor = ColorToString(f.BackColor);
+}
+
 TItemDialog::TItemDialog(QWidget *parent) : QDialog(parent)
 {
     connect(this, &QDialog::finished, this, &TItemDialog::AddTypedToHistories);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "uColor.h"
+#include "uItemHeader.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -29,6 +30,11 @@ struct TItemCommonFields
     TColor BackColor = clWindow;
     QString CreatedBy, CreatedDate, ModifiedBy, ModifiedDate;
 };
+
+// A header's fields as the dialogs' common fields (colours as the buttons
+// take them), and back.
+TItemCommonFields CommonFieldsOf(const TItemHeader &header);
+void TakeCommonFields(TItemHeader &header, const TItemCommonFields &fields);
 
 class TItemDialog : public QDialog
 {

@@ -32,7 +32,7 @@ std::optional<TListRow> EditNoteThroughDialog(QWidget *parent, const QString &do
             filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
-    StampNoteEdit(note, row, LoginName(), Now());
+    StampItemEdit(note, row, LoginName(), Now());
     TfrmDLGNote dialog(parent);
     dialog.SetRecord(note, documentPath);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
