@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class TBigIniFile;
@@ -58,6 +59,9 @@ inline const QString ColumnPrefix = QStringLiteral("Col");
 // Loader defaults.
 inline const QString DefaultPriority = QStringLiteral("Medium");
 inline const QString NoPriority = QStringLiteral("N/A");
+// The priorities a list, task or project can take, lowest first.
+inline const QStringList Priorities = {QStringLiteral("Lowest"), QStringLiteral("Low"), QStringLiteral("Medium"),
+                                       QStringLiteral("High"),   QStringLiteral("Very High"), QStringLiteral("Urgent")};
 inline const QString DefaultFolder = QStringLiteral("Default");
 inline const QString DefaultForeColor = QStringLiteral("clWindowText");
 inline const QString DefaultBackColor = QStringLiteral("clWindow");
