@@ -21,6 +21,8 @@
 #include "uGridDelegate.h"
 #include "uIcons.h"
 #include "uIdeaFlow.h"
+#include "uJournalFlow.h"
+#include "uListFlow.h"
 #include "uItemCommands.h"
 #include "uMarkup.h"
 #include "uNoteFlow.h"
@@ -808,40 +810,61 @@ void TfrmEditor::actContentViewNoteExecute()
 
 void TfrmEditor::actContentAddNoteExecute()
 {
-    if (FFileName.isEmpty() || RefuseReadOnly())
-        return;
-    ShowContentsPage();
-    if (const std::optional<TListRow> row = AddNoteThroughDialog(this, FFileName, TWritePath::EditorAdd))
-        PlaceItemRow(*row, true);
+    AddItemThrough(AddNoteThroughDialog);
 }
 
 void TfrmEditor::actEditNoteExecute()
+{
+    EditItemThrough(EditNoteThroughDialog);
+}
+
+void TfrmEditor::AddItemThrough(TAddFlow add)
+{
+    if (FFileName.isEmpty() || RefuseReadOnly())
+        return;
+    ShowContentsPage();
+    if (const std::optional<TListRow> row = add(this, FFileName, TWritePath::EditorAdd))
+        PlaceItemRow(*row, true);
+}
+
+void TfrmEditor::EditItemThrough(TEditFlow edit)
 {
     const int at = SelectedRow();
     if (FFileName.isEmpty() || at < 0 || RefuseReadOnly())
         return;
     const TListRow current = CurrentModel()->Row(at);
-    if (const std::optional<TListRow> row = EditNoteThroughDialog(this, FFileName, current))
+    if (const std::optional<TListRow> row = edit(this, FFileName, current))
         PlaceItemRow(*row, false);
 }
 
 void TfrmEditor::actContentAddIdeaExecute()
 {
-    if (FFileName.isEmpty() || RefuseReadOnly())
-        return;
-    ShowContentsPage();
-    if (const std::optional<TListRow> row = AddIdeaThroughDialog(this, FFileName, TWritePath::EditorAdd))
-        PlaceItemRow(*row, true);
+    AddItemThrough(AddIdeaThroughDialog);
 }
 
 void TfrmEditor::actContentEditIdeaExecute()
 {
-    const int at = SelectedRow();
-    if (FFileName.isEmpty() || at < 0 || RefuseReadOnly())
-        return;
-    const TListRow current = CurrentModel()->Row(at);
-    if (const std::optional<TListRow> row = EditIdeaThroughDialog(this, FFileName, current))
-        PlaceItemRow(*row, false);
+    EditItemThrough(EditIdeaThroughDialog);
+}
+
+void TfrmEditor::actContentAddListExecute()
+{
+    AddItemThrough(AddListThroughDialog);
+}
+
+void TfrmEditor::actEditListExecute()
+{
+    EditItemThrough(EditListThroughDialog);
+}
+
+void TfrmEditor::actContentAddJournalEntryExecute()
+{
+    AddItemThrough(AddJournalThroughDialog);
+}
+
+void TfrmEditor::actContentEditJournalExecute()
+{
+    EditItemThrough(EditJournalThroughDialog);
 }
 
 void TfrmEditor::PlaceItemRow(const TListRow &row, bool added)

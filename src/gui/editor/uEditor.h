@@ -6,11 +6,13 @@
 #include "uDocumentLayout.h"
 #include "uDocumentRows.h"
 #include "uFileStamp.h"
+#include "uItemWrite.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -111,6 +113,12 @@ public slots:
     // Ideas: add (Ctrl+6) and edit through the idea editor.
     void actContentAddIdeaExecute();
     void actContentEditIdeaExecute();
+    // Lists: add (Ctrl+3) and edit through the list editor.
+    void actContentAddListExecute();
+    void actEditListExecute();
+    // Journal entries: add (Ctrl+5) and edit through the journal editor.
+    void actContentAddJournalEntryExecute();
+    void actContentEditJournalExecute();
     // After an item's write: a new item's row goes at the end of the
     // contents list and is selected; an edited item's row replaces it in
     // every list that shows it, and its contents row is selected. The
@@ -140,6 +148,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // An item kind's add and edit flows (gui/items), run from the window:
+    // only with a document open that can be written; the row placed after.
+    using TAddFlow = std::optional<TListRow> (*)(QWidget *, const QString &, TWritePath);
+    using TEditFlow = std::optional<TListRow> (*)(QWidget *, const QString &, const TListRow &);
+    void AddItemThrough(TAddFlow add);
+    void EditItemThrough(TEditFlow edit);
     void SetupLists();
     void SetupTree();
     void SetupRibbon();

@@ -1,0 +1,44 @@
+#include "uJournalFlow.h"
+
+#include "uClock.h"
+#include "uDLGJournal.h"
+#include "uItemFlow.h"
+#include "uItemID.h"
+#include "uShellState.h"
+#include "uSystemInfo.h"
+
+std::optional<TListRow> AddJournalThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    const QDateTime now = Now();
+    TJournalRecord entry = NewJournalRecord(Shell().DefaultAuthor, LoginName(), now);
+    entry.ID = NewItemID();
+    TfrmDLGJournal dialog(parent);
+    dialog.SetRecord(entry, now);
+    return RunItemDialog(dialog, documentPath, path, std::nullopt, [&] {
+        const TJournalRecord held = dialog.Record();
+        return TItemOfDialog{JournalRow(held), JournalSection(held, path)};
+    });
+}
+
+std::optional<TListRow> EditJournalThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    TJournalRecord entry;
+    TSectionSnapshot filled;
+    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+            entry = ReadJournalRecord(ini, row.ID(), LoginName());
+            filled = SnapshotOfSection(ini, row.ID());
+        }))
+        return std::nullopt;
+    const QDateTime now = Now();
+    StampItemEdit(entry, row, LoginName(), now);
+    TfrmDLGJournal dialog(parent);
+    dialog.SetRecord(entry, now);
+    return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
+        const TJournalRecord held = dialog.Record();
+        return TItemOfDialog{JournalRow(held), JournalSection(held, TWritePath::EditorEdit)};
+    });
+}

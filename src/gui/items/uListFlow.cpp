@@ -1,0 +1,42 @@
+#include "uListFlow.h"
+
+#include "uClock.h"
+#include "uDLGList.h"
+#include "uItemFlow.h"
+#include "uItemID.h"
+#include "uShellState.h"
+#include "uSystemInfo.h"
+
+std::optional<TListRow> AddListThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    TListRecord list = NewListRecord(Shell().DefaultAuthor, LoginName(), Now());
+    list.ID = NewItemID();
+    TfrmDLGList dialog(parent);
+    dialog.SetRecord(list);
+    return RunItemDialog(dialog, documentPath, path, std::nullopt, [&] {
+        const TListRecord held = dialog.Record();
+        return TItemOfDialog{ListRow(held), ListSection(held, path)};
+    });
+}
+
+std::optional<TListRow> EditListThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    TListRecord list;
+    TSectionSnapshot filled;
+    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+            list = ReadListRecord(ini, row.ID(), LoginName());
+            filled = SnapshotOfSection(ini, row.ID());
+        }))
+        return std::nullopt;
+    StampItemEdit(list, row, LoginName(), Now());
+    TfrmDLGList dialog(parent);
+    dialog.SetRecord(list);
+    return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
+        const TListRecord held = dialog.Record();
+        return TItemOfDialog{ListRow(held), ListSection(held, TWritePath::EditorEdit)};
+    });
+}
