@@ -1,6 +1,7 @@
 // Value nodes of the contents tree and the filters behind them, without a
 // window.
 #include "uContentsTree.h"
+#include "uDocumentRows.h"
 #include "uTestHelpers.h"
 
 #include <QTemporaryDir>
@@ -41,6 +42,31 @@ private slots:
     {
         const QList<TListRow> rows{Row("{1}", "", "Work"), Row("{2}", "", "work"), Row("{3}", "", "")};
         QCOMPARE(CollectCategoryValues(rows, TTreeCategory::Folders), QStringList({"Work", ""}));
+    }
+
+    // Journal entries by month, newest first, read with the rows; an
+    // entry date that reads as no date puts the entry under no month.
+    void entryMonths()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("j.Orlimo");
+        QVERIFY(WriteFileBytes(path, "[Content]\r\nCount=5\r\n1={1}\r\n2={2}\r\n3={3}\r\n4={4}\r\n5={5}\r\n"
+                                     "[{1}]\r\nType=Journal\r\nEntryDate=2026-03-01\r\n"
+                                     "[{2}]\r\nType=Journal\r\nEntryDate=2025-12-24\r\n"
+                                     "[{3}]\r\nType=Journal\r\nEntryDate=2026-03-31\r\n"
+                                     "[{4}]\r\nType=Journal\r\nEntryDate=someday\r\n"
+                                     "[{5}]\r\nType=Note\r\nEntryDate=2026-03-02\r\n"));
+        QList<TListRow> rows;
+        ReadDocumentRows(TBigIniFile(path), "me", rows);
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[0].EntryMonth, 202603);
+        QCOMPARE(rows[3].EntryMonth, 0);
+        QCOMPARE(rows[4].EntryMonth, 0); // not a journal entry
+        const QStringList months = CollectCategoryValues(rows, TTreeCategory::EntryDate);
+        QCOMPARE(months, QStringList({EntryMonthText(202603), EntryMonthText(202512)}));
+        QVERIFY(months[0].endsWith(QStringLiteral(" 2026")));
+        QCOMPARE(TreeFilterRows(rows, TreeCode::EntryDate, 9000, months[0]), QList<int>({0, 2}));
+        QCOMPARE(TreeFilterRows(rows, TreeCode::EntryDate, 9000, QStringLiteral("no month")), QList<int>());
     }
 
     void modifiedByTellsMissingFromEmpty()

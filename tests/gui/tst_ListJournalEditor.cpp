@@ -4,6 +4,7 @@
 // journal entry dated yesterday.
 #include "uClock.h"
 #include "uContentsModel.h"
+#include "uContentsTree.h"
 #include "uDLGJournal.h"
 #include "uDLGList.h"
 #include "uDLGListEdit.h"
@@ -218,6 +219,14 @@ private slots:
         QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("EntryDate")), DateToText(When.date().addDays(-1)));
         QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("EntryTime")), TimeToText(When.time()));
         QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("ContentLine1")), QStringLiteral("\tline two"));
+
+        // The tree's diary: the new entry under its month, which lists it.
+        const QString month = EntryMonthText(When.date().year() * 100 + When.date().month());
+        QVERIFY(TreeChildren(FEditor, QStringLiteral("By Entry Date")).contains(month));
+        ClickTreeNode(FEditor, TreeNode(FEditor, QStringLiteral("By Entry Date"), month));
+        auto *results = FEditor->findChild<QTreeView *>(QStringLiteral("lvResults"));
+        QCOMPARE(results->model()->rowCount(), 1);
+        QCOMPARE(static_cast<TContentsModel *>(results->model())->Row(0).ID(), row.ID());
     }
 
     // The stored date and time stay unless changed; the "..." beside the

@@ -40,7 +40,7 @@ inline QString ToQString(std::string_view s)
 struct TItemKeys
 {
     enum : int { Type, Title, Priority, Subject, Author, Summary, Tags, Folder, ContentCount, ForeColor, BackColor,
-                 Complete, StateIndex, ModifiedBy, Count };
+                 Complete, StateIndex, ModifiedBy, EntryDate, Count };
     std::string_view Value[Count];
     bool Has[Count] = {};
     std::vector<std::pair<qint64, std::string_view>> ContentLines; // index, value
@@ -51,7 +51,7 @@ struct TItemKeys
         SectionLines = lines.size();
         static constexpr std::string_view names[Count] = {
             "Type", "Title", "Priority", "Subject", "Author", "Summary", "Tags", "Folder", "ContentCount",
-            "ForeColor", "BackColor", "Complete", "StateIndex", "ModifiedBy"};
+            "ForeColor", "BackColor", "Complete", "StateIndex", "ModifiedBy", "EntryDate"};
         static constexpr std::string_view linePrefix = "ContentLine";
         for (const std::string_view line : lines) {
             std::string_view key;
@@ -253,6 +253,8 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
                                                         : Doc::DefaultForeColor;
         c[rcBackColor] = keys.Has[TItemKeys::BackColor] ? sharedText(keys.Value[TItemKeys::BackColor])
                                                         : Doc::DefaultBackColor;
+        if (kind.Picture == picJournal && keys.Has[TItemKeys::EntryDate])
+            row.EntryMonth = EntryMonthOf(sharedText(keys.Value[TItemKeys::EntryDate]));
 
         if (baseline) {
             // One lookup: an entry listed twice keeps what its first row read.
@@ -571,4 +573,12 @@ TTitledItems ReadContentItemsOfType(const TBigIniFile &ini, const std::function<
         items.Titles << ToQString(it->second);
     }
     return items;
+}
+
+int EntryMonthOf(const QString &entryDate)
+{
+    QDate date;
+    if (!TextToDate(entryDate, &date) || !date.isValid())
+        return 0;
+    return date.year() * 100 + date.month();
 }

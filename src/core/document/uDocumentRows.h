@@ -108,6 +108,10 @@ void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool w
 // The body of one item as a row shows it (lines joined by "\n").
 QString ReadItemBody(const TBigIniFile &ini, const QString &id);
 
+// The month a journal entry's "EntryDate" falls in, as year * 100 + month
+// (TListRow::EntryMonth); 0 when the text reads as no date.
+int EntryMonthOf(const QString &entryDate);
+
 // The items "Content" lists whose "Type" passes wanted, with their titles,
 // in "Content" order: one pass over the sections and one over the list
 // (with 100,000 items, a lookup per item costs several times as much).

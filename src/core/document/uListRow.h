@@ -55,6 +55,7 @@ struct TListRow
     int ImageIndex = -1; // picture by kind
     int StateIndex = stateNoFlag; // flag 0..21; 22 or -1 show none
     bool Checked = false; // "Complete"
+    int EntryMonth = 0;   // a journal entry's month (year * 100 + month); 0: none
     // Cells[rcContent] stays empty: the body is Body (see Content()).
     std::array<QString, rcCellCount> Cells;
     QByteArray Body; // the start of the body, UTF-8 (RowBodyBytes)

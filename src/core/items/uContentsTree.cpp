@@ -4,15 +4,17 @@
 #include "uQuickSearch.h"
 #include "uTags.h"
 #include "uTextRoutines.h"
+#include "uValueText.h"
 
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 
 std::span<const TFixedTreeNode> FixedTreeNodes()
 {
-    static const std::array<TFixedTreeNode, 12> nodes{{
+    static const std::array<TFixedTreeNode, 13> nodes{{
         {"<All>", TreeCode::All, TreeIcon::All, -1, false},
         {"<Search Results>", TreeCode::SearchResults, TreeIcon::SearchResults, -1, false},
         {"By Type", TreeCode::Type, TreeIcon::Type, -1, false},
@@ -25,13 +27,15 @@ std::span<const TFixedTreeNode> FixedTreeNodes()
         {"By Subject", TreeCode::Subject, TreeIcon::Subject, -1, false},
         {"By Folders", TreeCode::Folders, TreeIcon::Folders, -1, false},
         {"By Tag", TreeCode::Tag, TreeIcon::Tag, -1, false},
+        // Beyond the design's nodes: the journal read as a diary.
+        {"By Entry Date", TreeCode::EntryDate, TreeIcon::EntryDate, -1, false},
     }};
     return nodes;
 }
 
 std::span<const TTreeCategorySpec> TreeCategories()
 {
-    static const std::array<TTreeCategorySpec, 7> categories{{
+    static const std::array<TTreeCategorySpec, 8> categories{{
         {TTreeCategory::Priority, TreeCode::Priority, 1000, TreeIcon::Priority},
         {TTreeCategory::Folders, TreeCode::Folders, 2000, TreeIcon::Folders},
         {TTreeCategory::Tag, TreeCode::Tag, 3000, TreeIcon::Tag},
@@ -39,6 +43,7 @@ std::span<const TTreeCategorySpec> TreeCategories()
         {TTreeCategory::Subject, TreeCode::Subject, 6000, TreeIcon::Subject},
         {TTreeCategory::Author, TreeCode::Author, 7000, TreeIcon::Author},
         {TTreeCategory::ModifiedBy, TreeCode::ModifiedBy, 8000, TreeIcon::ModifiedBy},
+        {TTreeCategory::EntryDate, TreeCode::EntryDate, 9000, TreeIcon::EntryDate},
     }};
     return categories;
 }
@@ -127,9 +132,37 @@ private:
 
 } // namespace
 
+QString EntryMonthText(int entryMonth)
+{
+    const int month = entryMonth % 100;
+    return QStringLiteral("%1 %2").arg(DocLocale().standaloneMonthName(month, QLocale::LongFormat)).arg(entryMonth / 100);
+}
+
+namespace {
+
+// The months journal entries fall in, newest first.
+QList<int> EntryMonths(const QList<TListRow> &rows)
+{
+    QSet<int> months;
+    for (const TListRow &row : rows)
+        if (row.EntryMonth > 0)
+            months.insert(row.EntryMonth);
+    QList<int> sorted(months.cbegin(), months.cend());
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    return sorted;
+}
+
+} // namespace
+
 QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory category,
                                   const QStringList &modifiedBy, const QString &loginName)
 {
+    if (category == TTreeCategory::EntryDate) {
+        QStringList texts;
+        for (const int month : EntryMonths(rows))
+            texts << EntryMonthText(month);
+        return texts;
+    }
     TDistinct distinct;
     QStringList pieces;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -151,6 +184,7 @@ QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory cat
             distinct.Add(value.isNull() ? loginName : value);
             break;
         }
+        case TTreeCategory::EntryDate: break;
         }
     }
     return distinct.Values();
@@ -198,6 +232,17 @@ QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeC
             if (value == text || (value.isNull() && text.isEmpty()))
                 found.append(byID.value(rows[i].ID(), int(i)));
         }
+        return found;
+    }
+    case TreeCode::EntryDate: {
+        // The month whose text the node shows, then its entries.
+        int month = 0;
+        for (const int m : EntryMonths(rows))
+            if (EntryMonthText(m) == text)
+                month = m;
+        for (qsizetype i = 0; i < rows.size() && month > 0; ++i)
+            if (rows[i].EntryMonth == month)
+                found.append(int(i));
         return found;
     }
     default: break;

@@ -25,12 +25,13 @@ constexpr int Author = -7000;
 constexpr int ModifiedBy = -8000;
 constexpr int Complete = -9000;         // child of "By Complete/Incomplete"
 constexpr int Incomplete = -10000;      // child of "By Complete/Incomplete"
+constexpr int EntryDate = -11000;       // "By Entry Date": journal entries by month
 } // namespace TreeCode
 
 // Tree icon numbers in the window's small image list.
 namespace TreeIcon {
 constexpr int Folders = 0, Priority = 1, Tag = 2, All = 3, Type = 7, Subject = 8, Author = 9,
-              ModifiedBy = 10, SearchResults = 11, Complete = 15, Incomplete = 16;
+              ModifiedBy = 10, SearchResults = 11, EntryDate = 13, Complete = 15, Incomplete = 16;
 }
 
 struct TFixedTreeNode
@@ -44,8 +45,8 @@ struct TFixedTreeNode
 // The fixed nodes in order.
 std::span<const TFixedTreeNode> FixedTreeNodes();
 
-// The seven value categories in the order the rebuild fills them.
-enum class TTreeCategory { Priority, Folders, Tag, Type, Subject, Author, ModifiedBy };
+// The value categories in the order the rebuild fills them.
+enum class TTreeCategory { Priority, Folders, Tag, Type, Subject, Author, ModifiedBy, EntryDate };
 struct TTreeCategorySpec
 {
     TTreeCategory Category;
@@ -96,6 +97,10 @@ private:
 // loginName.
 QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory category,
                                   const QStringList &modifiedBy = {}, const QString &loginName = {});
+
+// A journal month as its node shows it ("March 2026"); EntryDate values
+// are these, newest month first.
+QString EntryMonthText(int entryMonth);
 
 // First row per id, for the filters that copy the row found by id.
 QHash<QString, int> FirstRowByID(const QList<TListRow> &rows);

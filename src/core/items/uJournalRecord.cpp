@@ -1,6 +1,7 @@
 #include "uJournalRecord.h"
 
 #include "uDocumentLayout.h"
+#include "uDocumentRows.h"
 #include "uItemRow.h"
 #include "uValueText.h"
 
@@ -89,5 +90,7 @@ TListRow JournalRow(const TJournalRecord &entry)
     f.Picture = picJournal;
     f.Priority = Doc::NoPriority;
     f.Checked = false;
-    return ItemRow(f);
+    TListRow row = ItemRow(f);
+    row.EntryMonth = EntryMonthOf(entry.EntryDate);
+    return row;
 }
