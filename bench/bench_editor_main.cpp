@@ -13,6 +13,9 @@
 #include "uDLGIdea.h"
 #include "uDLGNote.h"
 #include "uIdeaFlow.h"
+#include "uDLGList.h"
+#include "uListFlow.h"
+#include "uListRecord.h"
 #include "uNoteFlow.h"
 #include "uDLGTrash.h"
 #include "uDocumentLayout.h"
@@ -346,6 +349,47 @@ int main(int argc, char **argv)
                                                                   EditNoteThroughDialog, AddNoteThroughDialog);
     const TEditorTimes ideaTimes = MeasureItemEditor<TfrmDLGIdea>(editor, doc, QStringLiteral("Idea"), reps,
                                                                   EditIdeaThroughDialog, AddIdeaThroughDialog);
+    // A list of 5,000 entries in the same document: its editor opened (the
+    // file read, the entries sorted and shown), and opened and saved (OK:
+    // the list written in one transaction, its row placed).
+    double bigListOpen = 0, bigListSave = 0, aloneOpen = 0, aloneSave = 0;
+    {
+        TListRecord list = NewListRecord(QStringLiteral("bench"), QStringLiteral("bench"), QDateTime::currentDateTime());
+        list.ID = QStringLiteral("{B16L1570-0000-0000-0000-000000005000}");
+        for (int i = 0; i < 5000; ++i)
+            list.Entries.append({QStringLiteral("entry %1").arg((i * 7919) % 5000), QStringLiteral("https://example.org/%1").arg(i),
+                                 i % 3 == 0});
+        const TListRow row = ListRow(list);
+        // In a document of its own, and in the large document with the
+        // window's row placed.
+        auto measure = [&](const QString &path, bool place, double &open, double &save) {
+            TItemWrite write;
+            write.Section = ListSection(list, TWritePath::EditorAdd);
+            write.AddToContent = true;
+            WriteItem(path, write, QStringLiteral("bench"), QDateTime::currentDateTime());
+            DialogHook<TfrmDLGList>() = [](TfrmDLGList &) { return false; };
+            open = MedianMs(reps, [&] { EditListThroughDialog(editor, path, row); });
+            DialogHook<TfrmDLGList>() = [](TfrmDLGList &) { return true; };
+            save = MedianMs(reps, [&] {
+                const std::optional<TListRow> saved = EditListThroughDialog(editor, path, row);
+                if (saved && place)
+                    editor->PlaceItemRow(*saved, false);
+            });
+            DialogHook<TfrmDLGList>() = nullptr;
+            WaitForBackups();
+        };
+        QTemporaryDir alone;
+        const QString alonePath = alone.filePath(QStringLiteral("list.Orlimo"));
+        QFile::remove(alonePath);
+        {
+            QFile f(alonePath);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("[Content]\r\nCount=0\r\n");
+        }
+        measure(alonePath, false, aloneOpen, aloneSave);
+        measure(doc, true, bigListOpen, bigListSave);
+    }
+
     double itemRewrite = 0;
     {
         TBigIniFile ini(doc);
@@ -436,6 +480,11 @@ int main(int argc, char **argv)
     std::printf("\n  %-44s %10.1f ms\n", "TBigIniFile rewrite of the document", itemRewrite);
     PrintItemEditor("Note", noteTimes, itemRewrite);
     PrintItemEditor("Idea", ideaTimes, itemRewrite);
+    std::printf("\n== List editor, 5,000 entries ==\n");
+    Goal("alone in its document: opened", aloneOpen, 300, "ms");
+    Goal("alone in its document: opened and saved", aloneSave, 300, "ms");
+    Goal("in this document: opened", bigListOpen, 300, "ms");
+    std::printf("  %-44s %10.1f ms\n", "in this document: opened, saved, row placed", bigListSave);
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
