@@ -33,17 +33,8 @@ const QStringList &IdeaKeyOrder(TWritePath path)
         Doc::BackColor,     GoalKey,         PlatformKey,          DevPlatformKey,    Doc::Complete,
         AssignmentKey,      ProjectKey,      ScrapKeysMark};
     // The tray writes the add's keys and the priority an idea does not have.
-    static const QStringList trayAdd = [] {
-        QStringList order = editorAdd;
-        order.insert(order.indexOf(ScrapKeysMark), Doc::Priority);
-        return order;
-    }();
-    switch (path) {
-    case TWritePath::EditorAdd: return editorAdd;
-    case TWritePath::EditorEdit: return editorEdit;
-    case TWritePath::TrayAdd: break;
-    }
-    return trayAdd;
+    static const TKeyOrders orders{editorAdd, editorEdit, WithKeyAt(editorAdd, Doc::Priority, ScrapKeysMark, 0)};
+    return orders.Of(path);
 }
 
 } // namespace

@@ -60,6 +60,22 @@ QHash<QString, QString> HeaderKeyValues(const TItemHeader &h)
     };
 }
 
+const QStringList &TKeyOrders::Of(TWritePath path) const
+{
+    switch (path) {
+    case TWritePath::EditorAdd: return EditorAdd;
+    case TWritePath::EditorEdit: return EditorEdit;
+    case TWritePath::TrayAdd: break;
+    }
+    return TrayAdd;
+}
+
+QStringList WithKeyAt(QStringList order, const QString &key, const QString &neighbour, int offset)
+{
+    order.insert(order.indexOf(neighbour) + offset, key);
+    return order;
+}
+
 TItemSection SectionInOrder(const QString &id, const QStringList &order, const QHash<QString, QString> &values,
                             const std::function<void(TItemSection &, const QString &mark)> &family)
 {

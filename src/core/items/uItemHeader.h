@@ -42,6 +42,16 @@ void StampItemEdit(TItemHeader &header, const TListRow &row, const QString &logi
 // empty folder.
 QHash<QString, QString> HeaderKeyValues(const TItemHeader &header);
 
+// The key order of each way a kind is written.
+struct TKeyOrders
+{
+    QStringList EditorAdd, EditorEdit, TrayAdd;
+    const QStringList &Of(TWritePath path) const;
+};
+// order with key put where the key neighbour stands (offset 0: before
+// it, 1: after it): the keys only the tray writes.
+QStringList WithKeyAt(QStringList order, const QString &key, const QString &neighbour, int offset);
+
 // A section built from values in a key order. A key the values do not hold
 // is handed to family (a kind's key family: its scraps, its entries), which
 // sets what it stands for.

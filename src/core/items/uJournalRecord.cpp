@@ -23,17 +23,8 @@ const QStringList &JournalKeyOrder(TWritePath path)
         Doc::Tags,        Doc::Folder,        Doc::ModifiedBy,      Doc::ModifiedDate, Doc::CreatedBy,
         Doc::CreatedDate, Doc::AssociatedURL, Doc::AssociatedEMAIL, Doc::ForeColor,  Doc::BackColor,
         EntryDateKey,     EntryTimeKey};
-    static const QStringList trayAdd = [] {
-        QStringList order = editorAdd;
-        order.insert(order.indexOf(Doc::Tags) + 1, Doc::Priority);
-        return order;
-    }();
-    switch (path) {
-    case TWritePath::EditorAdd: return editorAdd;
-    case TWritePath::EditorEdit: return editorEdit;
-    case TWritePath::TrayAdd: break;
-    }
-    return trayAdd;
+    static const TKeyOrders orders{editorAdd, editorEdit, WithKeyAt(editorAdd, Doc::Priority, Doc::Tags, 1)};
+    return orders.Of(path);
 }
 
 } // namespace

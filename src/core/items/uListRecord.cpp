@@ -21,12 +21,8 @@ const QStringList &ListKeyOrder(TWritePath path)
         Doc::Type,       Doc::Title,        Doc::Priority,  Doc::Subject,     Doc::Author,    Doc::Summary,
         Doc::Tags,       Doc::Folder,       Doc::Complete,  Doc::ModifiedBy,  Doc::ModifiedDate, Doc::CreatedBy,
         Doc::CreatedDate, Doc::ForeColor,   Doc::BackColor, EntriesMark};
-    static const QStringList trayAdd = [] {
-        QStringList order = editor;
-        order.insert(order.indexOf(Doc::CreatedDate) + 1, Doc::StateIndex);
-        return order;
-    }();
-    return path == TWritePath::TrayAdd ? trayAdd : editor;
+    static const TKeyOrders orders{editor, editor, WithKeyAt(editor, Doc::StateIndex, Doc::CreatedDate, 1)};
+    return orders.Of(path);
 }
 
 // The text an entry sorts by: case and accents folded away.

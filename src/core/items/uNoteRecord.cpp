@@ -51,12 +51,8 @@ const QStringList &NoteKeyOrder(TWritePath path)
         Doc::Type, Doc::Title, Doc::Author, Doc::Subject, Doc::Summary, Doc::Folder, Doc::Tags, Doc::AssociatedURL,
         Doc::AssociatedEMAIL, Doc::ModifiedBy, Doc::ModifiedDate, Doc::CreatedBy, Doc::CreatedDate, ScrapCountMark,
         Doc::StateIndex, Doc::ForeColor, Doc::BackColor, ScrapKeysMark};
-    switch (path) {
-    case TWritePath::EditorAdd: return editorAdd;
-    case TWritePath::EditorEdit: return editorEdit;
-    case TWritePath::TrayAdd: break;
-    }
-    return trayAdd;
+    static const TKeyOrders orders{editorAdd, editorEdit, trayAdd};
+    return orders.Of(path);
 }
 
 } // namespace
