@@ -1,0 +1,55 @@
+// Effort entries of tasks and projects: the "Effort" key family of the
+// item's section, and the totals of the Billing page.
+#pragma once
+
+#include "uBigIni.h"
+
+#include <QList>
+#include <QString>
+
+class TItemSection;
+
+struct TEffort
+{
+    QString Title;
+    QString Date;      // date text
+    QString TimeStart; // time text
+    QString TimeEnd;   // time text; empty while the effort has no end
+    QString Summary;
+    QString User;      // login name of who entered or last changed it
+
+    bool operator==(const TEffort &) const = default;
+};
+
+// "EffortCount" and, for i from 0, "EffortTitle"i, "EffortDate"i,
+// "EffortTimeStart"i, "EffortTimeEnd"i, "EffortSummary"i, "EffortUser"i. A
+// missing user reads as the reader's login name; a count beyond the lines
+// the section holds reads only what is there.
+QList<TEffort> ReadEfforts(const TBigIniFile &ini, const QString &id, const QString &loginName);
+// The count (written even when 0) and the six keys of each entry, in order.
+void SetEffortKeys(TItemSection &section, const QList<TEffort> &efforts);
+
+// How long an effort lasted, in whole seconds. An end earlier than the
+// start is past midnight (24 hours added; an end of 00:00:00 is midnight);
+// an empty or unreadable start or end gives no length (HasEnd false).
+struct TEffortLength
+{
+    qint64 Seconds = 0;
+    bool HasEnd = false;
+};
+TEffortLength EffortLength(const TEffort &effort);
+
+// The Billing page's totals: the time as hours:minutes:seconds (no wrap at
+// 24 hours), the whole hours, and their cost (whole hours times the hourly
+// charge, rounded to cents).
+struct TEffortTotals
+{
+    qint64 Seconds = 0;
+    qint64 WholeHours = 0;
+    double Cost = 0;
+    QString TimeText() const;
+};
+TEffortTotals EffortTotals(const QList<TEffort> &efforts, double hourlyCharge);
+// A project's: its own efforts and those its tasks store in the file.
+TEffortTotals ProjectEffortTotals(const QList<TEffort> &own, const QList<QList<TEffort>> &taskEfforts,
+                                  double hourlyCharge);
