@@ -55,9 +55,13 @@ QList<TEffort> ReadEfforts(const TBigIniFile &ini, const QString &id, const QStr
     return efforts;
 }
 
-void SetEffortKeys(TItemSection &section, const QList<TEffort> &efforts)
+void SetEffortCount(TItemSection &section, const QList<TEffort> &efforts)
 {
     section.SetInt(CountKey, efforts.size());
+}
+
+void SetEffortEntries(TItemSection &section, const QList<TEffort> &efforts)
+{
     for (qsizetype i = 0; i < efforts.size(); ++i) {
         const TEffort &e = efforts[i];
         const QString n = QString::number(i);

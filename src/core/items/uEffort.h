@@ -26,8 +26,10 @@ struct TEffort
 // missing user reads as the reader's login name; a count beyond the lines
 // the section holds reads only what is there.
 QList<TEffort> ReadEfforts(const TBigIniFile &ini, const QString &id, const QString &loginName);
-// The count (written even when 0) and the six keys of each entry, in order.
-void SetEffortKeys(TItemSection &section, const QList<TEffort> &efforts);
+// The count (written even when 0) and the six keys of each entry, in
+// order. Tasks place the count and the entries apart, so they are two calls.
+void SetEffortCount(TItemSection &section, const QList<TEffort> &efforts);
+void SetEffortEntries(TItemSection &section, const QList<TEffort> &efforts);
 
 // How long an effort lasted, in whole seconds. An end earlier than the
 // start is past midnight (24 hours added; an end of 00:00:00 is midnight);

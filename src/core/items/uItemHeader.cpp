@@ -1,6 +1,7 @@
 #include "uItemHeader.h"
 
 #include "uDocumentLayout.h"
+#include "uItemRow.h"
 #include "uValueText.h"
 
 void ReadItemHeader(const TBigIniFile &ini, const QString &id, const QString &loginName, TItemHeader &h)
@@ -58,6 +59,21 @@ QHash<QString, QString> HeaderKeyValues(const TItemHeader &h)
         {Doc::ForeColor, h.ForeColor},
         {Doc::BackColor, h.BackColor},
     };
+}
+
+TItemRowFields HeaderRowFields(const TItemHeader &h)
+{
+    TItemRowFields f;
+    f.Title = h.Title;
+    f.Subject = h.Subject;
+    f.Author = h.Author;
+    f.Summary = h.Summary;
+    f.Tags = h.Tags;
+    f.Folder = h.Folder;
+    f.ID = h.ID;
+    f.ForeColor = h.ForeColor;
+    f.BackColor = h.BackColor;
+    return f;
 }
 
 const QStringList &TKeyOrders::Of(TWritePath path) const

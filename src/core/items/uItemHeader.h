@@ -52,6 +52,12 @@ struct TKeyOrders
 // it, 1: after it): the keys only the tray writes.
 QStringList WithKeyAt(QStringList order, const QString &key, const QString &neighbour, int offset);
 
+// The list row's fields the header gives (title, subject, author,
+// summary, tags, folder, id, colours); the kind adds its caption, picture,
+// priority, body and tick.
+struct TItemRowFields;
+TItemRowFields HeaderRowFields(const TItemHeader &header);
+
 // A section built from values in a key order. A key the values do not hold
 // is handed to family (a kind's key family: its scraps, its entries), which
 // sets what it stands for.

@@ -110,19 +110,10 @@ TItemSection ListSection(const TListRecord &list, TWritePath path)
 
 TListRow ListRow(const TListRecord &list)
 {
-    TItemRowFields f;
+    TItemRowFields f = HeaderRowFields(list);
     f.Caption = ListType;
     f.Picture = picList;
-    f.Title = list.Title;
     f.Priority = list.Priority;
-    f.Subject = list.Subject;
-    f.Author = list.Author;
-    f.Summary = list.Summary;
-    f.Tags = list.Tags;
-    f.Folder = list.Folder;
-    f.ID = list.ID;
-    f.ForeColor = list.ForeColor;
-    f.BackColor = list.BackColor;
     f.Checked = list.Complete;
     return ItemRow(f);
 }

@@ -87,19 +87,10 @@ TItemSection NoteSection(const TNoteRecord &n, TWritePath path)
 
 TItemRowFields NoteRowFields(const TNoteRecord &n)
 {
-    TItemRowFields f;
+    TItemRowFields f = HeaderRowFields(n);
     f.Caption = NoteType;
     f.Picture = picNote;
-    f.Title = n.Title;
     f.Priority = Doc::DefaultPriority;
-    f.Subject = n.Subject;
-    f.Author = n.Author;
-    f.Summary = n.Summary;
-    f.Tags = n.Tags;
-    f.Folder = n.Folder;
-    f.ID = n.ID;
-    f.ForeColor = n.ForeColor;
-    f.BackColor = n.BackColor;
     f.ContentLines = n.Lines;
     return f;
 }
