@@ -182,6 +182,14 @@ QStringList AskOpenDocuments(QWidget *parent, const QString &folder)
     return QFileDialog::getOpenFileNames(parent, caption, folder, DocumentFilter);
 }
 
+QStringList AskOpenAnyFiles(QWidget *parent, const QString &caption, const QString &folder)
+{
+    QStringList paths;
+    if (TUserSeams::AnswerOpenFiles(caption, folder, paths))
+        return paths;
+    return QFileDialog::getOpenFileNames(parent, caption, folder, QObject::tr("Any File (*)"));
+}
+
 QString AskInputText(QWidget *parent, const QString &caption, const QString &prompt, const QString &def)
 {
     QString text;

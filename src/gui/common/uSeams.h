@@ -81,6 +81,10 @@ QString AskSaveDocument(QWidget *parent, const QString &folder);
 // The same dialog choosing several documents at once; empty when cancelled.
 QStringList AskOpenDocuments(QWidget *parent, const QString &folder);
 
+// Several files of any kind (the task's associated files); empty when
+// cancelled.
+QStringList AskOpenAnyFiles(QWidget *parent, const QString &caption, const QString &folder);
+
 // A simple input box with caption, prompt and default text: the text
 // entered, or a null string when cancelled.
 QString AskInputText(QWidget *parent, const QString &caption, const QString &prompt, const QString &def = QString());

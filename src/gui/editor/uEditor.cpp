@@ -23,6 +23,7 @@
 #include "uIdeaFlow.h"
 #include "uJournalFlow.h"
 #include "uListFlow.h"
+#include "uTaskFlow.h"
 #include "uItemCommands.h"
 #include "uMarkup.h"
 #include "uNoteFlow.h"
@@ -845,6 +846,16 @@ void TfrmEditor::actContentAddIdeaExecute()
 void TfrmEditor::actContentEditIdeaExecute()
 {
     EditItemThrough(EditIdeaThroughDialog);
+}
+
+void TfrmEditor::actContentAddTaskExecute()
+{
+    AddItemThrough(AddTaskThroughDialog);
+}
+
+void TfrmEditor::actEditToDoExecute()
+{
+    EditItemThrough(EditTaskThroughDialog);
 }
 
 void TfrmEditor::actContentAddListExecute()

@@ -113,6 +113,9 @@ public slots:
     // Ideas: add (Ctrl+6) and edit through the idea editor.
     void actContentAddIdeaExecute();
     void actContentEditIdeaExecute();
+    // Tasks: add (Ctrl+2) and edit through the task editor.
+    void actContentAddTaskExecute();
+    void actEditToDoExecute();
     // Lists: add (Ctrl+3) and edit through the list editor.
     void actContentAddListExecute();
     void actEditListExecute();

@@ -36,6 +36,8 @@ constexpr THandler HandlerTable[] = {
     {"actEditNote", &TfrmEditor::actEditNoteExecute},
     {"actContentAddIdea", &TfrmEditor::actContentAddIdeaExecute},
     {"actContentEditIdea", &TfrmEditor::actContentEditIdeaExecute},
+    {"actContentAddTask", &TfrmEditor::actContentAddTaskExecute},
+    {"actEditToDo", &TfrmEditor::actEditToDoExecute},
     {"actContentAddList", &TfrmEditor::actContentAddListExecute},
     {"actEditList", &TfrmEditor::actEditListExecute},
     {"actContentAddJournalEntry", &TfrmEditor::actContentAddJournalEntryExecute},

@@ -1,0 +1,31 @@
+// The editor of one sub-task of a task: its tick, title, author, subject,
+// date and summary.
+#pragma once
+
+#include "uItemDialog.h"
+#include "uTaskRecord.h"
+
+#include <memory>
+
+namespace Ui {
+class TfrmDLGSubTask;
+}
+
+class TfrmDLGSubTask : public TItemDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmDLGSubTask(QWidget *parent = nullptr);
+    ~TfrmDLGSubTask() override;
+
+    // A date that reads as no date shows today.
+    void SetSubTask(const TSubTask &subTask);
+    TSubTask SubTask() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmDLGSubTask> ui;
+};

@@ -1,0 +1,44 @@
+#include "uTaskFlow.h"
+
+#include "uClock.h"
+#include "uDLGToDo.h"
+#include "uItemFlow.h"
+#include "uItemID.h"
+#include "uShellState.h"
+#include "uSystemInfo.h"
+
+std::optional<TListRow> AddTaskThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    const QDateTime now = Now();
+    TTaskRecord task = NewTaskRecord(Shell().DefaultAuthor, LoginName(), now, path);
+    task.ID = NewItemID();
+    TfrmDLGToDo dialog(parent);
+    dialog.SetRecord(task, now);
+    return RunItemDialog(dialog, documentPath, path, std::nullopt, [&] {
+        const TTaskRecord held = dialog.Record();
+        return TItemOfDialog{TaskRow(held), TaskSection(held, path)};
+    });
+}
+
+std::optional<TListRow> EditTaskThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+{
+    if (documentPath.isEmpty())
+        return std::nullopt;
+    const QDateTime now = Now();
+    TTaskRecord task;
+    TSectionSnapshot filled;
+    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+            task = ReadTaskRecord(ini, row.ID(), LoginName(), now);
+            filled = SnapshotOfSection(ini, row.ID());
+        }))
+        return std::nullopt;
+    StampItemEdit(task, row, LoginName(), now);
+    TfrmDLGToDo dialog(parent);
+    dialog.SetRecord(task, now);
+    return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
+        const TTaskRecord held = dialog.Record();
+        return TItemOfDialog{TaskRow(held), TaskSection(held, TWritePath::EditorEdit)};
+    });
+}
