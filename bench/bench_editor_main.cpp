@@ -16,6 +16,9 @@
 #include "uDLGList.h"
 #include "uListFlow.h"
 #include "uListRecord.h"
+#include "uDLGToDo.h"
+#include "uTaskFlow.h"
+#include "uTaskRecord.h"
 #include "uNoteFlow.h"
 #include "uDLGTrash.h"
 #include "uDocumentLayout.h"
@@ -28,6 +31,7 @@
 #include "uShellState.h"
 #include "uSystemInfo.h"
 #include "uTrash.h"
+#include "uValueText.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -390,6 +394,43 @@ int main(int argc, char **argv)
         measure(doc, true, bigListOpen, bigListSave);
     }
 
+    // A task with 2,000 efforts and 500 sub-tasks: its editor opened (the
+    // file read, the lists shown, the totals computed) and Calculate.
+    double bigTaskOpen = 0, bigTaskCalculate = 0;
+    {
+        TTaskRecord task = NewTaskRecord(QStringLiteral("bench"), QStringLiteral("bench"), QDateTime::currentDateTime(),
+                                         TWritePath::EditorAdd);
+        task.ID = QStringLiteral("{B16T0000-0000-0000-0000-000000002000}");
+        for (int i = 0; i < 2000; ++i)
+            task.Efforts.append({QStringLiteral("effort %1").arg(i), DateToText(QDate(2026, 1, 1).addDays(i % 300)),
+                                 TimeToText(QTime(8, i % 60)), TimeToText(QTime(17, (i * 7) % 60)),
+                                 QStringLiteral("summary"), QStringLiteral("bench")});
+        for (int i = 0; i < 500; ++i)
+            task.SubTasks.append({QStringLiteral("sub-task %1").arg(i), QStringLiteral("ann"), QStringLiteral("roof"),
+                                  DateToText(QDate(2026, 2, 1)), QStringLiteral("summary"), i % 2 == 0});
+        QTemporaryDir alone;
+        const QString path = alone.filePath(QStringLiteral("task.Orlimo"));
+        {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("[Content]\r\nCount=0\r\n");
+        }
+        TItemWrite write;
+        write.Section = TaskSection(task, TWritePath::EditorAdd);
+        write.AddToContent = true;
+        WriteItem(path, write, QStringLiteral("bench"), QDateTime::currentDateTime());
+        const TListRow row = TaskRow(task);
+        DialogHook<TfrmDLGToDo>() = [](TfrmDLGToDo &) { return false; };
+        bigTaskOpen = MedianMs(reps, [&] { EditTaskThroughDialog(editor, path, row); });
+        DialogHook<TfrmDLGToDo>() = [&](TfrmDLGToDo &dialog) {
+            bigTaskCalculate = MedianMs(reps, [&] { dialog.btnCalculateClick(); });
+            return false;
+        };
+        EditTaskThroughDialog(editor, path, row);
+        DialogHook<TfrmDLGToDo>() = nullptr;
+        WaitForBackups();
+    }
+
     double itemRewrite = 0;
     {
         TBigIniFile ini(doc);
@@ -485,6 +526,10 @@ int main(int argc, char **argv)
     Goal("alone in its document: opened and saved", aloneSave, 300, "ms");
     Goal("in this document: opened", bigListOpen, 300, "ms");
     std::printf("  %-44s %10.1f ms\n", "in this document: opened, saved, row placed", bigListSave);
+
+    std::printf("\n== Task editor, 2,000 efforts and 500 sub-tasks ==\n");
+    Goal("opened (file read, lists shown, totals)", bigTaskOpen, 300, "ms");
+    Goal("Calculate", bigTaskCalculate, 20, "ms");
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
