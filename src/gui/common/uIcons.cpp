@@ -1,5 +1,7 @@
 #include "uIcons.h"
 
+#include <QToolButton>
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -757,4 +759,16 @@ QIcon ApplicationIcon()
 QPixmap WarningPixmap(int size)
 {
     return QPixmap::fromImage(Render(Warning, size));
+}
+
+QToolButton *ListToolButton(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
 }

@@ -5,6 +5,9 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QStyle>
+
+class QToolButton;
 
 // Picture numbers with a meaning: 0 folder (also a closed document in the
 // tray menu), 1 priority, 2 tag, 3 all, 4 note, 5 task, 6 list, 7 type,
@@ -24,3 +27,6 @@ QIcon CommandIcon(const QString &actionName);
 QIcon ApplicationIcon();
 // The warning sign of the message box, size by size pixels.
 QPixmap WarningPixmap(int size = 128);
+// A list's tool button (add, edit, delete, ...): the style's picture with
+// the caption beside it, the caption also as its tooltip.
+QToolButton *ListToolButton(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon);

@@ -3,6 +3,7 @@
 #include "uAsk.h"
 #include "uClock.h"
 #include "uDLGEffort.h"
+#include "uIcons.h"
 #include "uSeams.h"
 #include "uSystemInfo.h"
 #include "uValueText.h"
@@ -14,27 +15,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton *Button(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(text);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
-
-} // namespace
-
 TEffortList::TEffortList(QWidget *parent) : QWidget(parent)
 {
-    btnAddEffort = Button(this, QStringLiteral("btnAddEffort"), tr("Add"), QStyle::SP_FileIcon);
-    btnEditEffort = Button(this, QStringLiteral("btnEditEffort"), tr("Edit"), QStyle::SP_FileDialogDetailedView);
-    btnDeleteEffort = Button(this, QStringLiteral("btnDeleteEffort"), tr("Delete"), QStyle::SP_TrashIcon);
+    btnAddEffort = ListToolButton(this, QStringLiteral("btnAddEffort"), tr("Add"), QStyle::SP_FileIcon);
+    btnEditEffort = ListToolButton(this, QStringLiteral("btnEditEffort"), tr("Edit"), QStyle::SP_FileDialogDetailedView);
+    btnDeleteEffort = ListToolButton(this, QStringLiteral("btnDeleteEffort"), tr("Delete"), QStyle::SP_TrashIcon);
 
     lvEffort = new QTreeWidget(this);
     lvEffort->setObjectName(QStringLiteral("lvEffort"));

@@ -16,28 +16,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QToolButton *Button(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(text);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
-
-} // namespace
-
 TScrapList::TScrapList(QWidget *parent) : QWidget(parent)
 {
-    btnAddScrap = Button(this, QStringLiteral("btnAddScrap"), tr("Add"), QStyle::SP_FileIcon);
-    btnEditScrap = Button(this, QStringLiteral("btnEditScrap"), tr("Edit"), QStyle::SP_FileDialogDetailedView);
-    btnDeleteScrap = Button(this, QStringLiteral("btnDeleteScrap"), tr("Delete"), QStyle::SP_TrashIcon);
-    btnBrainStorm = Button(this, QStringLiteral("btnBrainStorm"), tr("Brain Storm"), QStyle::SP_BrowserReload);
+    btnAddScrap = ListToolButton(this, QStringLiteral("btnAddScrap"), tr("Add"), QStyle::SP_FileIcon);
+    btnEditScrap = ListToolButton(this, QStringLiteral("btnEditScrap"), tr("Edit"), QStyle::SP_FileDialogDetailedView);
+    btnDeleteScrap = ListToolButton(this, QStringLiteral("btnDeleteScrap"), tr("Delete"), QStyle::SP_TrashIcon);
+    btnBrainStorm = ListToolButton(this, QStringLiteral("btnBrainStorm"), tr("Brain Storm"), QStyle::SP_BrowserReload);
     btnBrainStorm->setVisible(false);
 
     lvScrap = new QTreeWidget(this);
