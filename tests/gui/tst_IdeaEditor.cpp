@@ -37,12 +37,6 @@ QByteArray Document()
            "ContentCount=1\r\nContentLine0=the roof faces south\r\n";
 }
 
-QString Value(const QString &path, const QString &id, const QString &key)
-{
-    const TBigIniFile ini(path);
-    return ini.ReadString(id, key, QStringLiteral("<none>"));
-}
-
 QStringList Titles(const QComboBox *box)
 {
     QStringList titles;
@@ -112,9 +106,9 @@ private slots:
         QCOMPARE(row.Cells[rcPriority], QStringLiteral("N/A"));
         QVERIFY(!row.Checked);
         QCOMPARE(row.Content(), QStringLiteral("<I>tall</I>"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("Project")), QStringLiteral("{P2}"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("Assignment")), QStringLiteral("Carol"));
-        QCOMPARE(Value(FDoc, row.ID(), Doc::Complete), QStringLiteral("0"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("Project")), QStringLiteral("{P2}"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("Assignment")), QStringLiteral("Carol"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), Doc::Complete), QStringLiteral("0"));
 
         // What was typed is offered in the next idea; the same text in
         // another case is not added again.
@@ -154,10 +148,10 @@ private slots:
         QCOMPARE(project, QStringLiteral("(project not found)"));
         QCOMPARE(goal, QStringLiteral("less bills"));
         QCOMPARE(thoughts, 1);
-        QCOMPARE(Value(FDoc, QStringLiteral("{I}"), QStringLiteral("Project")), QStringLiteral("{P3}"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{I}"), Doc::Complete), QStringLiteral("1"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{I}"), Doc::ForeColor), QStringLiteral("clBlue"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{I}"), QStringLiteral("ScrapScrap0")), QStringLiteral("panels"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{I}"), QStringLiteral("Project")), QStringLiteral("{P3}"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{I}"), Doc::Complete), QStringLiteral("1"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{I}"), Doc::ForeColor), QStringLiteral("clBlue"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{I}"), QStringLiteral("ScrapScrap0")), QStringLiteral("panels"));
         const TListRow &row = FEditor->ContentsModel()->Row(3);
         QCOMPARE(row.Cells[rcTitle], QStringLiteral("Solar roof v2"));
         QVERIFY(row.Checked);
@@ -172,7 +166,7 @@ private slots:
             return dialog.Projects()->ChosenID().isEmpty();
         };
         TriggerCommand(FEditor, "actContentEditIdea");
-        QCOMPARE(Value(FDoc, QStringLiteral("{I}"), QStringLiteral("Project")), QString());
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{I}"), QStringLiteral("Project")), QString());
     }
 
     void cancelAfterTypingAsksFirst()
@@ -211,7 +205,7 @@ private slots:
         TUserSeams::QueueYesNo(mrYes); // store mine over theirs
         TriggerCommand(FEditor, "actContentEditIdea");
         QVERIFY(TUserSeams::Asked().last().Text.contains(QStringLiteral("changed by carol")));
-        QCOMPARE(Value(FDoc, QStringLiteral("{I}"), QStringLiteral("Goal")), QStringLiteral("mine"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{I}"), QStringLiteral("Goal")), QStringLiteral("mine"));
     }
 };
 

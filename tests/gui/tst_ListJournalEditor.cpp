@@ -39,12 +39,6 @@ QByteArray Document()
            "EntryTime=09:30:00\r\nContentCount=1\r\nContentLine0=rain\r\n";
 }
 
-QString Value(const QString &path, const QString &id, const QString &key)
-{
-    const TBigIniFile ini(path);
-    return ini.ReadString(id, key, QStringLiteral("<none>"));
-}
-
 // Answers the entry dialog with an entry.
 void AnswerEntry(const TListEntry &entry)
 {
@@ -127,11 +121,11 @@ private slots:
         QCOMPARE(row.Caption, QStringLiteral("List"));
         QCOMPARE(row.Cells[rcPriority], QStringLiteral("High"));
         QVERIFY(row.Checked);
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("List0")), QStringLiteral("apples"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("ListURL0")), QStringLiteral("https://apples.example"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("List1")), QStringLiteral("pears"));
-        QCOMPARE(Value(FDoc, row.ID(), Doc::Complete), QStringLiteral("1"));
-        QCOMPARE(Value(FDoc, row.ID(), Doc::Folder), QStringLiteral("Default"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("List0")), QStringLiteral("apples"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("ListURL0")), QStringLiteral("https://apples.example"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("List1")), QStringLiteral("pears"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), Doc::Complete), QStringLiteral("1"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), Doc::Folder), QStringLiteral("Default"));
     }
 
     // Editing from the results list: a tick by keyboard and a delete each
@@ -165,10 +159,10 @@ private slots:
         TriggerCommand(FEditor, "actContentEdit");
         QCOMPARE(shown, QStringList({"bread", "Eggs", "milk"}));
         QCOMPARE(completeAfter, QList<bool>({false, true}));
-        QCOMPARE(Value(FDoc, QStringLiteral("{L}"), QStringLiteral("ListCount")), QStringLiteral("2"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{L}"), QStringLiteral("List1")), QStringLiteral("milk"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{L}"), QStringLiteral("List2")), QStringLiteral("<none>"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{L}"), Doc::Complete), QStringLiteral("1"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{L}"), QStringLiteral("ListCount")), QStringLiteral("2"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{L}"), QStringLiteral("List1")), QStringLiteral("milk"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{L}"), QStringLiteral("List2")), QStringLiteral("<none>"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{L}"), Doc::Complete), QStringLiteral("1"));
         QVERIFY(FEditor->ContentsModel()->Row(0).Checked);
         QVERIFY(static_cast<TContentsModel *>(results->model())->Row(0).Checked);
     }
@@ -216,9 +210,9 @@ private slots:
         QCOMPARE(row.Caption, QStringLiteral("Journal"));
         QCOMPARE(row.Cells[rcPriority], QStringLiteral("N/A"));
         QVERIFY(!row.Checked);
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("EntryDate")), DateToText(When.date().addDays(-1)));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("EntryTime")), TimeToText(When.time()));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("ContentLine1")), QStringLiteral("\tline two"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("EntryDate")), DateToText(When.date().addDays(-1)));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("EntryTime")), TimeToText(When.time()));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("ContentLine1")), QStringLiteral("\tline two"));
 
         // The tree's diary: the new entry under its month, which lists it.
         const QString month = EntryMonthText(When.date().year() * 100 + When.date().month());
@@ -240,9 +234,9 @@ private slots:
             return true;
         };
         TriggerCommand(FEditor, "actContentEditJournal");
-        QCOMPARE(Value(FDoc, QStringLiteral("{J}"), QStringLiteral("EntryDate")), QStringLiteral("01/03/2026"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{J}"), QStringLiteral("EntryTime")), QStringLiteral("09:30:00"));
-        QCOMPARE(Value(FDoc, QStringLiteral("{J}"), Doc::Title), QStringLiteral("Monday, wet"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{J}"), QStringLiteral("EntryDate")), QStringLiteral("01/03/2026"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{J}"), QStringLiteral("EntryTime")), QStringLiteral("09:30:00"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{J}"), Doc::Title), QStringLiteral("Monday, wet"));
         QVERIFY(!FEditor->ContentsModel()->Row(1).Checked);
 
         QTime shown;
@@ -253,7 +247,7 @@ private slots:
         };
         TriggerCommand(FEditor, "actContentEditJournal");
         QCOMPARE(shown, When.time());
-        QCOMPARE(Value(FDoc, QStringLiteral("{J}"), QStringLiteral("EntryTime")), TimeToText(When.time()));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{J}"), QStringLiteral("EntryTime")), TimeToText(When.time()));
     }
 
     void cancelAfterTypingAsksFirst()

@@ -35,12 +35,6 @@ QByteArray Document()
            "SubItemTitle1=paint\r\nSubItemChecked1=0\r\nContentCount=1\r\nContentLine0=white\r\n";
 }
 
-QString Value(const QString &path, const QString &id, const QString &key)
-{
-    const TBigIniFile ini(path);
-    return ini.ReadString(id, key, QStringLiteral("<none>"));
-}
-
 QStringList SectionLines(const QString &path, const QString &id)
 {
     const TBigIniFile ini(path);
@@ -121,13 +115,13 @@ private slots:
         const TListRow &row = FEditor->ContentsModel()->Row(1);
         QCOMPARE(row.Caption, QStringLiteral("Task"));
         QVERIFY(!row.Checked);
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("SubItemCount")), QStringLiteral("2"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("SubItemDate0")), QStringLiteral("Ann")); // the author
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("SubItemAuthor0")), QStringLiteral("Roof")); // the subject
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("Progress")), QStringLiteral("50"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("EffortTimeEnd0")), QStringLiteral("10:30:00"));
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("EffortUser0")), LoginName());
-        QCOMPARE(Value(FDoc, row.ID(), QStringLiteral("CreatedDate")), DateTimeToText(When));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("SubItemCount")), QStringLiteral("2"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("SubItemDate0")), QStringLiteral("Ann")); // the author
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("SubItemAuthor0")), QStringLiteral("Roof")); // the subject
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("Progress")), QStringLiteral("50"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("EffortTimeEnd0")), QStringLiteral("10:30:00"));
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("EffortUser0")), LoginName());
+        QCOMPARE(StoredValue(FDoc, row.ID(), QStringLiteral("CreatedDate")), DateTimeToText(When));
     }
 
     // Opening a completed task, looking at every page and pressing OK

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "uBackupQueue.h"
+#include "uBigIni.h"
 #include "uConfig.h"
 #include "uEditor.h"
 #include "uSeams.h"
@@ -140,6 +141,13 @@ inline void ClickTreeNode(TfrmEditor *editor, QTreeWidgetItem *node)
 }
 
 // The captions of a root node's children.
+// What a document file stores under an item's key; "<none>" when missing.
+inline QString StoredValue(const QString &path, const QString &id, const QString &key)
+{
+    const TBigIniFile ini(path);
+    return ini.ReadString(id, key, QStringLiteral("<none>"));
+}
+
 inline QStringList TreeChildren(TfrmEditor *editor, const QString &root)
 {
     QStringList texts;
