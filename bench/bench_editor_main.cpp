@@ -102,8 +102,8 @@ struct TEditorTimes
 
 template <class TDialog>
 TEditorTimes MeasureItemEditor(TfrmEditor *editor, const QString &doc, const QString &caption, int reps,
-                               std::optional<TListRow> (*edit)(QWidget *, const QString &, const TListRow &),
-                               std::optional<TListRow> (*add)(QWidget *, const QString &, TWritePath))
+                               std::optional<TWrittenItem> (*edit)(QWidget *, const QString &, const TListRow &),
+                               std::optional<TWrittenItem> (*add)(QWidget *, const QString &, TWritePath))
 {
     TEditorTimes times;
     TContentsModel *contents = editor->ContentsModel();
@@ -127,12 +127,12 @@ TEditorTimes MeasureItemEditor(TfrmEditor *editor, const QString &doc, const QSt
     QList<double> opens, writes, places;
     times.Add = MedianMs(reps, [&] {
         clock.start();
-        const std::optional<TListRow> added = add(editor, doc, TWritePath::EditorAdd);
+        const std::optional<TWrittenItem> added = add(editor, doc, TWritePath::EditorAdd);
         const qint64 written = clock.nsecsElapsed();
         opens << double(okAt) / 1e6;
         writes << double(written - okAt) / 1e6;
         if (added)
-            editor->PlaceItemRow(*added, true);
+            editor->PlaceItemRow(added->Row, true, added->Stamps);
         places << double(clock.nsecsElapsed() - written) / 1e6;
     });
     auto median = [](QList<double> values) {
@@ -375,9 +375,9 @@ int main(int argc, char **argv)
             open = MedianMs(reps, [&] { EditListThroughDialog(editor, path, row); });
             DialogHook<TfrmDLGList>() = [](TfrmDLGList &) { return true; };
             save = MedianMs(reps, [&] {
-                const std::optional<TListRow> saved = EditListThroughDialog(editor, path, row);
+                const std::optional<TWrittenItem> saved = EditListThroughDialog(editor, path, row);
                 if (saved && place)
-                    editor->PlaceItemRow(*saved, false);
+                    editor->PlaceItemRow(saved->Row, false, saved->Stamps);
             });
             DialogHook<TfrmDLGList>() = nullptr;
             WaitForBackups();

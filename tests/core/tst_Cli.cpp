@@ -48,7 +48,7 @@ void TestCli::listAsTable()
     const TRun r = Run({"list", FDoc});
     QCOMPARE(r.Code, 0);
     const QStringList lines = r.Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 6); // header and the five rows the editor shows
+    QCOMPARE(lines.size(), 5); // header and the four rows the editor shows
     QCOMPARE(lines[0], QStringLiteral("Type\tTitle\tPriority\tSubject\tAuthor\tSummary\tTags\tFolder\tComplete\tFlag\tGUID"));
     QCOMPARE(lines[1], QStringLiteral("Note\tFull note\tMedium\tWork\talice\tAll keys present\tHOME,WORK\tProjects\t1\t3\t"
                                       "{00000000-0000-0000-0000-000000000001}"));
@@ -60,7 +60,7 @@ void TestCli::listAsJson()
     const TRun r = Run({"list", "--json", FDoc});
     QCOMPARE(r.Code, 0);
     const QJsonArray rows = QJsonDocument::fromJson(r.Out.toUtf8()).array();
-    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.size(), 4);
     const QJsonObject note = rows[0].toObject();
     QCOMPARE(note["content"].toString(), QStringLiteral("<b>first</b>\nsecond"));
     QCOMPARE(note["foreColor"].toString(), QStringLiteral("clRed"));
@@ -76,7 +76,7 @@ void TestCli::searchFindsTitleAndSummary()
 {
     TRun r = Run({"search", FDoc, "KEYS"});
     QCOMPARE(r.Code, 0);
-    QCOMPARE(r.Out.count(QLatin1Char('\n')), 3); // header and the note listed twice
+    QCOMPARE(r.Out.count(QLatin1Char('\n')), 2); // header and the note, listed twice in the file
     r = Run({"search", FDoc, "journal", "--json"});
     const QJsonArray rows = QJsonDocument::fromJson(r.Out.toUtf8()).array();
     QCOMPARE(rows.size(), 1);

@@ -78,11 +78,12 @@ void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
     const QString p = Fixture();
     const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
     // Blank and brace-less entries, a missing section and unknown (or
-    // wrongly cased) types give no row; an id listed twice gives two.
+    // wrongly cased) types give no row; an id listed twice gives one, where
+    // it is listed first.
     QStringList ids;
     for (const TListRow &r : doc.Rows)
         ids << r.ID();
-    QCOMPARE(ids, QStringList({Note1, Todo2, Idea4, Note1, Journal6}));
+    QCOMPARE(ids, QStringList({Note1, Todo2, Idea4, Journal6}));
 
     const TListRow &note = doc.Rows[0];
     QCOMPARE(note.Caption, QStringLiteral("Note"));
@@ -112,9 +113,9 @@ void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
 
     QCOMPARE(doc.Rows[2].Cells[rcPriority], QStringLiteral("N/A")); // idea
     QCOMPARE(doc.Rows[2].ImageIndex, picIdea);
-    QCOMPARE(doc.Rows[4].Cells[rcPriority], QStringLiteral("Low"));
-    QVERIFY(!doc.Rows[4].Checked); // "True" is not a number
-    QCOMPARE(doc.Rows[4].ImageIndex, picJournal);
+    QCOMPARE(doc.Rows[3].Cells[rcPriority], QStringLiteral("Low"));
+    QVERIFY(!doc.Rows[3].Checked); // "True" is not a number
+    QCOMPARE(doc.Rows[3].ImageIndex, picJournal);
 }
 
 void TestDocumentRows::loadReadsViewState()
@@ -298,7 +299,9 @@ void TestDocumentRows::saveWritesRowsViewAndContent()
     QCOMPARE(saved.Stamp, FileStamp(p));
 
     TBigIniFile ini(p);
-    QCOMPARE(ContentOf(p), QStringList({Idea4, Todo2, Note1, Note1, Journal6})); // junk entries dropped
+    // Junk entries dropped, the note the file listed twice listed once.
+    QCOMPARE(ContentOf(p), QStringList({Idea4, Todo2, Note1, Journal6}));
+    QVERIFY(!(saved.Before == saved.Stamp));
     QCOMPARE(ini.ReadString(Todo2, "Type", ""), QStringLiteral("Task"));
     QCOMPARE(ini.ReadString(Todo2, "Complete", ""), QStringLiteral("1"));
     QCOMPARE(ini.ReadString(Todo2, "StateIndex", ""), QStringLiteral("5"));
@@ -359,7 +362,8 @@ void TestDocumentRows::saveKeepsWhatOthersWrote()
     mine.Rows[1].Checked = true;
     SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
 
-    QCOMPARE(ContentOf(p), QStringList({Note1, Todo2, Note1, Journal6, added}));
+    // The note the file listed twice is listed once.
+    QCOMPARE(ContentOf(p), QStringList({Note1, Todo2, Journal6, added}));
     TBigIniFile ini(p);
     QCOMPARE(ini.ReadString(Note1, "Tags", ""), QStringLiteral("THEIRS"));
     QCOMPARE(ini.ReadString(Todo2, "Complete", ""), QStringLiteral("1"));
@@ -375,7 +379,7 @@ void TestDocumentRows::saveKeepsWhatOthersWrote()
     }
     mine.Rows.removeAt(1);
     SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
-    QCOMPARE(ContentOf(p), QStringList({Note1, Note1, Journal6, added}));
+    QCOMPARE(ContentOf(p), QStringList({Note1, Journal6, added}));
 
     // An item purged by someone else is not brought back as a bare section.
     {
@@ -384,7 +388,7 @@ void TestDocumentRows::saveKeepsWhatOthersWrote()
         other.UpdateFile();
     }
     SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
-    QCOMPARE(ContentOf(p), QStringList({Note1, Note1, added}));
+    QCOMPARE(ContentOf(p), QStringList({Note1, added}));
     TBigIniFile after(p);
     QVERIFY(!after.SectionExists(Journal6));
 

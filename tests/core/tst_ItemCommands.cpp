@@ -1,7 +1,11 @@
 // Which rows the editor's commands act on, without a window.
+#include "uBigIni.h"
+#include "uDocumentLayout.h"
+#include "uFileStamp.h"
 #include "uItemCommands.h"
 #include "uTestHelpers.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -50,6 +54,33 @@ private slots:
         rows[1].Checked = rows[3].Checked = true;
         QCOMPARE(CheckedRows(rows), QList<int>({1, 3}));
         QCOMPARE(CheckedRows({}), QList<int>());
+    }
+
+    void trashTakesEachItemOnceAndReportsTheStamps()
+    {
+        QTemporaryDir dir;
+        const QString doc = dir.filePath(QStringLiteral("t.Orlimo"));
+        QVERIFY(WriteFileBytes(doc, "[Content]\r\nCount=2\r\n1={A}\r\n2={B}\r\n[Trash]\r\nCount=1\r\n1={C}\r\n"));
+        const TFileStamp before = FileStamp(doc);
+        const TStampChange stamps = MoveToTrash(doc, {"{B}", "{C}", "{B}"}, false, QStringLiteral("bob"), QDateTime());
+        QCOMPARE(stamps.Before, before);
+        QCOMPARE(stamps.After, FileStamp(doc));
+        QVERIFY(!(stamps.After == stamps.Before));
+        TBigIniFile ini(doc);
+        QStringList trash;
+        ReadNumberedList(ini, Doc::Trash, trash);
+        QCOMPARE(trash, QStringList({"{C}", "{B}"}));
+    }
+
+    void ownWritesFollowOnlyFromTheHeldStamp()
+    {
+        TFileStamp held{1, 10, 7};
+        const TFileStamp next{2, 11, 8};
+        // Someone else wrote between the window's last look and its write.
+        QVERIFY(!FollowOwnWrite(held, {TFileStamp{5, 10, 9}, next}));
+        QCOMPARE(held, (TFileStamp{1, 10, 7}));
+        QVERIFY(FollowOwnWrite(held, {TFileStamp{1, 10, 7}, next}));
+        QCOMPARE(held, next);
     }
 };
 

@@ -107,14 +107,14 @@ private slots:
             << int(TWritePath::EditorAdd)
             << QStringList{"Title=T", "Type=Journal", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME",
                            "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                           "AssociatedURL=", "AssociatedEMAIL=e@x.org", "EntryDate=ed", "EntryTime=et",
+                           "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "EntryDate=ed", "EntryTime=et",
                            "ForeColor=clWindowText", "BackColor=clWindow"}
                    + body;
         QTest::newRow("editor edit")
             << int(TWritePath::EditorEdit)
             << QStringList{"Type=Journal", "Title=T", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME",
                            "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                           "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
+                           "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
                            "BackColor=clWindow", "EntryDate=ed", "EntryTime=et"}
                    + body;
         // The tray keeps an empty folder empty and adds the priority.
@@ -122,7 +122,7 @@ private slots:
             << int(TWritePath::TrayAdd)
             << QStringList{"Title=T", "Type=Journal", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME",
                            "Priority=N/A", "Folder=", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb",
-                           "CreatedDate=cd", "AssociatedURL=", "AssociatedEMAIL=e@x.org", "EntryDate=ed",
+                           "CreatedDate=cd", "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "EntryDate=ed",
                            "EntryTime=et", "ForeColor=clWindowText", "BackColor=clWindow"}
                    + body;
     }

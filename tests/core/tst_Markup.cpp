@@ -46,7 +46,12 @@ void TestMarkup::pagesAreBuiltAsShownAndTitlesEscaped()
     QVERIFY(BrowserPage(QStringLiteral("T"), lines, true)
                 .contains(QStringLiteral("&lt;SCENE&gt;here&lt;/SCENE&gt;<br>\r\nx &lt; y<br>")));
     QCOMPARE(LinkMarkup(QStringLiteral("{X}"), QStringLiteral("see")), QStringLiteral("<A href=\"{X}\">see</A>"));
-    QCOMPARE(LinkTargetMessage(QStringLiteral("{X}")), QStringLiteral("This will link to:\n\r{X}"));
+    QCOMPARE(LinkTargetMessage(QStringLiteral("{X}"), QStringLiteral("Plans")),
+             QStringLiteral("This will link to:\n\r\"Plans\" {X}"));
+    QCOMPARE(LinkTargetMessage(QStringLiteral("{X}"), QString()),
+             QStringLiteral("This will link to:\n\r{X} (no item of this document has that id)"));
+    QCOMPARE(LinkTargetID(QStringLiteral("action://note/{AB-1}")), QStringLiteral("{AB-1}"));
+    QCOMPARE(LinkTargetID(QStringLiteral("no id")), QString());
 }
 
 void TestMarkup::linkClicks_data()

@@ -77,20 +77,20 @@ private slots:
             << int(TWritePath::EditorAdd)
             << (QStringList{"Title=T", "Type=Note", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
                             "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
+                            "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
                             "BackColor=clWindow", "ScrapCount=1"}
                 + Scrap + Body);
         QTest::newRow("editor edit")
             << int(TWritePath::EditorEdit)
             << (QStringList{"Type=Note", "Title=T", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
                             "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ScrapCount=1", "ForeColor=clWindowText",
+                            "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ScrapCount=1", "ForeColor=clWindowText",
                             "BackColor=clWindow"}
                 + Scrap + Body);
         QTest::newRow("tray add")
             << int(TWritePath::TrayAdd)
             << (QStringList{"Type=Note", "Title=T", "Author=A", "Subject=S", "Summary=Sum", "Folder=Default",
-                            "Tags=HOME, WORK", "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ModifiedBy=mb",
+                            "Tags=HOME, WORK", "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ModifiedBy=mb",
                             "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd", "ScrapCount=1", "StateIndex=-1",
                             "ForeColor=clWindowText", "BackColor=clWindow"}
                 + Scrap + Body);
@@ -149,8 +149,9 @@ private slots:
         QCOMPARE(n.ModifiedDate, DateTimeToText(now));
         QCOMPARE(n.CreatedBy, QStringLiteral("bob"));
         QCOMPARE(n.CreatedDate, DateTimeToText(now));
-        // Left at "http://", the address is stored empty.
-        QCOMPARE(NoteSection(n, TWritePath::EditorEdit).ValueOf(QStringLiteral("AssociatedURL")), QString(""));
+        // Left at "http://", the address is stored as it shows.
+        QCOMPARE(NoteSection(n, TWritePath::EditorEdit).ValueOf(QStringLiteral("AssociatedURL")),
+                 QStringLiteral("http://"));
 
         const TNoteRecord fresh = NewNoteRecord(QStringLiteral("Dee"), QStringLiteral("bob"), now);
         QCOMPARE(fresh.Title, QStringLiteral("Note - ") + DateTimeToText(now));
@@ -167,14 +168,14 @@ private slots:
             << int(TWritePath::EditorAdd)
             << (QStringList{"Title=T", "Type=Idea", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
                             "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
+                            "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
                             "BackColor=clWindow", "ScrapCount=1"}
                 + idea + Scrap + Body);
         QTest::newRow("editor edit")
             << int(TWritePath::EditorEdit)
             << (QStringList{"Type=Idea", "Title=T", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
                             "Folder=Default", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ScrapCount=1", "ForeColor=clWindowText",
+                            "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ScrapCount=1", "ForeColor=clWindowText",
                             "BackColor=clWindow", "Goal=g", "Platform=p", "DevPlatform=dp", "Complete=1",
                             "Assignment=as", "Project={P}"}
                 + Scrap + Body);
@@ -183,7 +184,7 @@ private slots:
             << int(TWritePath::TrayAdd)
             << (QStringList{"Title=T", "Type=Idea", "Subject=S", "Author=A", "Summary=Sum", "Tags=HOME, WORK",
                             "Folder=", "ModifiedBy=mb", "ModifiedDate=md", "CreatedBy=cb", "CreatedDate=cd",
-                            "AssociatedURL=", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
+                            "AssociatedURL=http://", "AssociatedEMAIL=e@x.org", "ForeColor=clWindowText",
                             "BackColor=clWindow", "ScrapCount=1"}
                 + idea + QStringList{"Priority=N/A"} + Scrap + Body);
     }

@@ -105,6 +105,31 @@ private slots:
         QCOMPARE(ListOf(FDoc, Doc::Trash), IDs({15, 14, 12, 11, 2}));
     }
 
+    void eachItemOnceAndNoneInUseErased()
+    {
+        // An older version listed 13 twice in the trash and left 1 in both
+        // lists.
+        {
+            TBigIniFile older(FDoc);
+            WriteNumberedList(older, Doc::Trash, IDs({11, 13, 12, 13, 1}));
+            older.UpdateFile();
+        }
+        QStringList listed;
+        for (const TTrashEntry &e : ReadTrashEntries(FDoc))
+            listed << e.ID;
+        QCOMPARE(listed, IDs({11, 13, 12, 1}));
+        // Rows the dialog shows twice are written back once.
+        const TTrashRows rows{QSet<QString>{ID(11), ID(12), ID(13), ID(1)}, IDs({13, 13, 12, 11, 1})};
+        StoreTrashList(FDoc, rows);
+        QCOMPARE(ListOf(FDoc, Doc::Trash), IDs({13, 12, 11, 1}));
+        // Emptying the trash erases what only the trash holds; the item the
+        // index still lists keeps its section.
+        RemoveFromTrash(FDoc, IDs({13, 12, 11, 1}), TTrashRows{rows.Listed, {}});
+        QCOMPARE(ListOf(FDoc, Doc::Trash), QStringList());
+        QCOMPARE(ListOf(FDoc, Doc::Content), IDs({1, 2}));
+        QCOMPARE(SectionsOf(FDoc), QList<int>({1, 2, 15}));
+    }
+
     void missingFileIsAnErrorAndStaysMissing()
     {
         QVERIFY(QFile::remove(FDoc));

@@ -6,6 +6,7 @@
 #include "uClock.h"
 #include "uColor.h"
 #include "uContentsModel.h"
+#include "uDLGNote.h"
 #include "uDLGStyle.h"
 #include "uEditor.h"
 #include "uGuiTestHelpers.h"
@@ -166,10 +167,17 @@ private slots:
         QCOMPARE(ReadKey(FDoc, "Properties", "ModifiedBy"), LoginName());
         QCOMPARE(ReadKey(FDoc, "Settings", "Col1"), QStringLiteral("150"));
         QVERIFY(ReadList(FDoc, "Users").contains(LoginName()));
-        QCOMPARE(FEditor->FileStamp(), FileStamp(FDoc));
-        // An outside change check right after the window's own save asks nothing.
+        // Someone else wrote before the save: the window's own write does
+        // not hide that, the check for outside changes still asks.
+        QVERIFY(!(FEditor->FileStamp() == FileStamp(FDoc)));
+        TUserSeams::QueueYesNo(mrNo);
         FEditor->tmrFileTimerTimer();
-        QVERIFY(TUserSeams::Asked().isEmpty());
+        QCOMPARE(TUserSeams::Asked().size(), 1);
+        // A save with no one else writing in between is no outside change.
+        Trigger("actFileSave");
+        QCOMPARE(FEditor->FileStamp(), FileStamp(FDoc));
+        FEditor->tmrFileTimerTimer();
+        QCOMPARE(TUserSeams::Asked().size(), 1);
     }
 
     void saveAsCopiesTheItemsFirst()
@@ -616,14 +624,27 @@ private slots:
         QCOMPARE(FEditor->findChild<QMenu *>(QStringLiteral("popMRU"))->actions().value(0)->toolTip(), fresh);
     }
 
-    void editDispatchSavesForEveryKind()
+    // The edit dispatch saves the window's rows after the kind's write; a
+    // Cancel, or a kind without an editor, writes nothing.
+    void editDispatchSavesAfterAWrite()
     {
         QVERIFY(Open());
         TContentsModel *contents = FEditor->ContentsModel();
         contents->setData(contents->index(4, 0), Qt::Checked, Qt::CheckStateRole);
+        const QByteArray before = ReadFileBytes(FDoc);
         SelectRows(List("lvContents"), {4});
         emit List("lvContents")->doubleClicked(contents->index(4, 1));
+        SelectRows(List("lvContents"), {0});
+        DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &) { return false; };
+        emit List("lvContents")->doubleClicked(contents->index(0, 1));
+        QCOMPARE(ReadFileBytes(FDoc), before);
+        QVERIFY(FEditor->HasUnsavedChanges());
+
+        DialogHook<TfrmDLGNote>() = [](TfrmDLGNote &) { return true; };
+        emit List("lvContents")->doubleClicked(contents->index(0, 1));
+        DialogHook<TfrmDLGNote>() = nullptr;
         QCOMPARE(ReadKey(FDoc, ID(5), "Complete"), QStringLiteral("1"));
+        QVERIFY(!FEditor->HasUnsavedChanges());
     }
 };
 

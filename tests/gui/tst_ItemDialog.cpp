@@ -12,6 +12,7 @@
 #include "uItemFlow.h"
 #include "uItemRow.h"
 
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -64,6 +65,10 @@ public:
         line("txtCreatedDate");
         line("txtModifiedBy");
         line("txtModifiedDate");
+        auto *date = new QDateEdit(this);
+        date->setObjectName(QStringLiteral("deDue"));
+        form->addRow(date);
+        line("txtAfterDate");
         Memo = new QPlainTextEdit(this);
         Memo->setObjectName(QStringLiteral("memContent"));
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -124,6 +129,45 @@ private slots:
         QVERIFY(dialog.Child<QLineEdit>("txtCreatedBy")->isReadOnly());
         QVERIFY(dialog.Child<QLineEdit>("txtModifiedDate")->isReadOnly());
         QVERIFY(!dialog.Edited());
+        // ...and looks it.
+        const QPalette admin = dialog.Child<QLineEdit>("txtCreatedBy")->palette();
+        QCOMPARE(admin.color(QPalette::Base), admin.color(QPalette::Window));
+        const QPalette title = dialog.Child<QLineEdit>("txtTitle")->palette();
+        QVERIFY(title.color(QPalette::Base) != title.color(QPalette::Window));
+    }
+
+    void keyboard()
+    {
+        TTestItemDialog dialog;
+        dialog.SetCommonFields(Filled());
+        QCOMPARE(dialog.OK()->text(), QStringLiteral("&OK"));
+        QCOMPARE(dialog.Child<QDialogButtonBox>("btnsOKCancel")->button(QDialogButtonBox::Cancel)->text(),
+                 QStringLiteral("&Cancel"));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        // A date field is one Tab stop, either way.
+        auto *date = dialog.Child<QDateEdit>("deDue");
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.Child<QLineEdit>("txtAfterDate"));
+        date->setFocus();
+        QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog.Child<QLineEdit>("txtModifiedDate"));
+
+        // Enter in the text is a line break; Ctrl+Enter confirms, from there too.
+        dialog.Memo->setFocus();
+        QTest::keyClick(dialog.Memo, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.Memo->toPlainText(), QStringLiteral("\n"));
+        dialog.Child<QLineEdit>("txtTitle")->clear();
+        QTest::keyClick(dialog.Memo, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(dialog.isVisible()); // no title, no OK
+        dialog.Child<QLineEdit>("txtTitle")->setText(QStringLiteral("Now"));
+        QTest::keyClick(dialog.Memo, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void okOnlyWithATitleAndTagsInUpperCase()
@@ -267,9 +311,10 @@ private slots:
         add.AddToContent = true;
         TListRow row = ItemRow(f);
         add.Row = &row;
-        QCOMPARE(WriteItemAsking(doc, add, QStringLiteral("bob"), QDateTime::currentDateTime()),
+        TStampChange stamps;
+        QCOMPARE(WriteItemAsking(doc, add, QStringLiteral("bob"), QDateTime::currentDateTime(), &stamps),
                  TItemWriteOutcome::Written);
-        editor->PlaceItemRow(row, true);
+        editor->PlaceItemRow(row, true, stamps);
         TContentsModel *contents = editor->ContentsModel();
         QCOMPARE(contents->rowCount(), 2);
         QCOMPARE(contents->Row(1).Cells[rcTitle], QStringLiteral("Beta meeting"));
@@ -289,9 +334,9 @@ private slots:
         edit.Section.Set(Doc::Type, QStringLiteral("Note"));
         edit.Expected = SnapshotOfSection(doc, edited.ID());
         edit.Row = &edited;
-        QCOMPARE(WriteItemAsking(doc, edit, QStringLiteral("bob"), QDateTime::currentDateTime()),
+        QCOMPARE(WriteItemAsking(doc, edit, QStringLiteral("bob"), QDateTime::currentDateTime(), &stamps),
                  TItemWriteOutcome::Written);
-        editor->PlaceItemRow(edited, false);
+        editor->PlaceItemRow(edited, false, stamps);
         QCOMPARE(contents->Row(0).Cells[rcTitle], QStringLiteral("Alpha meeting, moved"));
         TContentsModel *results = editor->findChild<QTreeView *>(QStringLiteral("lvResults"))->model()
                                       ? static_cast<TContentsModel *>(

@@ -155,9 +155,13 @@ private slots:
         QVERIFY(viewer->toPlainText().contains(QStringLiteral("bold")));
         QVERIFY(!viewer->toPlainText().contains(QStringLiteral("<B>")));
 
+        // The message names the target's title.
+        const QString doc = FFolder->Path(QStringLiteral("target.Orlimo"));
+        WriteFileBytes(doc, "[Content]\r\nCount=1\r\n1={X}\r\n[{X}]\r\nType=Note\r\nTitle=Plans\r\n");
+        FEditor->SetDocumentPath(doc);
         emit viewer->anchorClicked(QUrl(QStringLiteral("{X}")));
         QCOMPARE(TUserSeams::Asked().size(), 1);
-        QCOMPARE(TUserSeams::Asked().first().Text, QStringLiteral("This will link to:\n\r{X}"));
+        QCOMPARE(TUserSeams::Asked().first().Text, QStringLiteral("This will link to:\n\r\"Plans\" {X}"));
         emit viewer->anchorClicked(QUrl(QStringLiteral("http://example.org/")));
         QCOMPARE(TUserSeams::Opened(), QList<QUrl>({QUrl(QStringLiteral("http://example.org/"))}));
         emit viewer->anchorClicked(QUrl(QStringLiteral("mailto:a@b.org")));

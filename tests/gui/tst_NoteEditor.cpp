@@ -142,26 +142,91 @@ private slots:
         QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::Complete, QString()), QStringLiteral("1"));
         QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::CreatedBy, QString()), QStringLiteral("ann"));
         QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::ForeColor, QString()), QStringLiteral("clRed"));
-        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), QStringLiteral("AssociatedURL"), QStringLiteral("x")), QString(""));
+        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), QStringLiteral("AssociatedURL"), QStringLiteral("x")),
+                 QStringLiteral("http://"));
     }
 
-    void anotherWritersChangeIsReported()
+    // Another user changes (or removes) the note while its dialog is open.
+    // The question names the note, who and when; No goes back to the dialog
+    // with what was typed, and only a further change asks again.
+    void anotherWritersChangeIsAsked_data()
     {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QList<int>>("changesAt");  // the dialog's showings before which they write
+        QTest::addColumn<QList<int>>("answers");    // to the questions, in turn
+        QTest::addColumn<QList<bool>>("oks");       // OK or Cancel at each showing
+        QTest::addColumn<QString>("stored");        // the title in the file after
+        QTest::addColumn<QString>("shown");         // the title the row shows after
+        QTest::newRow("changed, replaced") << false << QList<int>{1} << QList<int>{mrYes} << QList<bool>{true}
+                                           << "Mine" << "Mine";
+        QTest::newRow("changed, No, OK") << false << QList<int>{1} << QList<int>{mrNo} << QList<bool>{true, true}
+                                         << "Mine" << "Mine";
+        QTest::newRow("changed, No, Cancel") << false << QList<int>{1} << QList<int>{mrNo}
+                                             << QList<bool>{true, false} << "Theirs 1" << "Theirs 1";
+        QTest::newRow("changed twice") << false << QList<int>{1, 2} << QList<int>{mrNo, mrNo}
+                                       << QList<bool>{true, true, false} << "Theirs 2" << "Theirs 2";
+        QTest::newRow("changed twice, replaced") << false << QList<int>{1, 2} << QList<int>{mrNo, mrYes}
+                                                 << QList<bool>{true, true} << "Mine" << "Mine";
+        QTest::newRow("removed, stored again") << true << QList<int>{1} << QList<int>{mrYes} << QList<bool>{true}
+                                               << "Mine" << "Mine";
+        QTest::newRow("removed, Cancel") << true << QList<int>{1} << QList<int>{mrNo} << QList<bool>{true, false}
+                                         << "<none>" << "Meeting notes";
+    }
+    void anotherWritersChangeIsAsked()
+    {
+        QFETCH(bool, removed);
+        QFETCH(QList<int>, changesAt);
+        QFETCH(QList<int>, answers);
+        QFETCH(QList<bool>, oks);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
         SelectListRows(FEditor->findChild<QTreeView *>(QStringLiteral("lvContents")), {0});
+        // A flag set in the window and not saved yet.
+        FEditor->ContentsModel()->ChangeRow(0, [](TListRow &row) { row.StateIndex = 5; });
+        int showing = 0;
+        QStringList typedSeen;
         DialogHook<TfrmDLGNote>() = [&](TfrmDLGNote &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Mine"));
-            TBigIniFile other(FDoc);
-            other.WriteString(QStringLiteral("{A}"), Doc::Title, QStringLiteral("Theirs"));
-            other.WriteString(QStringLiteral("{A}"), Doc::ModifiedBy, QStringLiteral("carol"));
-            other.UpdateFile();
-            return true;
+            ++showing;
+            auto *title = dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"));
+            typedSeen << title->text();
+            if (showing == 1)
+                title->setText(QStringLiteral("Mine"));
+            if (changesAt.contains(showing)) {
+                TBigIniFile other(FDoc);
+                if (removed) {
+                    other.EraseSection(QStringLiteral("{A}"));
+                } else {
+                    other.WriteString(QStringLiteral("{A}"), Doc::Title, QStringLiteral("Theirs %1").arg(showing));
+                    other.WriteString(QStringLiteral("{A}"), Doc::ModifiedBy, QStringLiteral("carol"));
+                    other.WriteString(QStringLiteral("{A}"), Doc::ModifiedDate, QStringLiteral("05/04/2026 09:10:11"));
+                }
+                other.UpdateFile();
+            }
+            return oks.value(showing - 1);
         };
-        TUserSeams::QueueYesNo(mrNo); // keep theirs
+        for (int answer : answers)
+            TUserSeams::QueueYesNo(answer);
+        TUserSeams::ClearAsked();
         FEditor->Action(QStringLiteral("actEditNote"))->trigger();
-        QVERIFY(TUserSeams::Asked().last().Text.contains(QStringLiteral("changed by carol")));
-        TBigIniFile ini(FDoc);
-        QCOMPARE(ini.ReadString(QStringLiteral("{A}"), Doc::Title, QString()), QStringLiteral("Theirs"));
-        QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Meeting notes"));
+
+        QCOMPARE(showing, oks.size());
+        // Nothing typed was lost between the showings.
+        for (int i = 1; i < typedSeen.size(); ++i)
+            QCOMPARE(typedSeen[i], QStringLiteral("Mine"));
+        QCOMPARE(TUserSeams::Asked().size(), answers.size());
+        const QString question = TUserSeams::Asked().first().Text;
+        if (removed)
+            QCOMPARE(question, QStringLiteral("\"Mine\" was removed from the document since you opened it. "
+                                              "Store your version again?"));
+        else
+            QCOMPARE(question, QStringLiteral("\"Mine\" was changed by carol at 05/04/2026 09:10:11 since you "
+                                              "opened it. Replace their version with yours?"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Title), stored);
+        QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], shown);
+        // Where the row shows their version it keeps the flag the window had
+        // not saved yet.
+        if (stored.startsWith(QStringLiteral("Theirs")))
+            QCOMPARE(FEditor->ContentsModel()->Row(0).StateIndex, 5);
     }
 };
 

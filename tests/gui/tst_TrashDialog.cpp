@@ -128,8 +128,8 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
 
         const QString restore = QStringLiteral("Are you sure, this will restore the entries?");
-        const QString remove = QStringLiteral("Are you sure, this will permenantly remove the entries?");
-        const QString empty = QStringLiteral("Are you sure, this will permenantly remove all the entries?");
+        const QString remove = QStringLiteral("Are you sure, this will permanently remove the entries?");
+        const QString empty = QStringLiteral("Are you sure, this will permanently remove all the entries?");
         const QList<int> before{11, 12, 13, 14, 15};
         const QList<int> all = AllSections;
         const QList<int> listed{15, 12, 14, 11, 13}; // by type

@@ -185,6 +185,88 @@ void SetRowBaseline(TDocumentBaseline &baseline, const TListRow &row)
 
 namespace {
 
+// Repeated short values share one string.
+class TSharedText
+{
+public:
+    QString operator()(std::string_view v)
+    {
+        if (v.size() > 16)
+            return ToQString(v);
+        auto it = FShared.find(v);
+        if (it == FShared.end())
+            it = FShared.insert(v, ToQString(v));
+        return it.value();
+    }
+
+private:
+    QHash<std::string_view, QString> FShared;
+};
+
+// The row of one item section; false when the section names no known kind.
+// held, when given, takes the row-held keys as the section stores them, and
+// modifiedBy its "ModifiedBy" (null where missing).
+bool RowOfSection(const QString &entry, OrlimoIni::TLines lines, const QString &loginName, bool withBody,
+                  TSharedText &sharedText, TListRow &row, TRowBaseline *held, QString *modifiedBy)
+{
+    TItemKeys keys;
+    keys.Read(lines, withBody);
+    const QString type = keys.Has[TItemKeys::Type] ? sharedText(keys.Value[TItemKeys::Type]) : QString();
+    const TItemKind kind = KindOfType(type);
+    if (!keys.Has[TItemKeys::Type] || !kind.Known())
+        return false;
+
+    row.Caption = kind.Caption;
+    row.ImageIndex = kind.Picture;
+    row.StateIndex = keys.Has[TItemKeys::StateIndex]
+                         ? StrToIntDef(sharedText(keys.Value[TItemKeys::StateIndex]), stateNoFlag)
+                         : stateNoFlag;
+    row.Checked = keys.Has[TItemKeys::Complete] && StrToIntDef(sharedText(keys.Value[TItemKeys::Complete]), 0) != 0;
+    auto &c = row.Cells;
+    c[rcTitle] = keys.Get(TItemKeys::Title, QString());
+    c[rcPriority] = keys.Has[TItemKeys::Priority] ? sharedText(keys.Value[TItemKeys::Priority])
+                                                  : DefaultPriorityFor(kind);
+    c[rcSubject] = keys.Has[TItemKeys::Subject] ? sharedText(keys.Value[TItemKeys::Subject]) : QString();
+    c[rcAuthor] = keys.Has[TItemKeys::Author] ? sharedText(keys.Value[TItemKeys::Author]) : loginName;
+    c[rcSummary] = keys.Get(TItemKeys::Summary, QString());
+    c[rcTags] = keys.Has[TItemKeys::Tags] ? sharedText(keys.Value[TItemKeys::Tags]) : QString();
+    if (withBody)
+        row.Body = keys.ContentBytes(RowBodyBytes);
+    c[rcFolder] = keys.Has[TItemKeys::Folder] ? sharedText(keys.Value[TItemKeys::Folder]) : Doc::DefaultFolder;
+    c[rcID] = entry;
+    c[rcForeColor] = keys.Has[TItemKeys::ForeColor] ? sharedText(keys.Value[TItemKeys::ForeColor])
+                                                    : Doc::DefaultForeColor;
+    c[rcBackColor] = keys.Has[TItemKeys::BackColor] ? sharedText(keys.Value[TItemKeys::BackColor])
+                                                    : Doc::DefaultBackColor;
+    if (kind.Picture == picJournal && keys.Has[TItemKeys::EntryDate])
+        row.EntryMonth = EntryMonthOf(sharedText(keys.Value[TItemKeys::EntryDate]));
+
+    if (held) {
+        auto take = [&](int key, quint8 bit, QString &into) {
+            if (keys.Has[key])
+                into = sharedText(keys.Value[key]);
+            else
+                held->Missing |= bit;
+        };
+        held->Type = type;
+        take(TItemKeys::Tags, bkTags, held->Tags);
+        take(TItemKeys::Complete, bkComplete, held->Complete);
+        take(TItemKeys::StateIndex, bkStateIndex, held->StateIndex);
+        take(TItemKeys::ForeColor, bkForeColor, held->ForeColor);
+        take(TItemKeys::BackColor, bkBackColor, held->BackColor);
+    }
+    if (modifiedBy) {
+        QString who;
+        if (keys.Has[TItemKeys::ModifiedBy]) {
+            who = sharedText(keys.Value[TItemKeys::ModifiedBy]);
+            if (who.isNull())
+                who = QStringLiteral(""); // present but empty
+        }
+        *modifiedBy = who;
+    }
+    return true;
+}
+
 void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaseline *baseline, QStringList *modifiedBy,
               bool withBody, qsizetype *expected, const std::function<void(TListRow &&)> &take)
 {
@@ -194,16 +276,11 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
         *expected = content.size();
     if (baseline)
         baseline->Keys.reserve(content.size());
-    // Repeated short values share one string.
-    QHash<std::string_view, QString> shared;
-    auto sharedText = [&](std::string_view v) -> QString {
-        if (v.size() > 16)
-            return ToQString(v);
-        auto it = shared.find(v);
-        if (it == shared.end())
-            it = shared.insert(v, ToQString(v));
-        return it.value();
-    };
+    TSharedText sharedText;
+    // An entry listed twice (older versions could write that) gives one
+    // row, the first; the next save lists it once.
+    QSet<QString> listed;
+    listed.reserve(content.size());
 
     // An entry that gives no row is still one the window has seen.
     auto noRow = [&](const QString &entry) {
@@ -215,75 +292,27 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
             noRow(entry);
             continue;
         }
+        const qsizetype before = listed.size();
+        listed.insert(entry);
+        if (listed.size() == before)
+            continue;
         OrlimoIni::TLines lines;
         if (!ini.FindSectionLines(entry, lines)) {
             noRow(entry); // no section: no type, no row
             continue;
         }
-        TItemKeys keys;
-        keys.Read(lines, withBody);
-        const QString type = keys.Has[TItemKeys::Type] ? sharedText(keys.Value[TItemKeys::Type]) : QString();
-        const TItemKind kind = KindOfType(type);
-        if (!keys.Has[TItemKeys::Type] || !kind.Known()) {
+        TListRow row;
+        TRowBaseline held;
+        QString who;
+        if (!RowOfSection(entry, lines, loginName, withBody, sharedText, row, baseline ? &held : nullptr,
+                          modifiedBy ? &who : nullptr)) {
             noRow(entry);
             continue;
         }
-
-        TListRow row;
-        row.Caption = kind.Caption;
-        row.ImageIndex = kind.Picture;
-        row.StateIndex = keys.Has[TItemKeys::StateIndex]
-                             ? StrToIntDef(sharedText(keys.Value[TItemKeys::StateIndex]), stateNoFlag)
-                             : stateNoFlag;
-        row.Checked = keys.Has[TItemKeys::Complete]
-                          && StrToIntDef(sharedText(keys.Value[TItemKeys::Complete]), 0) != 0;
-        auto &c = row.Cells;
-        c[rcTitle] = keys.Get(TItemKeys::Title, QString());
-        c[rcPriority] = keys.Has[TItemKeys::Priority] ? sharedText(keys.Value[TItemKeys::Priority])
-                                                      : DefaultPriorityFor(kind);
-        c[rcSubject] = keys.Has[TItemKeys::Subject] ? sharedText(keys.Value[TItemKeys::Subject]) : QString();
-        c[rcAuthor] = keys.Has[TItemKeys::Author] ? sharedText(keys.Value[TItemKeys::Author]) : loginName;
-        c[rcSummary] = keys.Get(TItemKeys::Summary, QString());
-        c[rcTags] = keys.Has[TItemKeys::Tags] ? sharedText(keys.Value[TItemKeys::Tags]) : QString();
-        if (withBody)
-            row.Body = keys.ContentBytes(RowBodyBytes);
-        c[rcFolder] = keys.Has[TItemKeys::Folder] ? sharedText(keys.Value[TItemKeys::Folder]) : Doc::DefaultFolder;
-        c[rcID] = entry;
-        c[rcForeColor] = keys.Has[TItemKeys::ForeColor] ? sharedText(keys.Value[TItemKeys::ForeColor])
-                                                        : Doc::DefaultForeColor;
-        c[rcBackColor] = keys.Has[TItemKeys::BackColor] ? sharedText(keys.Value[TItemKeys::BackColor])
-                                                        : Doc::DefaultBackColor;
-        if (kind.Picture == picJournal && keys.Has[TItemKeys::EntryDate])
-            row.EntryMonth = EntryMonthOf(sharedText(keys.Value[TItemKeys::EntryDate]));
-
-        if (baseline) {
-            // One lookup: an entry listed twice keeps what its first row read.
-            const qsizetype known = baseline->Keys.size();
-            TRowBaseline &b = baseline->Keys[entry];
-            if (baseline->Keys.size() != known) {
-                auto take = [&](int key, quint8 bit, QString &into) {
-                    if (keys.Has[key])
-                        into = sharedText(keys.Value[key]);
-                    else
-                        b.Missing |= bit;
-                };
-                b.Type = type;
-                take(TItemKeys::Tags, bkTags, b.Tags);
-                take(TItemKeys::Complete, bkComplete, b.Complete);
-                take(TItemKeys::StateIndex, bkStateIndex, b.StateIndex);
-                take(TItemKeys::ForeColor, bkForeColor, b.ForeColor);
-                take(TItemKeys::BackColor, bkBackColor, b.BackColor);
-            }
-        }
-        if (modifiedBy) {
-            QString who;
-            if (keys.Has[TItemKeys::ModifiedBy]) {
-                who = sharedText(keys.Value[TItemKeys::ModifiedBy]);
-                if (who.isNull())
-                    who = QStringLiteral(""); // present but empty
-            }
+        if (baseline)
+            baseline->Keys.insert(entry, std::move(held));
+        if (modifiedBy)
             modifiedBy->append(who);
-        }
         take(std::move(row));
     }
     if (baseline)
@@ -310,6 +339,53 @@ void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool w
                         const std::function<void(const TListRow &)> &visit)
 {
     ReadRows(ini, loginName, nullptr, nullptr, withBodies, nullptr, [&](TListRow &&row) { visit(row); });
+}
+
+std::optional<TListRow> ReadItemRow(const TBigIniFile &ini, const QString &id, const QString &loginName,
+                                    TRowBaseline *held)
+{
+    OrlimoIni::TLines lines;
+    if (!ini.FindSectionLines(id, lines))
+        return std::nullopt;
+    TSharedText sharedText;
+    TListRow row;
+    if (!RowOfSection(id, lines, loginName, true, sharedText, row, held, nullptr))
+        return std::nullopt;
+    return row;
+}
+
+void TakeReadRow(TListRow &row, TListRow read, const TRowBaseline &held, TDocumentBaseline &baseline)
+{
+    // What the window changed and has not saved differs from its baseline.
+    const auto known = baseline.Keys.constFind(row.ID());
+    auto unsaved = [&](const TSavedKey &key) {
+        return known != baseline.Keys.constEnd() && key.Value(row) != (*known).*key.Held;
+    };
+    for (const TSavedKey &key : SavedKeys) {
+        if (!unsaved(key))
+            continue;
+        switch (key.Bit) {
+        case bkTags:
+            read.Cells[rcTags] = row.Cells[rcTags];
+            break;
+        case bkComplete:
+            read.Checked = row.Checked;
+            break;
+        case bkStateIndex:
+            read.StateIndex = row.StateIndex;
+            break;
+        case bkForeColor:
+            read.Cells[rcForeColor] = row.Cells[rcForeColor];
+            break;
+        case bkBackColor:
+            read.Cells[rcBackColor] = row.Cells[rcBackColor];
+            break;
+        default:
+            break; // the kind is the file's
+        }
+    }
+    baseline.Keys.insert(read.ID(), held);
+    row = std::move(read);
 }
 
 QString ReadItemBody(const TBigIniFile &ini, const QString &id)
@@ -419,6 +495,7 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
     TSaveResult result;
     {
         TFileLock lock(path);
+        result.Before = FileStamp(path);
         TBigIniFile ini(path);
         const QString nowText = DateTimeToText(now);
         if (ini.ReadString(Doc::Properties, Doc::CreatedDate, QString()).isEmpty()) {
@@ -445,12 +522,19 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
 
         QStringList content;
         content.reserve(rows.size());
+        // Each item once, where its first row stands.
+        QSet<QString> listed;
+        listed.reserve(rows.size());
         for (const TListRow &row : rows) {
             const QString &id = row.ID();
             // Trashed or purged by someone else since this window read the file.
             if (trashNow.contains(id) && !baseline.TrashIDs.contains(id))
                 continue;
             if (!ini.SectionExists(id))
+                continue;
+            const qsizetype before = listed.size();
+            listed.insert(id);
+            if (listed.size() == before)
                 continue;
             content << id;
             // A row this window never saved: every key is written.
@@ -470,8 +554,11 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         }
         // Items others added since: kept after ours, in the file's order.
         for (const QString &id : std::as_const(contentNow))
-            if (IsItemEntry(id) && !baseline.Knows(id) && !trashNow.contains(id) && ini.SectionExists(id))
+            if (IsItemEntry(id) && !baseline.Knows(id) && !trashNow.contains(id) && ini.SectionExists(id)
+                && !listed.contains(id)) {
+                listed.insert(id);
                 content << id;
+            }
         WriteNumberedList(ini, Doc::Content, content);
 
         for (auto it = view.ColumnWidths.cbegin(); it != view.ColumnWidths.cend(); ++it)

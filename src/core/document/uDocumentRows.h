@@ -90,6 +90,7 @@ public:
 
 struct TSaveResult
 {
+    TFileStamp Before; // the file's stamp just before the save, under its lock
     TFileStamp Stamp;
     QString BackupError; // as TLoadedDocument::BackupError
 };
@@ -105,6 +106,15 @@ void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TL
 // document, and as UTF-16 they take twice their room).
 void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool withBodies,
                         const std::function<void(const TListRow &)> &visit);
+// The row of one item as a load builds it, or nothing when the file holds
+// no section of a known kind for id. held, when given, takes the row-held
+// keys as the section stores them.
+std::optional<TListRow> ReadItemRow(const TBigIniFile &ini, const QString &id, const QString &loginName,
+                                    TRowBaseline *held = nullptr);
+// A window's row takes what the file holds for its item (read, with held
+// from ReadItemRow), except the row-held values the window changed and has
+// not saved yet; the baseline for the item becomes what the file holds.
+void TakeReadRow(TListRow &row, TListRow read, const TRowBaseline &held, TDocumentBaseline &baseline);
 // The body of one item as a row shows it (lines joined by "\n").
 QString ReadItemBody(const TBigIniFile &ini, const QString &id);
 

@@ -28,3 +28,11 @@ TFileStamp FileStamp(const QString &path)
 #endif
     return stamp;
 }
+
+bool FollowOwnWrite(TFileStamp &held, const TStampChange &change)
+{
+    if (held != change.Before)
+        return false;
+    held = change.After;
+    return true;
+}

@@ -17,3 +17,17 @@ struct TFileStamp
 };
 
 TFileStamp FileStamp(const QString &path);
+
+// A write of the document as its writer saw the file: the stamp just before
+// it (read under the lock) and the stamp it left.
+struct TStampChange
+{
+    TFileStamp Before;
+    TFileStamp After;
+};
+
+// A window takes the stamp its own write left only when it held the stamp
+// the file had just before that write; otherwise someone else wrote in
+// between, and the window keeps its stamp so that its check for outside
+// changes still notices theirs. True when the window took the new stamp.
+bool FollowOwnWrite(TFileStamp &held, const TStampChange &change);

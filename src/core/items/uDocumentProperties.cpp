@@ -35,14 +35,16 @@ TDocumentProperties ReadDocumentProperties(const QString &path, const QString &d
     return p;
 }
 
-void WriteDocumentProperties(const QString &path, const TDocumentProperties &properties,
-                             const QString &loginName, const QDateTime &now)
+TStampChange WriteDocumentProperties(const QString &path, const TDocumentProperties &properties,
+                                     const QString &loginName, const QDateTime &now)
 {
     TFileLock lock(path);
     // A document deleted since it was opened would come back holding nothing
     // but its properties.
     if (!QFileInfo(path).isFile())
         throw EInOutError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    TStampChange stamps;
+    stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
     ini.WriteString(Doc::Properties, Doc::Title, SingleLine(properties.Title));
     ini.WriteString(Doc::Properties, Doc::Author, SingleLine(properties.Author));
@@ -54,6 +56,8 @@ void WriteDocumentProperties(const QString &path, const TDocumentProperties &pro
     ini.WriteString(Doc::Properties, Doc::DisplayNote, SingleLine(properties.DisplayNote));
     WriteNumberedList(ini, Doc::PropertiesNotes, properties.Notes);
     ini.UpdateFile();
+    stamps.After = FileStamp(path);
+    return stamps;
 }
 
 QStringList TextLines(const QString &text)

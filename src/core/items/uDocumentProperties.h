@@ -3,6 +3,7 @@
 // category list both category boxes offer.
 #pragma once
 
+#include "uFileStamp.h"
 #include "uListRow.h"
 
 #include <QDateTime>
@@ -40,8 +41,8 @@ TDocumentProperties ReadDocumentProperties(const QString &path, const QString &d
 // notes as "Properties_Notes". "CreatedBy", "CreatedDate" and "Users" stay as
 // the file holds them. Throws EInOutError when the file is gone (it is not
 // made anew holding only properties) or cannot be written.
-void WriteDocumentProperties(const QString &path, const TDocumentProperties &properties,
-                             const QString &loginName, const QDateTime &now);
+TStampChange WriteDocumentProperties(const QString &path, const TDocumentProperties &properties,
+                                     const QString &loginName, const QDateTime &now);
 
 // The lines a multi-line text holds (none for empty text), and back.
 QStringList TextLines(const QString &text);

@@ -6,11 +6,14 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
-void MoveToTrash(const QString &path, const QStringList &ids, bool markModified, const QString &loginName,
-                 const QDateTime &now)
+TStampChange MoveToTrash(const QString &path, const QStringList &ids, bool markModified,
+                         const QString &loginName, const QDateTime &now)
 {
     TFileLock lock(path);
+    TStampChange stamps;
+    stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
     if (markModified) {
         ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
@@ -18,9 +21,16 @@ void MoveToTrash(const QString &path, const QStringList &ids, bool markModified,
     }
     QStringList trash;
     ReadNumberedList(ini, Doc::Trash, trash);
-    trash += ids;
+    QSet<QString> listed(trash.cbegin(), trash.cend());
+    for (const QString &id : ids)
+        if (!listed.contains(id)) {
+            listed.insert(id);
+            trash.append(id);
+        }
     WriteNumberedList(ini, Doc::Trash, trash);
     ini.UpdateFile();
+    stamps.After = FileStamp(path);
+    return stamps;
 }
 
 void WriteDocumentPosition(const QString &path, const TWindowPlacement &placement)

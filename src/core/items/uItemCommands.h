@@ -7,11 +7,12 @@
 #include <QDateTime>
 #include <QStringList>
 
-// Appends ids to the document's "Trash" list, in the order given. With
-// markModified, also stamps "Properties" with who changed the document and
-// when. Throws EInOutError when the file cannot be written.
-void MoveToTrash(const QString &path, const QStringList &ids, bool markModified, const QString &loginName,
-                 const QDateTime &now);
+// Appends ids to the document's "Trash" list, in the order given, each
+// once: an id the list already holds stays where it is. With markModified,
+// also stamps "Properties" with who changed the document and when. Throws
+// EInOutError when the file cannot be written.
+TStampChange MoveToTrash(const QString &path, const QStringList &ids, bool markModified,
+                         const QString &loginName, const QDateTime &now);
 
 // The window's placement in "Position", as a closing window leaves it:
 // "Top", "Left", "State", and "Width"/"Height" only in the normal state.

@@ -68,6 +68,7 @@ TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id)
     }
     snapshot.Digest = hash.result();
     snapshot.ModifiedBy = ini.ReadString(id, Doc::ModifiedBy, QString());
+    snapshot.ModifiedDate = ini.ReadString(id, Doc::ModifiedDate, QString());
     return snapshot;
 }
 
@@ -77,22 +78,25 @@ TSectionSnapshot SnapshotOfSection(const QString &path, const QString &id)
     return SnapshotOfSection(ini, id);
 }
 
-EItemConflict::EItemConflict(const QString &path, const QString &changedBy, bool removed)
-    : EInOutError(path, removed ? QCoreApplication::translate("Items", "the item was removed since you opened it")
-                                : changedBy.isEmpty()
-                                      ? QCoreApplication::translate("Items", "the item was changed since you opened it")
-                                      : QCoreApplication::translate("Items", "changed by %1 since you opened it")
-                                            .arg(changedBy)),
-      FChangedBy(changedBy), FRemoved(removed)
+EItemConflict::EItemConflict(const QString &path, const TSectionSnapshot &found)
+    : EInOutError(path, !found.Existed ? QCoreApplication::translate("Items", "the item was removed since you opened it")
+                        : found.ModifiedBy.isEmpty()
+                            ? QCoreApplication::translate("Items", "the item was changed since you opened it")
+                            : QCoreApplication::translate("Items", "the item was changed by %1 since you opened it")
+                                  .arg(found.ModifiedBy)),
+      FFound(found)
 {
 }
 
-void WriteItem(const QString &path, const TItemWrite &write, const QString &loginName, const QDateTime &now)
+TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
+                       const QDateTime &now)
 {
     const QString &id = write.Section.ID();
     if (!IsItemEntry(id))
         throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
     TFileLock lock(path);
+    TStampChange stamps;
+    stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
     if (const QString why = WhyNotADocument(ini); !why.isEmpty())
         throw ENotADocument(path, why);
@@ -100,7 +104,7 @@ void WriteItem(const QString &path, const TItemWrite &write, const QString &logi
     if (write.Expected && !write.Overwrite) {
         const TSectionSnapshot now_ = SnapshotOfSection(ini, id);
         if (!(now_ == *write.Expected))
-            throw EItemConflict(path, now_.ModifiedBy, !now_.Existed);
+            throw EItemConflict(path, now_);
     }
 
     ini.EraseSection(id);
@@ -121,9 +125,11 @@ void WriteItem(const QString &path, const TItemWrite &write, const QString &logi
     ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
     ini.WriteString(Doc::Properties, Doc::ModifiedBy, SingleLine(loginName));
     ini.UpdateFile();
+    stamps.After = FileStamp(path);
     // As every save: a backup of what was written, opened under the lock
     // and compressed in the background.
     auto written = std::make_unique<QFile>(path);
     if (written->open(QIODevice::ReadOnly))
         QueueBackupOf(std::move(written), path);
+    return stamps;
 }

@@ -55,8 +55,9 @@ private:
 struct TSectionSnapshot
 {
     bool Existed = false;
-    QByteArray Digest;   // of the section's lines
-    QString ModifiedBy;  // the section's "ModifiedBy"
+    QByteArray Digest;     // of the section's lines
+    QString ModifiedBy;    // the section's "ModifiedBy"
+    QString ModifiedDate;  // the section's "ModifiedDate", as stored
 
     bool operator==(const TSectionSnapshot &other) const
     {
@@ -72,13 +73,16 @@ TSectionSnapshot SnapshotOfSection(const QString &path, const QString &id);
 class EItemConflict : public EInOutError
 {
 public:
-    EItemConflict(const QString &path, const QString &changedBy, bool removed);
-    const QString &ChangedBy() const { return FChangedBy; }
-    bool Removed() const { return FRemoved; }
+    // found: what the section holds now.
+    EItemConflict(const QString &path, const TSectionSnapshot &found);
+    const QString &ChangedBy() const { return FFound.ModifiedBy; }
+    const QString &ChangedAt() const { return FFound.ModifiedDate; }
+    bool Removed() const { return !FFound.Existed; }
+    // A dialog that goes on after the user saw the conflict expects this.
+    const TSectionSnapshot &Found() const { return FFound; }
 
 private:
-    QString FChangedBy;
-    bool FRemoved;
+    TSectionSnapshot FFound;
 };
 
 struct TItemWrite
@@ -98,9 +102,18 @@ struct TItemWrite
     const TListRow *Row = nullptr;
 };
 
+// An item as its write left it: the row a window shows for it, and the
+// file's stamps around the write.
+struct TWrittenItem
+{
+    TListRow Row;
+    TStampChange Stamps;
+};
+
 // The transaction. Throws EInOutError (the reason the user sees),
 // ENotADocument, EFolderNotWritable or EItemConflict; the file is then as
-// it was.
-void WriteItem(const QString &path, const TItemWrite &write, const QString &loginName, const QDateTime &now);
+// it was. Returns the file's stamps before and after the write.
+TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
+                       const QDateTime &now);
 // After a write with a row, SetRowBaseline (uDocumentRows.h) makes the
 // window's baseline for that item what the file now holds.

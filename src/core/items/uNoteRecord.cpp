@@ -61,8 +61,9 @@ QHash<QString, QString> NoteKeyValues(const TNoteRecord &n)
 {
     QHash<QString, QString> values = HeaderKeyValues(n);
     values.insert(Doc::Type, NoteType);
-    // The field's proposal left as it was means no address.
-    values.insert(Doc::AssociatedURL, n.AssociatedURL == UnsetURL ? QString() : n.AssociatedURL);
+    // Stored as the field holds it: a note read without an address shows
+    // "http://" and keeps it when the user leaves the field alone.
+    values.insert(Doc::AssociatedURL, n.AssociatedURL);
     values.insert(Doc::AssociatedEMAIL, n.AssociatedEMAIL);
     values.insert(Doc::StateIndex, QStringLiteral("-1")); // the tray's add only
     return values;

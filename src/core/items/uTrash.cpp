@@ -52,7 +52,12 @@ QList<TTrashEntry> ReadTrashEntries(const QString &path)
     QStringList ids;
     ReadNumberedList(ini, Doc::Trash, ids);
     entries.reserve(ids.size());
+    QSet<QString> listed;
     for (const QString &id : std::as_const(ids)) {
+        // An id listed twice is one item: one row.
+        if (listed.contains(id))
+            continue;
+        listed.insert(id);
         TTrashEntry entry;
         entry.ID = id;
         entry.Type = ini.ReadString(id, Doc::Type, DefaultType);
@@ -69,12 +74,20 @@ QStringList MergeTrashList(const QStringList &fileTrash, const TTrashRows &rows,
     const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
     QStringList merged;
     merged.reserve(fileTrash.size());
+    // Each id once, however often the list or the rows held it.
+    QSet<QString> taken = done;
+    auto take = [&](const QString &id) {
+        if (taken.contains(id))
+            return;
+        taken.insert(id);
+        merged.append(id);
+    };
     for (const QString &id : rows.Remaining)
-        if (trashed.contains(id) && !done.contains(id))
-            merged.append(id);
+        if (trashed.contains(id))
+            take(id);
     for (const QString &id : fileTrash)
-        if (!rows.Listed.contains(id) && !done.contains(id))
-            merged.append(id);
+        if (!rows.Listed.contains(id))
+            take(id);
     return merged;
 }
 
@@ -96,8 +109,15 @@ void RestoreFromTrash(const QString &path, const QStringList &ids, const TTrashR
 void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows)
 {
     ChangeTrash(path, ids, rows, [](TBigIniFile &ini, const QStringList &acted) {
+        // An item the index lists is in use (restored elsewhere, or listed
+        // in both by an older version): only its trash entry goes.
+        QStringList content;
+        ReadNumberedList(ini, Doc::Content, content);
+        const QSet<QString> listed(content.cbegin(), content.cend());
         QStringList tasks;
         for (const QString &id : acted) {
+            if (listed.contains(id))
+                continue;
             ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
             for (const QString &task : std::as_const(tasks))
                 if (!task.isEmpty())

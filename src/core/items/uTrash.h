@@ -45,7 +45,8 @@ QStringList MergeTrashList(const QStringList &fileTrash, const TTrashRows &rows,
 // Appends ids to "Content" in the order given; their sections are untouched.
 void RestoreFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows);
 // Erases each id's section and the sections its "ProjectTasks" names (a
-// project's tasks go with it), and drops the id.
+// project's tasks go with it), and drops the id. An id that "Content" also
+// lists keeps its section: the item is in use.
 void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows);
 // Writes the trash list as the dialog's rows stand.
 void StoreTrashList(const QString &path, const TTrashRows &rows);

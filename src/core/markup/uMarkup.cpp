@@ -4,6 +4,7 @@
 #include "uDocumentLayout.h"
 #include "uURL.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -102,9 +103,19 @@ TLinkClick ClassifyLinkClick(const QString &href, bool browser)
     return click;
 }
 
-QString LinkTargetMessage(const QString &target)
+QString LinkTargetID(const QString &target)
 {
-    return QStringLiteral("This will link to:\n\r") + target;
+    const qsizetype open = target.indexOf(QLatin1Char('{'));
+    const qsizetype close = open < 0 ? -1 : target.indexOf(QLatin1Char('}'), open);
+    return close < 0 ? QString() : target.mid(open, close - open + 1);
+}
+
+QString LinkTargetMessage(const QString &target, const QString &title)
+{
+    const QString intro = QStringLiteral("This will link to:\n\r");
+    if (title.isNull())
+        return intro + QCoreApplication::translate("Markup", "%1 (no item of this document has that id)").arg(target);
+    return intro + QStringLiteral("\"%1\" %2").arg(title, target);
 }
 
 QString PictureFile(const QString &baseFolder, const QString &sourceGiven, qint64 maxBytes)

@@ -58,8 +58,11 @@ struct TLinkClick
 // link to:" and its target; in the note browser it navigates. Web and ftp
 // addresses open; anything else does nothing.
 TLinkClick ClassifyLinkClick(const QString &href, bool browser);
-// The message the editors' preview shows for an item link.
-QString LinkTargetMessage(const QString &target);
+// The item id an item link names: from its first "{" to the next "}".
+QString LinkTargetID(const QString &target);
+// The message the editors' preview shows for an item link: the target's
+// title, or a null title for an item the document does not list.
+QString LinkTargetMessage(const QString &target, const QString &title);
 
 // The file a page's picture source names inside baseFolder: relative
 // paths only (a "\" counts as "/"), resolved with links followed, inside

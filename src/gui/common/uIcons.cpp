@@ -646,6 +646,81 @@ TDrawing With(const TDrawing &base, const TDrawing &overlay)
     };
 }
 
+// --- the markup commands of the note and idea editors ---------------------
+
+const QColor Ink(0x22, 0x33, 0x55);
+
+// Letters centred on the picture, as a formatting command shows its effect.
+TDrawing Letters(const QString &text, qreal pixels, bool bold, bool italic = false, bool underline = false,
+                 const QString &family = QStringLiteral("Sans Serif"))
+{
+    return [=](QPainter &p) {
+        QFont font(family);
+        font.setPixelSize(int(pixels));
+        font.setBold(bold);
+        font.setItalic(italic);
+        font.setUnderline(underline);
+        font.setStyleHint(family.contains(QLatin1String("Mono")) ? QFont::Monospace : QFont::SansSerif);
+        p.setFont(font);
+        p.setPen(Ink);
+        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
+    };
+}
+
+// Four lines of text set left, centred or right.
+TDrawing Aligned(Qt::Alignment align)
+{
+    return [align](QPainter &p) {
+        p.setPen(Line(Ink, 1.5));
+        const qreal widths[] = {12, 8, 12, 6};
+        for (int i = 0; i < 4; ++i) {
+            const qreal w = widths[i];
+            const qreal left = align == Qt::AlignLeft ? 2 : align == Qt::AlignRight ? 14 - w : 8 - w / 2;
+            const qreal y = 3.5 + i * 3;
+            p.drawLine(QLineF(left, y, left + w, y));
+        }
+    };
+}
+
+void Scissors(QPainter &p)
+{
+    Strokes(p, QColor(0x70, 0x70, 0x78), 1.4, {QLineF(4, 1.5, 10.5, 10), QLineF(12, 1.5, 5.5, 10)});
+    QPainterPath rings;
+    rings.addEllipse(QPointF(4.5, 12.2), 2.4, 2.4);
+    rings.addEllipse(QPointF(11.5, 12.2), 2.4, 2.4);
+    p.setPen(Line(QColor(0xC0, 0x30, 0x30), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rings);
+}
+
+void TwoPages(QPainter &p)
+{
+    Box(p, QRectF(1.5, 1.5, 8.5, 10), 0.5, Qt::white, QColor(0x66, 0x66, 0x66));
+    TextLines(p, QColor(0x9A, 0x9A, 0x9A), 3, 8.5, {4.5, 7});
+    Box(p, QRectF(6, 5, 8.5, 10), 0.5, Qt::white, QColor(0x66, 0x66, 0x66));
+    TextLines(p, QColor(0x3F, 0x7C, 0xC4), 7.5, 13, {8, 10.5, 13});
+}
+
+void Rule(QPainter &p)
+{
+    TextLines(p, QColor(0x9A, 0x9A, 0x9A), 2, 14, {3, 5.5});
+    Strokes(p, Ink, 2, {QLineF(1.5, 8.5, 14.5, 8.5)});
+    TextLines(p, QColor(0x9A, 0x9A, 0x9A), 2, 14, {11.5, 14});
+}
+
+void Chain(QPainter &p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.save();
+    p.translate(8, 8);
+    p.rotate(-45);
+    p.setPen(Line(QColor(0x3D, 0x7F, 0xE0), 1.7));
+    p.drawRoundedRect(QRectF(-7.5, -2.6, 8.5, 5.2), 2.6, 2.6);
+    p.setPen(Line(QColor(0x2E, 0x9E, 0x3E), 1.7));
+    p.drawRoundedRect(QRectF(-1, -2.6, 8.5, 5.2), 2.6, 2.6);
+    p.restore();
+}
+
 const QHash<QString, TDrawing> &CommandDrawings()
 {
     static const QHash<QString, TDrawing> table = [] {
@@ -703,6 +778,23 @@ const QHash<QString, TDrawing> &CommandDrawings()
             {QStringLiteral("TfrmDLGTrash.btnDelete"), With(Bin, CrossBadge)},
             {QStringLiteral("TfrmDLGTrash.btnEmpty"), With(Bin, Sparkle)},
             {QStringLiteral("TfrmDLGTrash.btnClose"), With(Window, CrossBadge)},
+            {QStringLiteral("actEditCut"), Scissors},
+            {QStringLiteral("actEditCopy"), TwoPages},
+            {QStringLiteral("actEditPaste"), Clipboard},
+            {QStringLiteral("actFormatBold"), Letters(QStringLiteral("B"), 13, true)},
+            {QStringLiteral("actFormatItalic"), Letters(QStringLiteral("I"), 13, false, true, false, QStringLiteral("Serif"))},
+            {QStringLiteral("actFormatUnderline"), Letters(QStringLiteral("U"), 12, false, false, true)},
+            {QStringLiteral("actAlignLeft"), Aligned(Qt::AlignLeft)},
+            {QStringLiteral("actAlignCenter"), Aligned(Qt::AlignHCenter)},
+            {QStringLiteral("actAlignRight"), Aligned(Qt::AlignRight)},
+            {QStringLiteral("actHeading01"), Letters(QStringLiteral("H1"), 9.5, true)},
+            {QStringLiteral("actHeading02"), Letters(QStringLiteral("H2"), 9.5, true)},
+            {QStringLiteral("actHeading03"), Letters(QStringLiteral("H3"), 9.5, true)},
+            {QStringLiteral("actHeading04"), Letters(QStringLiteral("H4"), 9.5, true)},
+            {QStringLiteral("actHeadingTitle"), Letters(QStringLiteral("T"), 15, true, false, false, QStringLiteral("Serif"))},
+            {QStringLiteral("actFormatMonospace"), Letters(QStringLiteral("{}"), 12, true, false, false, QStringLiteral("Monospace"))},
+            {QStringLiteral("actOtherBreak"), Rule},
+            {QStringLiteral("actOtherLink"), Chain},
         };
     }();
     return table;
@@ -759,6 +851,11 @@ QIcon ApplicationIcon()
 QPixmap WarningPixmap(int size)
 {
     return QPixmap::fromImage(Render(Warning, size));
+}
+
+QPixmap InformationPixmap(int size)
+{
+    return QPixmap::fromImage(Render(Info, size));
 }
 
 QToolButton *ListToolButton(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon)

@@ -27,6 +27,8 @@ QIcon CommandIcon(const QString &actionName);
 QIcon ApplicationIcon();
 // The warning sign of the message box, size by size pixels.
 QPixmap WarningPixmap(int size = 128);
+// The information sign of a message that only informs.
+QPixmap InformationPixmap(int size = 128);
 // A list's tool button (add, edit, delete, ...): the style's picture with
 // the caption beside it, the caption also as its tooltip.
 QToolButton *ListToolButton(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon);

@@ -44,13 +44,35 @@ void TfrmDLGWarning::SetMessage(const QString &title, const QString &text)
     ui->memMSG->setPlainText(NormalizedLineEnds(text));
 }
 
-void ShowMessageBox(const QString &title, const QString &text)
+void TfrmDLGWarning::SetInforming()
+{
+    ui->imgWarning->setPixmap(InformationPixmap(128));
+    ui->stTitle->setPalette(palette());
+}
+
+namespace {
+
+void ShowMessage(const QString &title, const QString &text, bool informing)
 {
     if (TUserSeams::RecordMessage(title, text))
         return;
     TfrmDLGWarning dialog(QApplication::activeWindow());
     dialog.SetMessage(title, text);
+    if (informing)
+        dialog.SetInforming();
     dialog.exec();
+}
+
+} // namespace
+
+void ShowMessageBox(const QString &title, const QString &text)
+{
+    ShowMessage(title, text, false);
+}
+
+void ShowInformation(const QString &title, const QString &text)
+{
+    ShowMessage(title, text, true);
 }
 
 void ShowFileError(const QString &what, const QString &path, const QString &reason)

@@ -180,12 +180,12 @@ void TfrmDLGTrash::btnUndoClick()
 
 void TfrmDLGTrash::btnDeleteClick()
 {
-    AskAndApply(tr("Are you sure, this will permenantly remove the entries?"), true, true, &RemoveFromTrash);
+    AskAndApply(tr("Are you sure, this will permanently remove the entries?"), true, true, &RemoveFromTrash);
 }
 
 void TfrmDLGTrash::btnEmptyClick()
 {
-    AskAndApply(tr("Are you sure, this will permenantly remove all the entries?"), true, false, &RemoveFromTrash);
+    AskAndApply(tr("Are you sure, this will permanently remove all the entries?"), true, false, &RemoveFromTrash);
 }
 
 void TfrmDLGTrash::btnCloseClick()

@@ -290,6 +290,9 @@ int TContentsModel::AppendRow(const TListRow &row)
     const int at = int(FRows.size());
     beginInsertRows(QModelIndex(), at, at);
     FRows.append(row);
+    // The id index stays right, so the next lookup finds this row.
+    if (FIndexValid && !FFirstByID.contains(row.ID()))
+        FFirstByID.insert(row.ID(), at);
     endInsertRows();
     return at;
 }

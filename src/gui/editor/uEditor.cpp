@@ -457,7 +457,6 @@ void TfrmEditor::actFileEditorNewExecute()
     if (FFileName.isEmpty() || !QFileInfo(FFileName).isFile())
         return;
     actFilePropertiesExecute();
-    FFileStamp = ::FileStamp(FFileName);
 }
 
 void TfrmEditor::actFileOpenExecute()
@@ -529,12 +528,11 @@ void TfrmEditor::actFilePropertiesExecute()
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        WriteDocumentProperties(path, dialog.Properties(), LoginName(), Now());
+        TakeOwnWriteStamp(WriteDocumentProperties(path, dialog.Properties(), LoginName(), Now()));
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot save"), path, e.Reason());
         return;
     }
-    FFileStamp = ::FileStamp(path);
 }
 
 bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
@@ -654,10 +652,9 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
 {
     if (path == FFileName && RefuseReadOnly())
         return QString();
+    const bool sameFile = path == FFileName;
     FFileName = path;
     SetLastDirFromDocument(path);
-    // The save writes no "ModifiedBy" of an item: what was read stays true.
-    const bool modifiedByCurrent = FModifiedBy.Current(::FileStamp(path));
     TSaveResult result;
     try {
         result = SaveDocumentFile(path, FContents->Rows(), CurrentView(), FBaseline, LoginName(), Now());
@@ -672,8 +669,13 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
     }
     FUnsaved = false;
     UpdateCaption();
-    FFileStamp = result.Stamp;
-    FModifiedBy.Restamp(modifiedByCurrent, result.Stamp);
+    // A document saved under a new name is the window's own from now on.
+    if (sameFile)
+        TakeOwnWriteStamp({result.Before, result.Stamp});
+    else
+        FFileStamp = result.Stamp;
+    // The save writes no "ModifiedBy" of an item: what was read stays true.
+    FModifiedBy.Restamp(FModifiedBy.Current(result.Before), result.Stamp);
     SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
                                            : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
     tmrUpdateTimer();
@@ -683,6 +685,11 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
 bool TfrmEditor::SaveAfterCommand()
 {
     return !FFileName.isEmpty() && SaveDocument(FFileName);
+}
+
+void TfrmEditor::TakeOwnWriteStamp(const TStampChange &stamps)
+{
+    FollowOwnWrite(FFileStamp, stamps);
 }
 
 void TfrmEditor::tmrFileTimerTimer()
@@ -824,8 +831,10 @@ void TfrmEditor::AddItemThrough(TAddFlow add)
     if (FFileName.isEmpty() || RefuseReadOnly())
         return;
     ShowContentsPage();
-    if (const std::optional<TListRow> row = add(this, FFileName, TWritePath::EditorAdd))
-        PlaceItemRow(*row, true);
+    if (const std::optional<TWrittenItem> written = add(this, FFileName, TWritePath::EditorAdd)) {
+        PlaceItemRow(written->Row, true, written->Stamps);
+        SetStatus(tr("Saved: ") + FFileName);
+    }
 }
 
 void TfrmEditor::EditItemThrough(TEditFlow edit)
@@ -834,8 +843,44 @@ void TfrmEditor::EditItemThrough(TEditFlow edit)
     if (FFileName.isEmpty() || at < 0 || RefuseReadOnly())
         return;
     const TListRow current = CurrentModel()->Row(at);
-    if (const std::optional<TListRow> row = edit(this, FFileName, current))
-        PlaceItemRow(*row, false);
+    const std::optional<TWrittenItem> written = edit(this, FFileName, current);
+    if (!written) {
+        // Cancel writes nothing; the rows show what the file holds.
+        RereadItemRow(current.ID());
+        return;
+    }
+    PlaceItemRow(written->Row, false, written->Stamps);
+    // The rows' order, view state and row-held values follow the edit.
+    SaveAfterCommand();
+}
+
+void TfrmEditor::RereadItemRow(const QString &id)
+{
+    if (FFileName.isEmpty() || ::FileStamp(FFileName) == FFileStamp)
+        return; // the file is as the window last saw it
+    std::optional<TListRow> read;
+    TRowBaseline held;
+    try {
+        const TBigIniFile ini(FFileName);
+        read = ReadItemRow(ini, id, LoginName(), &held);
+    } catch (const EInOutError &) {
+        return; // the rows stay; the check for outside changes reports the file
+    }
+    if (!read)
+        return; // gone from the file: the check for outside changes offers the reload
+    const int at = FContents->FindRowByID(id);
+    if (at < 0)
+        return;
+    FContents->ChangeRow(at, [&](TListRow &row) { TakeReadRow(row, *read, held, FBaseline); });
+    if (const int result = FResults->FindRowByID(id); result >= 0) {
+        const TListRow &shown = FContents->Row(at);
+        FResults->ChangeRow(result, [&shown](TListRow &row) {
+            const int flag = row.StateIndex;
+            row = shown;
+            row.StateIndex = flag; // a search's results show no flags
+        });
+    }
+    RebuildContentsTree();
 }
 
 void TfrmEditor::actContentAddIdeaExecute()
@@ -878,25 +923,28 @@ void TfrmEditor::actContentEditJournalExecute()
     EditItemThrough(EditJournalThroughDialog);
 }
 
-void TfrmEditor::PlaceItemRow(const TListRow &row, bool added)
+void TfrmEditor::PlaceItemRow(const TListRow &row, bool added, const TStampChange &stamps)
 {
+    // One row per item: an item the contents list shows already is changed
+    // in place, whichever way it was written.
     int at = FContents->FindRowByID(row.ID());
-    if (added || at < 0) {
+    if (at >= 0) {
+        FContents->ChangeRow(at, [&row](TListRow &r) { r = row; });
+    } else if (added) {
         ShowContentsPage();
         at = FContents->AppendRow(row);
-    } else {
-        FContents->ChangeRow(at, [&row](TListRow &r) { r = row; });
     }
     if (const int result = FResults->FindRowByID(row.ID()); result >= 0)
         FResults->ChangeRow(result, [&row](TListRow &r) { r = row; });
     SetRowBaseline(FBaseline, row);
     // Every item write stamps "ModifiedBy" with the login name: the tree's
     // cache takes it instead of reading the whole file again.
-    const bool cacheWasCurrent = FModifiedBy.Current(FFileStamp);
-    FFileStamp = ::FileStamp(FFileName);
-    FModifiedBy.Written(row.ID(), LoginName(), cacheWasCurrent, FFileStamp);
-    ui->lvContents->setCurrentIndex(FContents->index(at, 0));
-    ui->lvContents->scrollTo(FContents->index(at, 0));
+    FModifiedBy.Written(row.ID(), LoginName(), FModifiedBy.Current(stamps.Before), stamps.After);
+    TakeOwnWriteStamp(stamps);
+    if (at >= 0) {
+        ui->lvContents->setCurrentIndex(FContents->index(at, 0));
+        ui->lvContents->scrollTo(FContents->index(at, 0));
+    }
     RebuildContentsTree();
     MergeDocumentTags();
 }
@@ -1068,7 +1116,7 @@ void TfrmEditor::txtQuickSearchButtonClick()
         ShowResults(found, false);
         return;
     }
-    ShowMessageBox(tr("Orlimo"), tr("No results matching [") + text + tr("] found."));
+    ShowInformation(tr("Orlimo"), tr("No results matching [") + text + tr("] found."));
     ShowContentsPage();
     SelectAllNode();
     tvContentsDblClick();
@@ -1119,11 +1167,11 @@ void TfrmEditor::actContentEditExecute()
     const int row = SelectedRow();
     if (row < 0 || FFileName.isEmpty())
         return;
-    // The kind's editor, once it exists, runs here; then the save.
+    // The kind's editor runs here and saves after its write; a Cancel
+    // leaves the file as it was.
     const char *command = EditorCommands::EditCommandOf(CurrentModel()->Row(row).ImageIndex);
     if (QAction *action = *command ? Action(QLatin1String(command)) : nullptr; action && action->isVisible())
         action->trigger();
-    SaveAfterCommand();
 }
 
 void TfrmEditor::TrashRows(const QList<int> &rows, bool markModified)
@@ -1140,14 +1188,24 @@ void TfrmEditor::TrashRows(const QList<int> &rows, bool markModified)
     // The trash is written before any row goes, so an item is never out of
     // the index without being in the trash.
     try {
-        MoveToTrash(FFileName, ids, markModified, LoginName(), Now());
+        TakeOwnWriteStamp(MoveToTrash(FFileName, ids, markModified, LoginName(), Now()));
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), FFileName, e.Reason());
         return;
     }
     model->RemoveRowsAt(rows);
-    if (results)
+    if (results) {
         FContents->RemoveRowsAt(contentsRows);
+    } else {
+        // Copies in the results list go too: an item in the trash is not
+        // edited or trashed again through a stale row.
+        const QSet<QString> gone(ids.cbegin(), ids.cend());
+        QList<int> stale;
+        for (qsizetype i = 0; i < FResults->Rows().size(); ++i)
+            if (gone.contains(FResults->Row(int(i)).ID()))
+                stale.append(int(i));
+        FResults->RemoveRowsAt(stale);
+    }
     RebuildContentsTree();
     SaveAfterCommand();
 }
@@ -1172,7 +1230,7 @@ void TfrmEditor::actContentDeleteCheckedExecute()
     if (rows.isEmpty()) {
         // Nothing to trash; the document is still marked as changed.
         try {
-            MoveToTrash(FFileName, {}, true, LoginName(), Now());
+            TakeOwnWriteStamp(MoveToTrash(FFileName, {}, true, LoginName(), Now()));
         } catch (const EInOutError &e) {
             ShowFileError(tr("Cannot write"), FFileName, e.Reason());
             return;
@@ -1367,7 +1425,6 @@ void TfrmEditor::actTagsManagerExecute()
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
     }
-    FFileStamp = ::FileStamp(FFileName);
 }
 
 void TfrmEditor::actTagsAddToExecute()
@@ -1380,10 +1437,8 @@ void TfrmEditor::actTagsAddToExecute()
     TfrmDLGTagManager dialog(this);
     dialog.HideToolbar();
     dialog.SetTags(FTags);
-    if (dialog.exec() != QDialog::Accepted) {
-        FFileStamp = ::FileStamp(FFileName);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    }
     const QStringList ticked = dialog.TickedTags();
     for (int row : SelectedRows()) {
         const QString tags = AddTagsToValue(CurrentModel()->Row(row).Cells[rcTags], ticked);

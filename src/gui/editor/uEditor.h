@@ -125,8 +125,10 @@ public slots:
     // After an item's write: a new item's row goes at the end of the
     // contents list and is selected; an edited item's row replaces it in
     // every list that shows it, and its contents row is selected. The
-    // baseline takes what the file now holds; the tree and tags follow.
-    void PlaceItemRow(const TListRow &row, bool added);
+    // baseline takes what the file now holds, the window the file's new
+    // stamp if no one else wrote before it (stamps); the tree and tags
+    // follow.
+    void PlaceItemRow(const TListRow &row, bool added, const TStampChange &stamps);
     // Recent files and favourites.
     void popMRUPopup();
     void popFavPopup();
@@ -153,10 +155,15 @@ protected:
 private:
     // An item kind's add and edit flows (gui/items), run from the window:
     // only with a document open that can be written; the row placed after.
-    using TAddFlow = std::optional<TListRow> (*)(QWidget *, const QString &, TWritePath);
-    using TEditFlow = std::optional<TListRow> (*)(QWidget *, const QString &, const TListRow &);
+    using TAddFlow = std::optional<TWrittenItem> (*)(QWidget *, const QString &, TWritePath);
+    using TEditFlow = std::optional<TWrittenItem> (*)(QWidget *, const QString &, const TListRow &);
     void AddItemThrough(TAddFlow add);
     void EditItemThrough(TEditFlow edit);
+    // After an edit that wrote nothing: the item's rows show what the file
+    // holds for it, keeping the row values the window has not saved yet.
+    void RereadItemRow(const QString &id);
+    // After a write of the window's own: see FollowOwnWrite.
+    void TakeOwnWriteStamp(const TStampChange &stamps);
     void SetupLists();
     void SetupTree();
     void SetupRibbon();

@@ -4,6 +4,8 @@
 #include "uClock.h"
 #include "uValueText.h"
 
+#include "uFieldKeys.h"
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -28,6 +30,7 @@ TfrmDLGEffort::TfrmDLGEffort(QWidget *parent) : QDialog(parent), ui(new Ui::Tfrm
     for (QLineEdit *field : {ui->txtTitle, ui->teStartTime, ui->teEndTime})
         connect(field, &QLineEdit::textChanged, this, &TfrmDLGEffort::UpdateOK);
     ui->memSummary->installEventFilter(this);
+    MakeDateFieldsOneTabStop(this);
     UpdateOK();
 }
 

@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 
-std::optional<TListRow> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+std::optional<TWrittenItem> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<TListRow> AddIdeaThroughDialog(QWidget *parent, const QString &doc
     });
 }
 
-std::optional<TListRow> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
 {
     if (documentPath.isEmpty())
         return std::nullopt;

@@ -12,9 +12,9 @@ class QWidget;
 // Shows the idea editor for a new idea, the document's projects offered,
 // and writes it (path: EditorAdd or TrayAdd). The row of the idea written;
 // nothing when the user cancelled.
-std::optional<TListRow> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
+std::optional<TWrittenItem> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
 
 // Edits the idea a list row shows: the file's keys fill the dialog, the
 // row's colours its Style page. The row as written; nothing when the user
 // cancelled or kept another user's version.
-std::optional<TListRow> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);
+std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);

@@ -5,6 +5,7 @@
 #include "uConfig.h"
 #include "uDLGTagEdit.h"
 #include "uDropDownCombo.h"
+#include "uFieldKeys.h"
 #include "uOpening.h"
 #include "uScrapList.h"
 #include "uShellState.h"
@@ -110,11 +111,18 @@ void TItemDialog::BindCommonFields(QWidget *memo)
         FOK = buttons->button(QDialogButtonBox::Ok);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &TItemDialog::reject);
+        if (FOK)
+            FOK->setText(tr("&OK"));
+        if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(tr("&Cancel"));
+        ConfirmWithCtrlEnter(FOK);
     }
 
     for (QLineEdit *admin : {FCreatedBy.data(), FCreatedDate.data(), FModifiedBy.data(), FModifiedDate.data()})
         if (admin)
             admin->setReadOnly(true);
+    LookReadOnly(this);
+    MakeDateFieldsOneTabStop(this);
     if (FTitle)
         connect(FTitle, &QLineEdit::textChanged, this, &TItemDialog::UpdateOK);
     // Tags are upper case as they are typed.

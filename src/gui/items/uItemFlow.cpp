@@ -15,24 +15,33 @@ QString Tr(const char *text)
 }
 } // namespace
 
-TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite write, const QString &loginName,
-                                  const QDateTime &now)
+QString ConflictQuestion(const QString &title, const EItemConflict &conflict)
+{
+    if (conflict.Removed())
+        return Tr("\"%1\" was removed from the document since you opened it. Store your version again?").arg(title);
+    const QString who = conflict.ChangedBy().isEmpty() ? Tr("another user") : conflict.ChangedBy();
+    if (conflict.ChangedAt().isEmpty())
+        return Tr("\"%1\" was changed by %2 since you opened it. Replace their version with yours?").arg(title, who);
+    return Tr("\"%1\" was changed by %2 at %3 since you opened it. Replace their version with yours?")
+        .arg(title, who, conflict.ChangedAt());
+}
+
+TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const QString &loginName,
+                                  const QDateTime &now, TStampChange *stamps)
 {
     for (;;) {
         try {
-            WriteItem(path, write, loginName, now);
+            const TStampChange written = WriteItem(path, write, loginName, now);
+            if (stamps)
+                *stamps = written;
             return TItemWriteOutcome::Written;
         } catch (const EItemConflict &e) {
-            const QString title = write.Section.ValueOf(Doc::Title);
-            const QString question =
-                e.Removed() ? Tr("\"%1\" was removed from the document since you opened it.\n\n"
-                                 "Store your version again?")
-                                  .arg(title)
-                            : Tr("\"%1\" was %2.\n\nYes: store your version over theirs.\n"
-                                 "No: keep theirs; your changes are dropped.")
-                                  .arg(title, e.Reason());
-            if (AskYesNo(question, {QStringLiteral("Orlimo"), true}) != mrYes)
+            const QString question = ConflictQuestion(write.Section.ValueOf(Doc::Title), e);
+            if (AskYesNo(question, {QStringLiteral("Orlimo"), true}) != mrYes) {
+                // The user has seen their version: only a further change asks again.
+                write.Expected = e.Found();
                 return TItemWriteOutcome::KeptTheirs;
+            }
             write.Overwrite = true;
         } catch (const EInOutError &e) {
             ShowFileError(Tr("Cannot save"), path, e.Reason());
@@ -41,10 +50,11 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite write, const Q
     }
 }
 
-std::optional<TListRow> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
-                                        TWritePath path, const std::optional<TSectionSnapshot> &expected,
-                                        const std::function<TItemOfDialog()> &held)
+std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
+                                            TWritePath path, const std::optional<TSectionSnapshot> &expected,
+                                            const std::function<TItemOfDialog()> &held)
 {
+    std::optional<TSectionSnapshot> seen = expected;
     for (;;) {
         if (!run())
             return std::nullopt;
@@ -52,16 +62,14 @@ std::optional<TListRow> WriteFromDialog(const std::function<bool()> &run, const 
         TItemWrite write;
         write.Section = std::move(item.Section);
         write.AddToContent = path != TWritePath::EditorEdit;
-        write.Expected = expected;
+        write.Expected = seen;
         write.Row = path == TWritePath::TrayAdd ? nullptr : &item.Row;
-        switch (WriteItemAsking(documentPath, write, LoginName(), Now())) {
-        case TItemWriteOutcome::Written:
-            return item.Row;
-        case TItemWriteOutcome::KeptTheirs:
-            return std::nullopt;
-        case TItemWriteOutcome::Failed:
-            break; // the dialog again, with what was typed
-        }
+        TStampChange stamps;
+        const TItemWriteOutcome outcome = WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps);
+        if (outcome == TItemWriteOutcome::Written)
+            return TWrittenItem{std::move(item.Row), stamps};
+        // The dialog again, with what was typed.
+        seen = write.Expected;
     }
 }
 

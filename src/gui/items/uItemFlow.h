@@ -12,12 +12,20 @@
 
 enum class TItemWriteOutcome {
     Written,    // the file holds the user's version
-    KeptTheirs, // someone else changed the item; the user kept their version
+    KeptTheirs, // someone else changed the item and the user did not replace
+                // their version: nothing written, the dialog goes on
     Failed      // nothing written; the user saw why (the dialog stays open)
 };
 
-TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite write, const QString &loginName,
-                                  const QDateTime &now);
+// One write, asking when someone else changed or removed the item since
+// the dialog was filled: Yes replaces their version, any other answer
+// writes nothing and leaves write.Expected at what the file holds now, so
+// that a later OK asks again only if the file changes again. stamps, when
+// given, takes the file's stamps around a write that happened.
+TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const QString &loginName,
+                                  const QDateTime &now, TStampChange *stamps = nullptr);
+// The question for a conflict, naming the item, who changed it and when.
+QString ConflictQuestion(const QString &title, const EItemConflict &conflict);
 
 // What a dialog holds, as its list row and its section.
 struct TItemOfDialog
@@ -26,17 +34,17 @@ struct TItemOfDialog
     TItemSection Section;
 };
 
-// Shows an item dialog until what it holds is written (the row returned),
-// the user cancels or keeps another user's version (nothing). A failed
-// write shows why and the dialog again with what was typed. An add (path
+// Shows an item dialog until what it holds is written (the row returned)
+// or the user cancels (nothing). A failed write, or another user's change
+// the user did not replace, shows the dialog again with what was typed. An add (path
 // not EditorEdit) appends the id to "Content"; the tray's add writes no
 // row-held keys of a window.
 // run shows the dialog and says whether it was confirmed.
-std::optional<TListRow> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
+std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
                                         TWritePath path, const std::optional<TSectionSnapshot> &expected,
                                         const std::function<TItemOfDialog()> &held);
 template <class TDialog>
-std::optional<TListRow> RunItemDialog(TDialog &dialog, const QString &documentPath, TWritePath path,
+std::optional<TWrittenItem> RunItemDialog(TDialog &dialog, const QString &documentPath, TWritePath path,
                                       const std::optional<TSectionSnapshot> &expected,
                                       const std::function<TItemOfDialog()> &held)
 {

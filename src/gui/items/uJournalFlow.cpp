@@ -7,7 +7,7 @@
 #include "uShellState.h"
 #include "uSystemInfo.h"
 
-std::optional<TListRow> AddJournalThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+std::optional<TWrittenItem> AddJournalThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<TListRow> AddJournalThroughDialog(QWidget *parent, const QString &
     });
 }
 
-std::optional<TListRow> EditJournalThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+std::optional<TWrittenItem> EditJournalThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
 {
     if (documentPath.isEmpty())
         return std::nullopt;

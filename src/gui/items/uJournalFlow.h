@@ -11,9 +11,9 @@ class QWidget;
 
 // Shows the journal editor for a new journal and writes it (path: EditorAdd or
 // TrayAdd). The row written; nothing when the user cancelled.
-std::optional<TListRow> AddJournalThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
+std::optional<TWrittenItem> AddJournalThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
 
 // Edits the journal a list row shows: the file's keys fill the dialog, the
 // row's colours its Style page. The row as written; nothing when the user
 // cancelled or kept another user's version.
-std::optional<TListRow> EditJournalThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);
+std::optional<TWrittenItem> EditJournalThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);

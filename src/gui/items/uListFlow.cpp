@@ -7,7 +7,7 @@
 #include "uShellState.h"
 #include "uSystemInfo.h"
 
-std::optional<TListRow> AddListThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+std::optional<TWrittenItem> AddListThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<TListRow> AddListThroughDialog(QWidget *parent, const QString &doc
     });
 }
 
-std::optional<TListRow> EditListThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+std::optional<TWrittenItem> EditListThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
 {
     if (documentPath.isEmpty())
         return std::nullopt;

@@ -11,9 +11,9 @@ class QWidget;
 
 // Shows the list editor for a new list and writes it (path: EditorAdd or
 // TrayAdd). The row written; nothing when the user cancelled.
-std::optional<TListRow> AddListThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
+std::optional<TWrittenItem> AddListThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
 
 // Edits the list a list row shows: the file's keys fill the dialog, the
 // row's colours its Style page. The row as written; nothing when the user
 // cancelled or kept another user's version.
-std::optional<TListRow> EditListThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);
+std::optional<TWrittenItem> EditListThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);

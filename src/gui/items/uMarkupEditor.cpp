@@ -4,6 +4,7 @@
 #include "uDLGMakeLink.h"
 #include "uDocumentLayout.h"
 #include "uDocumentRows.h"
+#include "uIcons.h"
 #include "uMarkup.h"
 #include "uOpening.h"
 #include "uPageViewer.h"
@@ -26,8 +27,15 @@ QAction *MakeAction(QWidget *owner, QPlainTextEdit *memo, const char *name, cons
 {
     auto *action = new QAction(caption, owner);
     action->setObjectName(QLatin1String(name));
-    if (shortcut && *shortcut)
+    // The toolbar shows the picture; the caption and the key are its tooltip.
+    action->setIcon(CommandIcon(action->objectName()));
+    QString tip = caption;
+    tip.remove(QLatin1Char('&'));
+    if (shortcut && *shortcut) {
         action->setShortcut(QKeySequence(QLatin1String(shortcut)));
+        tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+    }
+    action->setToolTip(tip);
     // Only while the memo has the focus: Ctrl+C in the title copies the title.
     action->setShortcutContext(Qt::WidgetShortcut);
     memo->addAction(action);
@@ -40,7 +48,8 @@ TMarkupEditor::TMarkupEditor(QWidget *parent) : QWidget(parent)
 {
     tbNotes = new QToolBar(this);
     tbNotes->setObjectName(QStringLiteral("tbNotes"));
-    tbNotes->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbNotes->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbNotes->setIconSize(QSize(16, 16));
     pcEditor = new QTabWidget(this);
     pcEditor->setObjectName(QStringLiteral("pcEditor"));
     pcEditor->setTabPosition(QTabWidget::South);
@@ -178,11 +187,24 @@ void TMarkupEditor::ShowPreview()
     htmPreview->ShowPage(PreviewPage(FTitle ? FTitle() : QString(), Lines()));
 }
 
+QString TMarkupEditor::TargetTitle(const QString &target) const
+{
+    if (FDocumentPath.isEmpty())
+        return QString();
+    try {
+        const TBigIniFile ini(FDocumentPath);
+        const TItemPage page = ReadItemPage(ini, LinkTargetID(target));
+        return page.Listed ? page.Title : QString();
+    } catch (const EInOutError &) {
+        return QString(); // the message names the id alone
+    }
+}
+
 void TMarkupEditor::htmPreviewHotClick(const QUrl &link)
 {
     const TLinkClick click = ClassifyLinkClick(TPageViewer::HrefOf(link), false);
     if (click.Kind == TLinkClick::ShowTarget)
-        ShowMessageBox(QStringLiteral("Orlimo"), LinkTargetMessage(click.Target));
+        ShowInformation(QStringLiteral("Orlimo"), LinkTargetMessage(click.Target, TargetTitle(click.Target)));
     else if (click.Kind == TLinkClick::OpenAddress)
         OpenAddress(click.Target, true);
 }

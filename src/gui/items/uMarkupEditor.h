@@ -43,6 +43,8 @@ public:
 
 private:
     void htmPreviewHotClick(const QUrl &link);
+    // The title of the item a link names, null when the document lists none.
+    QString TargetTitle(const QString &target) const;
 
     QToolBar *tbNotes;
     QTabWidget *pcEditor;

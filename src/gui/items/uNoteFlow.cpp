@@ -7,7 +7,7 @@
 #include "uShellState.h"
 #include "uSystemInfo.h"
 
-std::optional<TListRow> AddNoteThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+std::optional<TWrittenItem> AddNoteThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<TListRow> AddNoteThroughDialog(QWidget *parent, const QString &doc
     });
 }
 
-std::optional<TListRow> EditNoteThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+std::optional<TWrittenItem> EditNoteThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
 {
     if (documentPath.isEmpty())
         return std::nullopt;

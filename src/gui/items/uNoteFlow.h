@@ -12,9 +12,9 @@ class QWidget;
 // Shows the note editor for a new note and writes it (path: EditorAdd or
 // TrayAdd). The row of the note written; nothing when the user cancelled.
 // A failed write shows why and the dialog again with what was typed.
-std::optional<TListRow> AddNoteThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
+std::optional<TWrittenItem> AddNoteThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
 
 // Edits the note a list row shows: the file's keys fill the dialog, the
 // row's colours its Style page. The row as written (its flag cleared, its
 // tick kept); nothing when the user cancelled or kept another user's version.
-std::optional<TListRow> EditNoteThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);
+std::optional<TWrittenItem> EditNoteThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);

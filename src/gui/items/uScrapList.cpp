@@ -194,6 +194,6 @@ int TScrapList::btnBrainStormClick()
         emit ScrapsChanged();
         ++added;
     }
-    ShowMessageBox(QStringLiteral("Orlimo"), FormatThousands(added) + tr(" - Thoughts Added!"));
+    ShowInformation(QStringLiteral("Orlimo"), FormatThousands(added) + tr(" - Thoughts Added!"));
     return added;
 }

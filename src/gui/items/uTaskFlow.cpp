@@ -7,7 +7,7 @@
 #include "uShellState.h"
 #include "uSystemInfo.h"
 
-std::optional<TListRow> AddTaskThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+std::optional<TWrittenItem> AddTaskThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<TListRow> AddTaskThroughDialog(QWidget *parent, const QString &doc
     });
 }
 
-std::optional<TListRow> EditTaskThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+std::optional<TWrittenItem> EditTaskThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
 {
     if (documentPath.isEmpty())
         return std::nullopt;

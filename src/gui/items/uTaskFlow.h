@@ -11,9 +11,9 @@ class QWidget;
 
 // Shows the task editor for a new task and writes it (path: EditorAdd or
 // TrayAdd). The row written; nothing when the user cancelled.
-std::optional<TListRow> AddTaskThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
+std::optional<TWrittenItem> AddTaskThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path);
 
 // Edits the task a list row shows: the file's keys fill the dialog, the
 // row's colours its Style page. The row as written; nothing when the user
 // cancelled or kept another user's version.
-std::optional<TListRow> EditTaskThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);
+std::optional<TWrittenItem> EditTaskThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row);
