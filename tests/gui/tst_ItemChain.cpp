@@ -16,6 +16,7 @@
 #include "uItemWrite.h"
 
 #include <QLineEdit>
+#include <QWindow>
 #include <QToolButton>
 
 #include <memory>
@@ -180,6 +181,20 @@ private slots:
         TriggerCommand(FEditor, "actContentEdit");
         CheckFile(id, {Kept, id}, {}, QStringLiteral("Edited"));
         QCOMPARE(contents->Row(1).Cells[rcTitle], QStringLiteral("Edited"));
+        // Still selected for the next command, also when confirmed with
+        // Ctrl+Enter (Ctrl still down as the row is placed).
+        QVERIFY(List(FEditor, "lvContents")->selectionModel()->isRowSelected(1, QModelIndex()));
+        FEditor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FEditor));
+        QWindow *window = FEditor->windowHandle();
+        k.Hook([window](QDialog &dialog) {
+            QTest::keyPress(window, Qt::Key_Control, Qt::ControlModifier);
+            return Titled(QStringLiteral("Edited"))(dialog);
+        });
+        TriggerCommand(FEditor, "actContentEdit");
+        QCOMPARE(QGuiApplication::keyboardModifiers(), Qt::ControlModifier);
+        QTest::keyRelease(window, Qt::Key_Control);
+        QVERIFY(List(FEditor, "lvContents")->selectionModel()->isRowSelected(1, QModelIndex()));
 
         // From the results list.
         FEditor->findChild<QLineEdit *>(QStringLiteral("txtQuickSearch"))->setText(QStringLiteral("edited"));

@@ -942,7 +942,10 @@ void TfrmEditor::PlaceItemRow(const TListRow &row, bool added, const TStampChang
     FModifiedBy.Written(row.ID(), LoginName(), FModifiedBy.Current(stamps.Before), stamps.After);
     TakeOwnWriteStamp(stamps);
     if (at >= 0) {
-        ui->lvContents->setCurrentIndex(FContents->index(at, 0));
+        // Selected outright: a Ctrl still held from Ctrl+Enter would make
+        // the list toggle the row instead.
+        ui->lvContents->selectionModel()->setCurrentIndex(
+            FContents->index(at, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         ui->lvContents->scrollTo(FContents->index(at, 0));
     }
     RebuildContentsTree();
