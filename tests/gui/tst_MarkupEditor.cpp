@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -75,6 +76,26 @@ private slots:
         QCOMPARE(Memo()->textCursor().position(), caret);
         QVERIFY(!Memo()->textCursor().hasSelection());
         QCOMPARE(FEditor->Lines(), result.split(QLatin1Char('\n')));
+    }
+
+    // The toolbar shows every command as a picture, named with its key in
+    // the tooltip, so all of them fit at the dialogs' default size.
+    void toolbarShowsPicturesWithTooltips()
+    {
+        auto *toolbar = FEditor->findChild<QToolBar *>(QStringLiteral("tbNotes"));
+        QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        int commands = 0;
+        for (QAction *action : toolbar->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++commands;
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+            QVERIFY(!action->toolTip().contains(QLatin1Char('&')));
+        }
+        QCOMPARE(commands, 17);
+        QCOMPARE(FEditor->Command(QStringLiteral("actFormatBold"))->toolTip(), QStringLiteral("Bold (Ctrl+B)"));
+        QCOMPARE(FEditor->Command(QStringLiteral("actOtherLink"))->toolTip(), QStringLiteral("Create Link (Ctrl+Shift+L)"));
+        QVERIFY(toolbar->sizeHint().width() < 560);
     }
 
     void shortcutsActOnlyInTheMemo()
