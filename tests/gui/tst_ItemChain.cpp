@@ -207,12 +207,22 @@ private slots:
         CheckFile(id, {Kept, id}, {}, QStringLiteral("Edited again"));
         QCOMPARE(FEditor->ResultsModel()->Row(0).Cells[rcTitle], QStringLiteral("Edited again"));
 
-        // Ticked on the results page, saved.
+        // Ticked on the results page and edited before any save: the edit
+        // keeps the tick, and so does the next one (a journal entry's edit
+        // clears its tick, as its editor has no box for it).
+        const bool keepsTick = kind != QLatin1String("journal");
+        const QString complete = keepsTick ? QStringLiteral("1") : QStringLiteral("0");
         TContentsModel *results = FEditor->ResultsModel();
         QVERIFY(results->setData(results->index(0, 0), Qt::Checked, Qt::CheckStateRole));
-        TriggerCommand(FEditor, "actFileSave");
-        CheckFile(id, {Kept, id}, {}, QStringLiteral("Edited again"));
-        QCOMPARE(StoredValue(FDoc, id, Doc::Complete), QStringLiteral("1"));
+        QCOMPARE(StoredValue(FDoc, id, Doc::Complete), QStringLiteral("0"));
+        for (int edit = 0; edit < 2; ++edit) {
+            SelectListRows(List(FEditor, "lvResults"), {0});
+            TriggerCommand(FEditor, "actContentEdit");
+            CheckFile(id, {Kept, id}, {}, QStringLiteral("Edited again"));
+            QCOMPARE(StoredValue(FDoc, id, Doc::Complete), complete);
+            QCOMPARE(contents->Row(1).Checked, keepsTick);
+            QCOMPARE(results->Row(0).Checked, keepsTick);
+        }
 
         // Deleted from the contents list: the stale copy in the results goes too.
         FEditor->actSettingsViewContentsExecute();
@@ -311,6 +321,15 @@ private slots:
         }
         QVERIFY(!(FEditor->FileStamp() == FileStamp(FDoc)));
         TUserSeams::ClearAsked();
+        // Not asked over a dialog that is open.
+        {
+            QDialog dialog(FEditor);
+            dialog.setModal(true);
+            dialog.show();
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+            FEditor->tmrFileTimerTimer();
+            QVERIFY(TUserSeams::Asked().isEmpty());
+        }
         TUserSeams::QueueYesNo(mrYes);
         FEditor->tmrFileTimerTimer();
         QCOMPARE(TUserSeams::Asked().size(), 1);

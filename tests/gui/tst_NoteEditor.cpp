@@ -216,11 +216,13 @@ private slots:
         QCOMPARE(TUserSeams::Asked().size(), answers.size());
         const QString question = TUserSeams::Asked().first().Text;
         if (removed)
-            QCOMPARE(question, QStringLiteral("\"Mine\" was removed from the document since you opened it. "
-                                              "Store your version again?"));
+            QCOMPARE(question, QStringLiteral("\"Meeting notes\" was removed from the document since you opened "
+                                              "it. Store your version again?"));
         else
-            QCOMPARE(question, QStringLiteral("\"Mine\" was changed by carol at 05/04/2026 09:10:11 since you "
-                                              "opened it. Replace their version with yours?"));
+            QCOMPARE(question, QStringLiteral("\"Meeting notes\" was changed by carol at 05/04/2026 09:10:11 since "
+                                              "you opened it. Replace their version with yours?"));
+        // A second question names it the same way.
+        QVERIFY(TUserSeams::Asked().last().Text.startsWith(QStringLiteral("\"Meeting notes\" was")));
         QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Title), stored);
         QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], shown);
         // Where the row shows their version it keeps the flag the window had

@@ -69,6 +69,7 @@ TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id)
     snapshot.Digest = hash.result();
     snapshot.ModifiedBy = ini.ReadString(id, Doc::ModifiedBy, QString());
     snapshot.ModifiedDate = ini.ReadString(id, Doc::ModifiedDate, QString());
+    snapshot.Title = ini.ReadString(id, Doc::Title, QString());
     return snapshot;
 }
 

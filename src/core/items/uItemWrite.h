@@ -58,6 +58,7 @@ struct TSectionSnapshot
     QByteArray Digest;     // of the section's lines
     QString ModifiedBy;    // the section's "ModifiedBy"
     QString ModifiedDate;  // the section's "ModifiedDate", as stored
+    QString Title;         // the section's "Title": the name the user knows it by
 
     bool operator==(const TSectionSnapshot &other) const
     {

@@ -694,7 +694,9 @@ void TfrmEditor::TakeOwnWriteStamp(const TStampChange &stamps)
 
 void TfrmEditor::tmrFileTimerTimer()
 {
-    if (FFileName.isEmpty() || FAskingReload)
+    // Not while a dialog runs: the question would sit over it (and over its
+    // own questions), and a reload would change the rows under its command.
+    if (FFileName.isEmpty() || FAskingReload || QApplication::activeModalWidget())
         return;
     const TFileStamp stamp = ::FileStamp(FFileName);
     if (stamp == FFileStamp)

@@ -42,6 +42,7 @@ std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString
         }))
         return std::nullopt;
     StampItemEdit(idea, row, LoginName(), Now());
+    idea.Complete = row.Checked; // the tick the window shows, saved or not
     TfrmDLGIdea dialog(parent);
     dialog.SetRecord(idea, projects, documentPath);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {

@@ -36,10 +36,15 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const 
                 *stamps = written;
             return TItemWriteOutcome::Written;
         } catch (const EItemConflict &e) {
-            const QString question = ConflictQuestion(write.Section.ValueOf(Doc::Title), e);
+            // Named as the item was when its dialog was filled, not by the
+            // title just typed or the one the other user gave it.
+            const QString known = write.Expected ? write.Expected->Title : QString();
+            const QString question =
+                ConflictQuestion(known.isEmpty() ? write.Section.ValueOf(Doc::Title) : known, e);
             if (AskYesNo(question, {QStringLiteral("Orlimo"), true}) != mrYes) {
                 // The user has seen their version: only a further change asks again.
                 write.Expected = e.Found();
+                write.Expected->Title = known;
                 return TItemWriteOutcome::KeptTheirs;
             }
             write.Overwrite = true;

@@ -33,6 +33,7 @@ std::optional<TWrittenItem> EditListThroughDialog(QWidget *parent, const QString
         }))
         return std::nullopt;
     StampItemEdit(list, row, LoginName(), Now());
+    list.Complete = row.Checked; // the tick the window shows, saved or not
     TfrmDLGList dialog(parent);
     dialog.SetRecord(list);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {

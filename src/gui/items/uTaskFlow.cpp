@@ -35,6 +35,7 @@ std::optional<TWrittenItem> EditTaskThroughDialog(QWidget *parent, const QString
         }))
         return std::nullopt;
     StampItemEdit(task, row, LoginName(), now);
+    task.Complete = row.Checked; // the tick the window shows, saved or not
     TfrmDLGToDo dialog(parent);
     dialog.SetRecord(task, now);
     return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
