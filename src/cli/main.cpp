@@ -186,6 +186,8 @@ int main(int argc, char *argv[])
             printer->Finish();
     } catch (const EInOutError &e) {
         return Fail(exUnreadable, e.Message());
+    } catch (const std::bad_alloc &) {
+        return Fail(exUnreadable, EOutOfMemory(path).Message());
     }
     return exOK;
 }

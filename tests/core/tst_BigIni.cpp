@@ -44,6 +44,7 @@ private slots:
     void writtenFormIsExact();
     void roundTripKeepsBytes();
     void rewriteKeepsTheFilesGroup();
+    void fileBeyondTheLimitIsRefused();
     void emptySectionsAreNotWritten();
     void commentLinesAndLeadingLines();
     void sectionAndKeyCaseFolding();
@@ -338,11 +339,13 @@ void TestBigIni::writeStringSpecialCases()
     ini.WriteString("", "", ""); // flushes
     QVERIFY(!ini.Modified());
     QCOMPARE(ReadFileBytes(p), QByteArray("[T]\r\nk=v\r\n\r\n"));
-    // No escaping: a line break splits the value on the next read.
-    ini.WriteString("T", "multi", "one\r\ntwo");
+    // A value is one line whoever writes it: a break becomes a blank, and
+    // what followed it never becomes a key or section of its own.
+    ini.WriteString("T", "multi", "one\r\n[U]\r\ntwo=2");
     ini.UpdateFile();
     TBigIniFile again(p);
-    QCOMPARE(again.ReadString("T", "multi", ""), QStringLiteral("one"));
+    QCOMPARE(again.ReadString("T", "multi", ""), QStringLiteral("one [U] two=2"));
+    QVERIFY(!again.SectionExists("U"));
 }
 
 void TestBigIni::numberedLists()
@@ -600,6 +603,27 @@ void TestBigIni::rewriteKeepsTheFilesGroup()
     QCOMPARE(::stat(QFile::encodeName(p).constData(), &after), 0);
     QCOMPARE(after.st_gid, other);
     QCOMPARE(ReadFileBytes(p), QByteArray("[A]\r\nk=2\r\n\r\n"));
+}
+
+void TestBigIni::fileBeyondTheLimitIsRefused()
+{
+    // A sparse file just past the limit: refused with the sizes, not read
+    // (reading it would ask for more memory than a desktop has).
+    const QString p = Path();
+    {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(TBigIniFile::MaxFileBytes + 1))
+            QSKIP("this file system takes no file that large");
+    }
+    try {
+        TBigIniFile ini(p);
+        QFAIL("a file past the limit was read");
+    } catch (const EInOutError &e) {
+        QVERIFY2(e.Reason().contains(QStringLiteral("at most 4096 MB")), qPrintable(e.Reason()));
+    }
+    QCOMPARE(QFileInfo(p).size(), TBigIniFile::MaxFileBytes + 1);
+    QFile::remove(p);
 }
 
 #include "tst_BigIni.moc"

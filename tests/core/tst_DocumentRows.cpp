@@ -71,6 +71,7 @@ private slots:
     void fileStamp();
     void lockIsExclusiveAndTimesOut();
     void lockLeftByDeadProgramIsTakenOver();
+    void emptyLockLeftByAKillIsTakenOver();
 };
 
 void TestDocumentRows::loadBuildsRowsByTheLoaderRules()
@@ -456,19 +457,25 @@ void TestDocumentRows::backupFailureKeepsOldBackup()
 
     // Temporaries of backups killed midway go with the next backup; one
     // that is still being written stays.
+    // So do whole copies of the document left by a rewrite killed during
+    // its rename; a copy the user named stays.
     const QString r = Fixture();
-    const QString stale = BackupPath(r) + QStringLiteral(".Ab3dE9");
-    const QString live = BackupPath(r) + QStringLiteral(".Zz9yX8");
-    QVERIFY(WriteFileBytes(stale, "half"));
-    QVERIFY(WriteFileBytes(live, "half"));
-    QFile old(stale);
-    QVERIFY(old.open(QIODevice::ReadWrite));
-    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-StaleTemporarySeconds - 60),
-                            QFileDevice::FileModificationTime));
-    old.close();
+    const QStringList stale{BackupPath(r) + QStringLiteral(".Ab3dE9"), r + QStringLiteral(".Qx7kLm")};
+    const QStringList kept{BackupPath(r) + QStringLiteral(".Zz9yX8"), r + QStringLiteral(".backup"),
+                           r + QStringLiteral(".old001")};
+    for (const QString &path : stale + kept)
+        QVERIFY(WriteFileBytes(path, "half"));
+    for (const QString &path : stale + kept.mid(1)) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-StaleTemporarySeconds - 60),
+                                QFileDevice::FileModificationTime));
+    }
     QCOMPARE(MakeBackup(r), QString());
-    QVERIFY(!QFile::exists(stale));
-    QVERIFY(QFile::exists(live));
+    for (const QString &path : stale)
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
 void TestDocumentRows::fileStamp()
@@ -532,6 +539,33 @@ void TestDocumentRows::lockLeftByDeadProgramIsTakenOver()
     TFileLock mine(p, 2000);
     QVERIFY(mine.Held());
     QVERIFY(t.elapsed() < 2000);
+}
+
+void TestDocumentRows::emptyLockLeftByAKillIsTakenOver()
+{
+    // Killed after making the lock file, before writing its name into it.
+    const QString p = Fixture();
+    const QString lock = TFileLock::LockPathFor(p);
+    QVERIFY(WriteFileBytes(lock, QByteArray()));
+    // Fresh, it may still be being made: the writer waits.
+    QVERIFY_THROWS_EXCEPTION(EInOutError, TFileLock(p, 200));
+    // Older than the grace: stale, taken over at once rather than after the
+    // stale time of a lock that names its holder.
+    auto age = [&lock] {
+        QFile file(lock);
+        return file.open(QIODevice::ReadWrite)
+               && file.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime);
+    };
+    QVERIFY(age());
+    {
+        TFileLock mine(p, 2000);
+        QVERIFY(mine.Held());
+    }
+    // Text that names no holder counts the same.
+    QVERIFY(WriteFileBytes(lock, "not a process\n"));
+    QVERIFY(age());
+    TFileLock mine(p, 2000);
+    QVERIFY(mine.Held());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentRows)

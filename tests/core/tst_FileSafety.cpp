@@ -5,8 +5,12 @@
 #include "uBackupQueue.h"
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
+#include "uDocumentProperties.h"
 #include "uDocumentRows.h"
 #include "uFileLock.h"
+#include "uItemCommands.h"
+#include "uItemWrite.h"
+#include "uTrash.h"
 #include "uTestHelpers.h"
 
 #include <QDir>
@@ -60,6 +64,8 @@ private slots:
     void readOnlyDocumentOpensReadOnly();
     void readOnlyFolderIsNeverWritten();
     void missingFolderIsNamed();
+    void everyWriterRefusesAFileThatIsNoDocument_data();
+    void everyWriterRefusesAFileThatIsNoDocument();
 };
 
 void TestFileSafety::readOnlyDocumentOpensReadOnly()
@@ -117,6 +123,52 @@ void TestFileSafety::missingFolderIsNamed()
                  qPrintable(e.Reason()));
     }
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestFileSafety::everyWriterRefusesAFileThatIsNoDocument_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (const char *writer : {"save", "placement", "trash", "properties", "restore", "trash list", "item"})
+        QTest::newRow(writer) << QString::fromLatin1(writer);
+}
+
+// A document replaced by another file while its window is open: every
+// writer of the window refuses it and leaves it as it is.
+void TestFileSafety::everyWriterRefusesAFileThatIsNoDocument()
+{
+    QFETCH(QString, writer);
+    const QString p = Folder(QStringLiteral("replaced")) + QStringLiteral("/Team.Orlimo");
+    QVERIFY(WriteFileBytes(p, Document));
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QVERIFY(WaitForBackups());
+    const QByteArray other("shopping list\nmilk, bread\n");
+    QVERIFY(WriteFileBytes(p, other));
+
+    const QString bob = QStringLiteral("bob");
+    const QDateTime now = QDateTime::currentDateTime();
+    auto write = [&] {
+        if (writer == QLatin1String("save"))
+            SaveDocumentFile(p, doc.Rows, doc.View, doc.Baseline, bob, now);
+        else if (writer == QLatin1String("placement"))
+            WriteDocumentPosition(p, TWindowPlacement{});
+        else if (writer == QLatin1String("trash"))
+            MoveToTrash(p, {QStringLiteral("{A}")}, true, bob, now);
+        else if (writer == QLatin1String("properties"))
+            WriteDocumentProperties(p, TDocumentProperties{}, bob, now);
+        else if (writer == QLatin1String("restore"))
+            RestoreFromTrash(p, {QStringLiteral("{A}")}, TTrashRows{});
+        else if (writer == QLatin1String("trash list"))
+            StoreTrashList(p, TTrashRows{});
+        else {
+            TItemWrite item;
+            item.Section = TItemSection(QStringLiteral("{B}"));
+            item.Section.Set(Doc::Title, QStringLiteral("New"));
+            item.AddToContent = true;
+            WriteItem(p, item, bob, now);
+        }
+    };
+    QVERIFY_THROWS_EXCEPTION(ENotADocument, write());
+    QCOMPARE(ReadFileBytes(p), other);
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

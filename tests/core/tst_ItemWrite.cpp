@@ -71,6 +71,8 @@ private slots:
     void singleLine_data();
     void singleLine();
     void valuesWithBreaksStayOneLine();
+    void rowValuesAndTheLoginStayOneLine_data();
+    void rowValuesAndTheLoginStayOneLine();
     void scrapsRoundTripAndShrink();
     void scrapCountIsBounded_data();
     void scrapCountIsBounded();
@@ -271,6 +273,44 @@ void TestItemWrite::valuesWithBreaksStayOneLine()
     QStringList back;
     ReadNumberedList(ini, QStringLiteral("History"), back);
     QCOMPARE(back, QStringList({QStringLiteral("one two")}));
+}
+
+void TestItemWrite::rowValuesAndTheLoginStayOneLine_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a section after a break") << QStringLiteral("x\r\n[Content]\r\nCount=0");
+    QTest::newRow("a NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    QTest::newRow("a line separator") << QStringLiteral("a") + QChar(0x2028) + QStringLiteral("[Content]");
+}
+
+// Row values (tags, colours) and the login name reach the file through the
+// window's save and the item write's row keys: whatever they hold, every
+// item stays listed and the file stays a document.
+void TestItemWrite::rowValuesAndTheLoginStayOneLine()
+{
+    QFETCH(QString, value);
+    const QString p = Doc_();
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QCOMPARE(doc.Rows.size(), 2);
+    doc.Rows[0].Cells[rcTags] = value;
+    doc.Rows[0].Cells[rcForeColor] = value;
+    SaveDocumentFile(p, doc.Rows, doc.View, doc.Baseline, value, When);
+
+    TListRow row = doc.Rows[1];
+    row.Cells[rcTags] = value;
+    TItemWrite w;
+    w.Section = NoteSection(Other, QStringLiteral("Other"));
+    w.Row = &row;
+    WriteItem(p, w, value, When);
+
+    QVERIFY(WaitForBackups());
+    const TLoadedDocument back = LoadDocumentFile(p, value);
+    QCOMPARE(back.Rows.size(), 2);
+    QVERIFY(!ReadFileBytes(p).contains('\0'));
+    for (const TListRow &r : back.Rows)
+        QVERIFY(IsSingleLine(r.Cells[rcTags]));
+    const TBigIniFile ini(p);
+    QVERIFY(IsSingleLine(ini.ReadString(Doc::Properties, Doc::ModifiedBy, QString())));
 }
 
 void TestItemWrite::scrapsRoundTripAndShrink()

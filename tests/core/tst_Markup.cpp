@@ -177,6 +177,14 @@ void TestMarkup::openAddress_data()
     QTest::newRow("no scheme") << QStringLiteral("www.example.org") << false << QString();
     QTest::newRow("a command") << QStringLiteral("http://x.org; rm -rf ~") << false << QString();
     QTest::newRow("text around") << QStringLiteral("see http://x.org") << false << QString();
+    // Signs a command line acts on: encoded where the syntax allows them,
+    // refused where it does not; a query keeps its "&" and "=".
+    QTest::newRow("shell signs") << QStringLiteral("http://x.org/$(id);'*!?a=1&b=2") << false
+                                 << QStringLiteral("http://x.org/%24%28id%29%3B%27%2A%21?a=1&b=2");
+    QTest::newRow("backtick") << QStringLiteral("http://x.org/`id`") << false << QString();
+    QTest::newRow("pipe") << QStringLiteral("http://x.org/a|b") << false << QString();
+    QTest::newRow("leading dash") << QStringLiteral("-http://x.org") << false << QString();
+    QTest::newRow("user part") << QStringLiteral("http://evil@x.org") << false << QString();
 }
 
 void TestMarkup::openAddress()
@@ -185,7 +193,7 @@ void TestMarkup::openAddress()
     QFETCH(bool, allowFtp);
     QFETCH(QString, opened);
     const TOpenPlan plan = PlanOpenAddress(text, allowFtp);
-    QCOMPARE(plan.Url.toString(), opened);
+    QCOMPARE(plan.Url.toString(QUrl::FullyEncoded), opened);
     QCOMPARE(plan.Refused(), opened.isEmpty());
     QCOMPARE(plan.Refusal.isEmpty(), !opened.isEmpty());
     QVERIFY(plan.Question.isEmpty());
@@ -205,6 +213,10 @@ void TestMarkup::openMail_data()
     QTest::newRow("no at") << QStringLiteral("ann") << QString();
     QTest::newRow("two at") << QStringLiteral("a@b@c") << QString();
     QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("second scheme") << QStringLiteral("mailto:mailto:ann@x.org") << QString();
+    QTest::newRow("an option") << QStringLiteral("-oQ@x.org") << QString();
+    for (const char *sign : {"$", "`", "|", "'", "*", "!"})
+        QTest::newRow(sign) << QStringLiteral("a%1b@x.org").arg(QLatin1String(sign)) << QString();
 }
 
 void TestMarkup::openMail()

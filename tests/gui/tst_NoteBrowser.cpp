@@ -173,12 +173,15 @@ private slots:
         QVERIFY(image.save(QDir::temp().filePath(QStringLiteral("orlimo-outside.png"))));
         TPageViewer viewer;
         viewer.SetBaseFolder(FFolder->Dir.path());
-        QVERIFY(viewer.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pics/p.png"))).isValid());
-        QVERIFY(!viewer.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../orlimo-outside.png"))).isValid());
-        QVERIFY(!viewer.loadResource(QTextDocument::ImageResource,
-                                     QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("orlimo-outside.png"))))
-                     .isValid());
-        QVERIFY(!viewer.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("pics/p.png"))).isValid());
+        // Refused pictures show as broken ones; nothing else is loaded.
+        auto size = [&](const QUrl &url) {
+            return viewer.loadResource(QTextDocument::ImageResource, url).value<QImage>().size();
+        };
+        QCOMPARE(size(QUrl(QStringLiteral("pics/p.png"))), QSize(4, 4));
+        QCOMPARE(size(QUrl(QStringLiteral("../orlimo-outside.png"))), QSize(16, 16));
+        QCOMPARE(size(QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("orlimo-outside.png")))), QSize(16, 16));
+        QCOMPARE(viewer.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("pics/p.png"))).toByteArray(),
+                 QByteArray());
         QFile::remove(QDir::temp().filePath(QStringLiteral("orlimo-outside.png")));
     }
 

@@ -58,9 +58,26 @@ QString CompressInto(QFile &source, const QString &target)
     return failure;
 }
 
-// Temporary files of backups that were killed midway: "NAME.gz." and six
-// characters. One still being written changes every moment; one left
-// alone for minutes belongs to nobody.
+// Six letters and digits, mixing upper and lower case, as a temporary
+// file's name ends: a name a user gives a copy ("backup", "old001") is
+// never taken for one.
+bool TemporarySuffix(QStringView suffix)
+{
+    bool upper = false, lower = false;
+    for (const QChar c : suffix) {
+        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
+            return false;
+        upper = upper || c.isUpper();
+        lower = lower || c.isLower();
+    }
+    return suffix.size() == 6 && upper && lower;
+}
+
+// Temporary files of writes that were killed midway: "NAME." and six
+// characters, beside the backup ("NAME.gz.") and beside the document itself
+// (a rewrite killed during its final rename leaves a whole copy). One still
+// being written changes every moment; one left alone for minutes belongs
+// to nobody.
 void RemoveStaleTemporaries(const QString &target)
 {
     const QFileInfo info(target);
@@ -73,7 +90,7 @@ void RemoveStaleTemporaries(const QString &target)
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StaleTemporarySeconds);
     const QFileInfoList found = info.dir().entryInfoList({pattern + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &file : found)
-        if (file.fileName().startsWith(stem) && file.fileName().size() == stem.size() + 6
+        if (file.fileName().startsWith(stem) && TemporarySuffix(QStringView(file.fileName()).mid(stem.size()))
             && file.lastModified().toUTC() < before)
             QFile::remove(file.filePath());
 }
@@ -94,6 +111,7 @@ QString MakeBackupOf(QFile &source, const QString &documentPath)
 {
     const QString target = BackupPath(documentPath);
     RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(documentPath);
     // Compress next to the backup, then rename over it: a failure midway
     // leaves the previous backup whole.
     QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));

@@ -442,6 +442,13 @@ void AddDocumentUser(TBigIniFile &ini, const QString &loginName)
     WriteNumberedList(ini, Doc::Users, users);
 }
 
+void RefuseNonDocument(const TBigIniFile &ini, const QString &path)
+{
+    if (const QString why = WhyNotADocument(ini); !why.isEmpty())
+        throw ENotADocument(path, QCoreApplication::translate("Document", "%1 is not an Orlimo document: %2")
+                                      .arg(QFileInfo(path).fileName(), why));
+}
+
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
 {
     TLoadedDocument doc;
@@ -464,9 +471,7 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     TBigIniFile ini(path);
     // Only a document is ever written: any other file stays byte for byte
     // as it was, with no backup made of it.
-    if (const QString why = WhyNotADocument(ini); !why.isEmpty())
-        throw ENotADocument(path, QCoreApplication::translate("Document", "%1 is not an Orlimo document: %2")
-                                      .arg(info.fileName(), why));
+    RefuseNonDocument(ini, path);
     // The backup holds the file as read: it is opened under the lock before
     // anything is written, and compressed in the background.
     if (lock && info.isFile()) {
@@ -478,7 +483,14 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     }
     doc.View = ReadDocumentView(ini);
     doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
-    ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
+    try {
+        ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
+    } catch (const std::bad_alloc &) {
+        // Nothing was written yet: the file stays as it was.
+        ini.SetModified(false);
+        doc = TLoadedDocument();
+        throw EOutOfMemory(path);
+    }
     if (lock) {
         AddDocumentUser(ini, loginName);
         ini.UpdateFile();
@@ -497,6 +509,7 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         TFileLock lock(path);
         result.Before = FileStamp(path);
         TBigIniFile ini(path);
+        RefuseNonDocument(ini, path);
         const QString nowText = DateTimeToText(now);
         if (ini.ReadString(Doc::Properties, Doc::CreatedDate, QString()).isEmpty()) {
             ini.WriteString(Doc::Properties, Doc::CreatedDate, nowText);

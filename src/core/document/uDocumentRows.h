@@ -88,6 +88,12 @@ public:
     using EInOutError::EInOutError;
 };
 
+// Every writer of a document calls this under the lock on the engine it
+// read: throws ENotADocument when the file at path is not a document (a
+// text, a binary or another program's file put in its place), so that
+// nothing of it is rewritten.
+void RefuseNonDocument(const TBigIniFile &ini, const QString &path);
+
 struct TSaveResult
 {
     TFileStamp Before; // the file's stamp just before the save, under its lock

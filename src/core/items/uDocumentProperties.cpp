@@ -2,6 +2,7 @@
 
 #include "uBigIni.h"
 #include "uConfig.h"
+#include "uDocumentRows.h"
 #include "uDocumentLayout.h"
 #include "uFileLock.h"
 #include "uTextRoutines.h"
@@ -46,6 +47,7 @@ TStampChange WriteDocumentProperties(const QString &path, const TDocumentPropert
     TStampChange stamps;
     stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
+    RefuseNonDocument(ini, path);
     ini.WriteString(Doc::Properties, Doc::Title, SingleLine(properties.Title));
     ini.WriteString(Doc::Properties, Doc::Author, SingleLine(properties.Author));
     ini.WriteString(Doc::Properties, Doc::Summary, SingleLine(properties.Summary));

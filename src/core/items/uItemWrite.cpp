@@ -99,8 +99,7 @@ TStampChange WriteItem(const QString &path, const TItemWrite &write, const QStri
     TStampChange stamps;
     stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
-    if (const QString why = WhyNotADocument(ini); !why.isEmpty())
-        throw ENotADocument(path, why);
+    RefuseNonDocument(ini, path);
 
     if (write.Expected && !write.Overwrite) {
         const TSectionSnapshot now_ = SnapshotOfSection(ini, id);

@@ -21,19 +21,49 @@ TOpenPlan Refuse(const QString &why)
 
 } // namespace
 
+// Characters an address may not hold even encoded by its writer: the
+// address syntax has no place for them, and a handler passing the address
+// on through a command line would give them meaning.
+bool HoldsForbidden(const QString &address)
+{
+    for (const QChar c : address)
+        if (c.unicode() <= 32 || c.unicode() == 0x7F || QStringLiteral("`|\"<>\\^{}").contains(c))
+            return true;
+    return false;
+}
+
 TOpenPlan PlanOpenAddress(const QString &text, bool allowFtp)
 {
     const QString address = text.trimmed();
     if (address.isEmpty())
         return Refuse(Tr("There is no address to open."));
+    const QString refusal = Tr("\"%1\" is not a web address; only web addresses are opened.").arg(address);
+    if (HoldsForbidden(address))
+        return Refuse(refusal);
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
     const bool ftp = allowFtp && (scheme == QLatin1String("ftp") || scheme == QLatin1String("ftps"));
-    if (!url.isValid() || (!web && !ftp) || url.host().isEmpty())
-        return Refuse(Tr("\"%1\" is not a web address; only web addresses are opened.").arg(address));
+    if (!url.isValid() || (!web && !ftp) || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return Refuse(refusal);
+    // The signs the syntax allows but a command line would act on go
+    // percent-encoded; "&" and "=" stay, as a query needs them.
+    QByteArray encoded = url.toEncoded(QUrl::FullyEncoded);
+    const qsizetype rest = encoded.indexOf('/', encoded.indexOf("//") + 2);
+    if (rest >= 0) {
+        QByteArray tail;
+        for (const char c : encoded.mid(rest)) {
+            if (QByteArrayView("$()'*!;").contains(c))
+                tail += '%' + QByteArray::number(uchar(c), 16).toUpper();
+            else
+                tail += c;
+        }
+        encoded = encoded.left(rest) + tail;
+    }
     TOpenPlan plan;
-    plan.Url = url;
+    plan.Url = QUrl::fromEncoded(encoded, QUrl::StrictMode);
+    if (!plan.Url.isValid())
+        return Refuse(refusal);
     return plan;
 }
 
@@ -43,9 +73,12 @@ TOpenPlan PlanOpenMail(const QString &text)
     if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
         address = address.mid(7);
     const qsizetype at = address.indexOf(QLatin1Char('@'));
-    bool valid = at > 0 && at == address.lastIndexOf(QLatin1Char('@')) && at < address.size() - 1;
+    // One address: no header parts, no second scheme ("mailto:mailto:"),
+    // and nothing a mail program could take for an option ("-x").
+    bool valid = at > 0 && at == address.lastIndexOf(QLatin1Char('@')) && at < address.size() - 1
+                 && !address.startsWith(QLatin1Char('-'));
     for (const QChar c : std::as_const(address))
-        if (c.unicode() <= 32 || c.unicode() == 0x7F || QStringLiteral("?&,;<>\"()[]\\%").contains(c))
+        if (c.unicode() <= 32 || c.unicode() == 0x7F || QStringLiteral("?&,;:<>\"()[]\\%`|$'*!{}^").contains(c))
             valid = false;
     if (valid) {
         const QString host = address.mid(at + 1);

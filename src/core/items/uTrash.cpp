@@ -2,6 +2,7 @@
 
 #include "uBigIni.h"
 #include "uDocumentLayout.h"
+#include "uDocumentRows.h"
 #include "uFileLock.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &
     if (!QFileInfo(path).isFile())
         throw EInOutError(path, QCoreApplication::translate("TTrash", "the file does not exist"));
     TBigIniFile ini(path);
+    RefuseNonDocument(ini, path);
     QStringList fileTrash;
     ReadNumberedList(ini, Doc::Trash, fileTrash);
     const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());

@@ -5,10 +5,17 @@
 #include "uURL.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const QList<TMarkupCommand> &MarkupCommands()
 {
@@ -139,6 +146,33 @@ QString PictureFile(const QString &baseFolder, const QString &sourceGiven, qint6
     if (!target.isFile() || target.size() > maxBytes)
         return QString();
     return resolved;
+}
+
+QByteArray ReadPictureFile(const QString &baseFolder, const QString &source, qint64 maxBytes)
+{
+    const QString path = PictureFile(baseFolder, source, maxBytes);
+    if (path.isEmpty())
+        return QByteArray();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray bytes;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + at, size_t(bytes.size() - at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        bytes.truncate(at);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 QStringList LinkedIDs(const QStringList &lines)

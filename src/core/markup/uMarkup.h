@@ -69,6 +69,10 @@ QString LinkTargetMessage(const QString &target, const QString &title);
 // the folder, a regular file of at most maxBytes. Empty otherwise.
 constexpr qint64 MaxPictureBytes = 32 * 1024 * 1024;
 QString PictureFile(const QString &baseFolder, const QString &source, qint64 maxBytes = MaxPictureBytes);
+// The bytes of that file, or none: opened without waiting (a pipe or device
+// put in its place meanwhile is refused at once, not read) and read only
+// while it is a regular file within maxBytes.
+QByteArray ReadPictureFile(const QString &baseFolder, const QString &source, qint64 maxBytes = MaxPictureBytes);
 
 // The item ids a body links to (the targets the browser would navigate to),
 // each once, in the order they first appear.

@@ -511,9 +511,20 @@ void TBigIniFile::SetFileName(const QString &fileName)
     UpdateFile();
     Clear();
     FFileName = fileName;
-    if (!fileName.isEmpty())
-        LoadFile(fileName);
+    if (!fileName.isEmpty()) {
+        try {
+            LoadFile(fileName);
+        } catch (const std::bad_alloc &) {
+            Clear();
+            throw EOutOfMemory(fileName);
+        }
+    }
     FModified = false;
+}
+
+EOutOfMemory::EOutOfMemory(const QString &path)
+    : EInOutError(path, QCoreApplication::translate("TBigIniFile", "not enough memory to read it"))
+{
 }
 
 void TBigIniFile::LoadFile(const QString &fileName)
@@ -537,6 +548,11 @@ void TBigIniFile::LoadFile(const QString &fileName)
     TBigBuffer data;
     size_t got = 0;
     const qint64 size = f.size();
+    if (size > MaxFileBytes)
+        throw EInOutError(fileName, QCoreApplication::translate("TBigIniFile", "the file holds %1 MB; a document "
+                                                                               "may hold at most %2 MB")
+                                        .arg(size >> 20)
+                                        .arg(MaxFileBytes >> 20));
     if (size > 0 && !f.isSequential()) {
         data = TBigBuffer(size_t(size));
         while (got < size_t(size)) {
@@ -867,7 +883,10 @@ void TBigIniFile::WriteString(const QString &section, const QString &key, const 
         return;
     }
     const TUtf8 s(section), k(key);
-    const QByteArray v = value.toUtf8();
+    // Every value is one line, whoever writes it: a line break or a NUL in
+    // a value would start a key or section of its own, or make the file
+    // read as binary.
+    const QByteArray v = IsSingleLine(value) ? value.toUtf8() : SingleLine(value).toUtf8();
     TSection *sec = nullptr;
     const int index = FindKeyLine(s.View(), k.View(), true, sec);
     WriteLine(sec, index, k.View(), View(v));
@@ -1181,7 +1200,7 @@ void TBigIniFile::WriteIndexedKeys(const QString &section, const QString &prefix
     const QByteArray prefixBytes(p.View().data(), qsizetype(p.View().size()));
     for (int i = 0; i < count; ++i) {
         const QByteArray key = prefixBytes + QByteArray::number(qint64(first) + i);
-        const QByteArray value = values[i].toUtf8();
+        const QByteArray value = IsSingleLine(values[i]) ? values[i].toUtf8() : SingleLine(values[i]).toUtf8();
         WriteLine(sec, lineOf[size_t(i)], View(key), View(value));
     }
 }

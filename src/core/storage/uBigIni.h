@@ -39,6 +39,14 @@ private:
     QString FReason;
 };
 
+// The file could not be read into memory (too little to be had); nothing
+// was changed.
+class EOutOfMemory : public EInOutError
+{
+public:
+    explicit EOutOfMemory(const QString &path);
+};
+
 // The folder of a file takes no new file (a read-only share): neither a
 // lock nor a safe save can be made there, so nothing is written.
 class EFolderNotWritable : public EInOutError
@@ -217,8 +225,13 @@ public:
     TBigIniFile(const TBigIniFile &) = delete;
     TBigIniFile &operator=(const TBigIniFile &) = delete;
 
+    // Reads the file whole: throws EInOutError for a file larger than
+    // MaxFileBytes and EOutOfMemory when its bytes cannot be had.
     void SetFileName(const QString &fileName);
     QString FileName() const { return FFileName; }
+    // The largest file read as a document or configuration: far above any
+    // real one, below what a desktop can hold three times over.
+    static constexpr qint64 MaxFileBytes = qint64(4) << 30;
     bool Modified() const { return FModified; }
     void SetModified(bool value) { FModified = value; }
 

@@ -3,7 +3,10 @@
 #include "uBigIni.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
@@ -12,6 +15,27 @@ QString TFileLock::LockPathFor(const QString &path)
 {
     return path + QStringLiteral(".lock");
 }
+
+namespace {
+
+// True when the lock file names no holder (empty or unreadable) and has
+// been so for at least graceMs.
+bool HolderUnknownFor(const QString &lockPath, qint64 graceMs)
+{
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // gone, or not ours to read: the normal wait decides
+    // A holder writes its process id, host and program name as the first
+    // lines; a file without a number on its first line names nobody.
+    bool named = false;
+    file.readLine(64).trimmed().toLongLong(&named);
+    if (named)
+        return false;
+    const QDateTime changed = QFileInfo(file).lastModified();
+    return changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) >= graceMs;
+}
+
+} // namespace
 
 TFileLock::TFileLock(const QString &path, int timeoutMs)
     : FLock(std::make_unique<QLockFile>(LockPathFor(path)))
@@ -29,6 +53,13 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
             return;
         if (FLock->error() != QLockFile::LockFailedError || waited.elapsed() >= timeoutMs)
             break;
+        // A writer killed between making the lock file and writing its
+        // name into it leaves the file empty: no holder to ask whether it
+        // still runs. Past a short grace such a file is taken as stale;
+        // the removal itself still fails while a live holder has the file
+        // locked, so a lock that is only being made is never broken.
+        if (HolderUnknownFor(LockPathFor(path), EmptyLockGraceMs) && FLock->removeStaleLockFile())
+            continue;
         QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
     }
     switch (FLock->error()) {

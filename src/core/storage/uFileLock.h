@@ -25,6 +25,8 @@ public:
     bool Held() const;
     static QString LockPathFor(const QString &path);
     static constexpr int DefaultTimeoutMs = 10000;
+    // How long a lock file that names no holder is taken as being made.
+    static constexpr int EmptyLockGraceMs = 1000;
 
 private:
     std::unique_ptr<QLockFile> FLock;

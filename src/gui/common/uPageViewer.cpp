@@ -5,8 +5,30 @@
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextDocument>
+
+namespace {
+
+QImage BrokenPicture()
+{
+    static const QImage picture = [] {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(QColor(0x99, 0x99, 0x99));
+        p.setBrush(QColor(0xF4, 0xF4, 0xF4));
+        p.drawRect(1, 1, 13, 13);
+        p.setPen(QPen(QColor(0xC0, 0x30, 0x30), 2));
+        p.drawLine(5, 5, 11, 11);
+        p.drawLine(11, 5, 5, 11);
+        return image;
+    }();
+    return picture;
+}
+
+} // namespace
 
 TPageViewer::TPageViewer(QWidget *parent) : QTextBrowser(parent)
 {
@@ -33,17 +55,21 @@ void TPageViewer::ShowPage(const QString &html)
 
 QVariant TPageViewer::loadResource(int type, const QUrl &name)
 {
+    // Every resource is answered here, refused ones with an empty value:
+    // a null answer would let the document open the name itself, relative
+    // to the process's folder, outside paths, devices and pipes included.
     if (type != QTextDocument::ImageResource)
-        return QVariant(); // no style sheets, pages or anything from outside
+        return QByteArray(); // no style sheets, pages or anything from outside
     // The source as written in the page: a relative path, decoded.
     const QString source = name.isRelative() && name.scheme().isEmpty() ? name.path() : name.toString();
-    const QString file = PictureFile(FBaseFolder, source);
-    if (file.isEmpty())
-        return QVariant();
+    const QByteArray bytes = ReadPictureFile(FBaseFolder, source);
     QImage image;
-    if (!image.load(file))
-        return QVariant(); // a file that is no picture shows nothing
-    return image;
+    if (!bytes.isEmpty())
+        image.loadFromData(bytes);
+    // Never an empty picture: the page's image handler would then load the
+    // name itself. A refused source, or a file that is no picture, shows
+    // as a broken one.
+    return image.isNull() ? BrokenPicture() : image;
 }
 
 bool TPageViewer::event(QEvent *event)
