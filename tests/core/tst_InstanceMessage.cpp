@@ -71,6 +71,12 @@ void TestInstanceMessage::chunks_data()
                                << QList<TInstanceMessage>{} << true;
     QTest::newRow("bad version") << QList<QByteArray>{RawFrame(Header(InstanceMessage::Magic, 99) + one.mid(10))}
                                  << QList<TInstanceMessage>{} << true;
+    // A start of the first version would not wait for the answer.
+    QTest::newRow("first version") << QList<QByteArray>{RawFrame(Header(InstanceMessage::Magic, 1) + one.mid(10))}
+                                   << QList<TInstanceMessage>{} << true;
+    QTest::newRow("the running program's answer")
+        << QList<QByteArray>{EncodeInstanceMessage(InstanceMessage::Taken, {})}
+        << QList<TInstanceMessage>{{InstanceMessage::Taken, {}}} << false;
     // Refused on its header, without waiting for the megabytes it claims.
     QByteArray huge(4, Qt::Uninitialized);
     qToBigEndian<quint32>(InstanceMessage::MaxFrame + 1, huge.data());

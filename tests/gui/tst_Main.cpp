@@ -20,8 +20,10 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -51,6 +53,36 @@ void OpenTrayMenu(TfrmMain &form)
     QVERIFY(menu);
     menu->popup(QPoint(0, 0));
     menu->hide();
+}
+
+// A later start, run on a thread of its own so that the running instance
+// here keeps answering while the start waits for it.
+TUniqueInstance::TStart StartBeside(const QString &name, const QStringList &arguments)
+{
+    std::atomic<int> result{-1};
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        TUniqueInstance later(name);
+        result = later.Start(arguments);
+    }));
+    thread->start();
+    QDeadlineTimer deadline(60000);
+    while (!thread->wait(10) && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    thread->wait();
+    return TUniqueInstance::TStart(result.load());
+}
+
+QString SocketPath(const QString &serverName)
+{
+    return QDir::isAbsolutePath(serverName) ? serverName : QDir::temp().filePath(serverName);
+}
+
+// Runs the event loop for ms, as a modal box does while it is up.
+void HoldOpen(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
@@ -113,6 +145,13 @@ private slots:
     void serverThatStopsListensAgain();
     void channelLivesInTheRuntimeFolder();
     void unreadablePathsAreReportedOnce();
+    void reportOutlivesTheConnection_data();
+    void reportOutlivesTheConnection();
+    void startIsServedUnderAFlood_data();
+    void startIsServedUnderAFlood();
+    void startNotTakenIsNoSecondInstance_data();
+    void startNotTakenIsNoSecondInstance();
+    void startNotTakenEndsWithAnError();
     // Last: it runs the application's event loop to its end.
     void withoutTrayLastEditorEndsProgram();
 };
@@ -300,14 +339,13 @@ void TestMain::staleSocketDoesNotBlockListening()
         30000);
     crashing.kill();
     QVERIFY(crashing.state() == QProcess::NotRunning || crashing.waitForFinished(30000));
-    const QString socketPath = QDir::isAbsolutePath(serverName) ? serverName : QDir::temp().filePath(serverName);
+    const QString socketPath = SocketPath(serverName);
     QVERIFY2(QFileInfo::exists(socketPath), "a killed run leaves its socket behind");
 
     TUniqueInstance next(name);
     QCOMPARE(next.Start({}), TUniqueInstance::Listening);
     QSignalSpy received(&next, &TUniqueInstance::OtherInstance);
-    TUniqueInstance later(name);
-    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
+    QCOMPARE(StartBeside(name, {Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 30000);
     QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({Documents() + "/Plan.Orlimo"}));
 }
@@ -321,8 +359,8 @@ void TestMain::idleAndOversizedConnectionsAreBounded()
     QCOMPARE(running.Start({}), TUniqueInstance::Listening);
     QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
 
-    // Far more idle connections than the bound: the extra ones are dropped
-    // at once, the rest once they have been silent too long.
+    // Far more idle connections than the bound: each beyond it pushes out
+    // the one silent longest, and the rest go once silent too long.
     std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < 40; ++i) {
         idle.push_back(std::make_unique<QLocalSocket>());
@@ -341,8 +379,8 @@ void TestMain::idleAndOversizedConnectionsAreBounded()
 
     // A later start still gets through, and a "path" longer than any path
     // is left out.
-    TUniqueInstance later(name);
-    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo", QString(5000, QLatin1Char('y'))}), TUniqueInstance::HandedOver);
+    QCOMPARE(StartBeside(name, {Documents() + "/Plan.Orlimo", QString(5000, QLatin1Char('y'))}),
+             TUniqueInstance::HandedOver);
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
     QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({Documents() + "/Plan.Orlimo"}));
 }
@@ -356,8 +394,7 @@ void TestMain::serverThatStopsListensAgain()
     running.Server()->close(); // as the server does when it runs out of file handles
     QTRY_VERIFY_WITH_TIMEOUT(running.IsListening(), 5000);
     QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
-    TUniqueInstance later(name);
-    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
+    QCOMPARE(StartBeside(name, {Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
 }
 
@@ -395,6 +432,171 @@ void TestMain::unreadablePathsAreReportedOnce()
     QVERIFY(text.contains(QStringLiteral("gone0")));
     QVERIFY(text.contains(QStringLiteral("and 15 more")));
     QCOMPARE(TfrmEditor::OpenEditors().size(), 1); // the good one opened
+}
+
+void TestMain::reportOutlivesTheConnection_data()
+{
+    QTest::addColumn<int>("lifeMs"); // of a connection, idle or not
+
+    QTest::newRow("box outlives the connection") << 200;
+    QTest::newRow("connection would outlive the box") << 60000;
+}
+
+// The report of a path that cannot be opened stays up as long as the user
+// likes: the connection that brought the path is closed before it shows,
+// and the program goes on serving later starts.
+void TestMain::reportOutlivesTheConnection()
+{
+    QFETCH(int, lifeMs);
+
+    TfrmMain form;
+    form.FormCreate({});
+    const QString name = InstanceName(QTest::currentDataTag());
+    TUniqueInstance running(name);
+    running.Limits.LifeMs = lifeMs;
+    running.Limits.IdleMs = lifeMs;
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    connect(&running, &TUniqueInstance::OtherInstance, &form, &TfrmMain::sysUniqueOtherInstance);
+
+    // A start that sends its path and keeps its end open.
+    QLocalSocket start;
+    start.connectToServer(running.ServerName());
+    QVERIFY(start.waitForConnected(5000));
+    const QString gone = FDir->filePath(QStringLiteral("gone/x.Orlimo"));
+    bool shown = false;
+    bool closedWhileShown = false;
+    TUserSeams::SetMessageHook([&](const TAskedQuestion &) {
+        shown = true;
+        HoldOpen(1000); // read for a while, past the connection's life
+        closedWhileShown = start.state() == QLocalSocket::UnconnectedState;
+    });
+    start.write(EncodeInstanceMessage(InstanceMessage::Open, {gone}));
+    QVERIFY(start.flush());
+    QTRY_VERIFY_WITH_TIMEOUT(shown, 10000);
+    TUserSeams::SetMessageHook({});
+    QVERIFY(closedWhileShown);
+    QCOMPARE(TUserSeams::Asked().size(), 1);
+    QVERIFY(TUserSeams::Asked().constFirst().Text.contains(gone));
+
+    // Still the running instance: the next start's document opens.
+    const QString good = Document(QStringLiteral("Good.Orlimo"));
+    QCOMPARE(StartBeside(name, {good}), TUniqueInstance::HandedOver);
+    QTRY_COMPARE_WITH_TIMEOUT(EditorsShowing(good).size(), 1, 10000);
+    QCOMPARE(TUserSeams::Asked().size(), 1);
+}
+
+void TestMain::startIsServedUnderAFlood_data()
+{
+    QTest::addColumn<int>("held"); // idle connections open before the start
+
+    QTest::newRow("up to the bound") << 4;
+    QTest::newRow("ten times the bound") << 40;
+}
+
+// Connections held open and silent never turn a real start away: at the
+// bound the one silent longest makes room.
+void TestMain::startIsServedUnderAFlood()
+{
+    QFETCH(int, held);
+    constexpr int Bound = 4;
+
+    const QString name = InstanceName(QTest::currentDataTag());
+    TUniqueInstance running(name);
+    running.Limits.MaxConnections = Bound;
+    running.Limits.IdleMs = 600000; // held as long as the holder likes
+    running.Limits.LifeMs = 600000;
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < held; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(running.ServerName());
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    // Every one taken in: the bound is full, those beyond it pushed out the
+    // earliest.
+    QTRY_VERIFY_WITH_TIMEOUT(running.OpenConnections() == Bound
+                                 && (held <= Bound
+                                     || idle[held - Bound - 1]->state() == QLocalSocket::UnconnectedState),
+                             10000);
+
+    const QString plan = Documents() + "/Plan.Orlimo";
+    QCOMPARE(StartBeside(name, {plan}), TUniqueInstance::HandedOver);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+    QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({plan}));
+    // The start pushed out the oldest one held; the newer ones stay.
+    const auto heldAsExpected = [&] {
+        for (int i = 0; i < held; ++i)
+            if ((idle[i]->state() == QLocalSocket::ConnectedState) != (i > held - Bound))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heldAsExpected(), 10000);
+}
+
+void TestMain::startNotTakenIsNoSecondInstance_data()
+{
+    QTest::addColumn<bool>("listening"); // else the running one's server has stopped
+
+    QTest::newRow("running instance does not answer") << true;
+    QTest::newRow("running instance does not listen") << false;
+}
+
+// A start whose paths the running instance does not take says so, and
+// never removes the running one's socket nor listens beside it. What it
+// gave up on is not opened behind its back later.
+void TestMain::startNotTakenIsNoSecondInstance()
+{
+    QFETCH(bool, listening);
+
+    const QString name = InstanceName(QTest::currentDataTag());
+    TUniqueInstance running(name);
+    running.Limits.WatchMs = 3600000; // a stopped server stays stopped here
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    if (!listening)
+        running.Server()->close();
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+    const QString socketPath = SocketPath(running.ServerName());
+
+    // Started here, the running instance cannot answer: this thread waits.
+    TUniqueInstance later(name);
+    later.Patience = {2, 50, 500, 300};
+    QCOMPARE(later.Start({Documents() + "/Plan.Orlimo"}), TUniqueInstance::Unanswered);
+    QVERIFY(!later.IsListening());
+    QCOMPARE(running.IsListening(), listening);
+    QCOMPARE(QFileInfo::exists(socketPath), listening);
+
+    // Back to serving, it gets the next start and only that one.
+    if (!listening)
+        running.Relisten();
+    const QString two = Documents() + "/Two.Orlimo";
+    QCOMPARE(StartBeside(name, {two}), TUniqueInstance::HandedOver);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList({two}));
+}
+
+// The program itself: a start that could not hand over ends with an error
+// and says why, instead of ending as if its documents had opened.
+void TestMain::startNotTakenEndsWithAnError()
+{
+    const QString name = InstanceName("not-taken");
+    TUniqueInstance running(name);
+    running.Limits.WatchMs = 3600000;
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    running.Server()->close();
+
+    QProcess second;
+    second.setProcessEnvironment(ChildEnvironment(name));
+    second.start(QStringLiteral(ORLIMO_APP_PATH), {Document(QStringLiteral("Plan.Orlimo"))});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY2(second.readAllStandardError().contains("did not answer"), "the reason goes to standard error");
+    QVERIFY(!QFileInfo::exists(SocketPath(running.ServerName())));
+    QVERIFY(!QFile::exists(FDir->filePath(QStringLiteral("child-cfg/Orlimo.cfg"))));
 }
 
 void TestMain::withoutTrayLastEditorEndsProgram()

@@ -16,12 +16,20 @@
 
 namespace InstanceMessage {
 constexpr quint32 Magic = 0x4F524C4D; // "ORLM"
-constexpr quint16 Version = 1;
+// 2: the running program answers "taken". A start of the first kind would
+// not wait for that answer, and one of this kind would wait in vain for a
+// running program of the first; each refuses the other instead.
+constexpr quint16 Version = 2;
 // Larger frames are refused: a few thousand paths fit easily, and a broken
 // or hostile peer cannot make the running program buffer without end.
 constexpr quint32 MaxFrame = 1024 * 1024;
 // A second start hands over its command line: absolute document paths.
 inline const QString Open = QStringLiteral("open");
+// The running program's answer to "open", without arguments: it has the
+// paths and will open them. A start that gets no such answer knows its
+// paths were not taken (a connection dropped to make room for others, a
+// program that hangs) and may try again or say so.
+inline const QString Taken = QStringLiteral("taken");
 } // namespace InstanceMessage
 
 struct TInstanceMessage

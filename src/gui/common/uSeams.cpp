@@ -16,6 +16,7 @@ struct TSeamState
     QQueue<QString> Inputs;
     QList<TAskedQuestion> Asked;
     QList<QUrl> Opened;
+    std::function<void(const TAskedQuestion &)> MessageHook;
 };
 
 TSeamState &State()
@@ -74,6 +75,11 @@ int TUserSeams::PendingAnswers()
     return int(s.YesNo.size() + s.OpenFiles.size() + s.SaveFiles.size() + s.OpenFileLists.size() + s.Inputs.size());
 }
 
+void TUserSeams::SetMessageHook(std::function<void(const TAskedQuestion &)> hook)
+{
+    State().MessageHook = std::move(hook);
+}
+
 const QList<TAskedQuestion> &TUserSeams::Asked()
 {
     return State().Asked;
@@ -101,7 +107,11 @@ bool TUserSeams::RecordMessage(const QString &title, const QString &text)
 {
     if (!State().Installed)
         return false;
-    State().Asked.append({TAskedQuestion::Message, title, text, {}});
+    const TAskedQuestion asked{TAskedQuestion::Message, title, text, {}};
+    State().Asked.append(asked);
+    // A copy: the hook may end the seam or show another message meanwhile.
+    if (const auto hook = State().MessageHook)
+        hook(asked);
     return true;
 }
 

@@ -58,6 +58,11 @@ public:
     static const QList<TAskedQuestion> &Asked();
     static void ClearAsked();
 
+    // Runs while a recorded message box would be on the screen, after it
+    // was recorded. A test holds the box open by running an event loop here,
+    // as the box's own modal loop would; empty: the box closes at once.
+    static void SetMessageHook(std::function<void(const TAskedQuestion &)> hook);
+
     // For the dialogs themselves: true when the seam answered.
     static bool RecordMessage(const QString &title, const QString &text);
     static bool AnswerYesNo(const QString &question, const TQuestionStyle &style, int &answer);

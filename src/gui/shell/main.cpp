@@ -4,10 +4,23 @@
 #include "uIcons.h"
 #include "uMain.h"
 #include "uSingleInstance.h"
+#include "uWarning.h"
 
 #include <QApplication>
 
 #include <cstdio>
+
+namespace {
+
+// Whether a box would reach a person: offscreen or minimal has nobody to
+// close it, and the start would wait for ever.
+bool HasDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,6 +51,15 @@ int main(int argc, char *argv[])
     switch (instance.Start(arguments)) {
     case TUniqueInstance::HandedOver:
         return 0;
+    case TUniqueInstance::Unanswered: {
+        // Not a silent end: the user would wait for documents that never open.
+        const QString text = QObject::tr("Orlimo is running but did not answer, so nothing was opened. "
+                                         "Try again in a moment.");
+        std::fprintf(stderr, "Orlimo: %s\n", qPrintable(text));
+        if (HasDisplay())
+            ShowMessageBox(QObject::tr("Orlimo"), text);
+        return 1;
+    }
     case TUniqueInstance::Alone:
         std::fprintf(stderr, "Orlimo: cannot reach or become the running instance; running on its own.\n");
         break;

@@ -2,12 +2,16 @@
 
 #include "uInstanceMessage.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -19,11 +23,6 @@
 
 namespace {
 
-// Bounded waits of a later start; the running program answers at once
-// unless it hangs, and a start must never hang with it.
-constexpr int LockWaitMs = 10000;
-constexpr int ConnectWaitMs = 2000;
-constexpr int WriteWaitMs = 5000;
 // Where the channel and its lock live: the user's own runtime folder where
 // there is one (nobody else can take the name there), else the temporary
 // folder under the user's number.
@@ -94,46 +93,120 @@ TUniqueInstance::TUniqueInstance(const QString &identifier, QObject *parent) : Q
     });
 }
 
-TUniqueInstance::~TUniqueInstance() = default;
+TUniqueInstance::~TUniqueInstance()
+{
+    // Connections and the server go before the lock: whoever takes the lock
+    // next may find our socket gone, never still answering.
+    for (QLocalSocket *socket : std::as_const(FConnections)) {
+        disconnect(socket, nullptr, this, nullptr);
+        delete socket;
+    }
+    FConnections.clear();
+    delete FServer;
+    FServer = nullptr;
+}
+
+QString TUniqueInstance::LockPath() const
+{
+    return QDir::isAbsolutePath(FServerName) ? FServerName + QStringLiteral(".lock")
+                                             : QDir::temp().filePath(FServerName + QStringLiteral(".lock"));
+}
 
 TUniqueInstance::TStart TUniqueInstance::Start(const QStringList &arguments)
 {
-    // Check and listen under one lock: of two starts at the same moment the
-    // second finds the first already listening. Should the lock not come,
-    // going on is better than not starting at all.
-    const QString lockPath = QDir::isAbsolutePath(FServerName) ? FServerName + QStringLiteral(".lock")
-                                                                : QDir::temp().filePath(FServerName + QStringLiteral(".lock"));
-    QLockFile lock(lockPath);
-    lock.tryLock(LockWaitMs);
-
-    QLocalSocket socket;
-    socket.connectToServer(FServerName);
-    if (socket.waitForConnected(ConnectWaitMs)) {
-        if (!PeerIsThisUser(socket))
-            return Alone; // never hand our paths to a stranger
-        if (HandOver(socket, AbsoluteDocumentPaths(arguments)))
+    const QStringList paths = AbsoluteDocumentPaths(arguments);
+    TOwner owner = Unknown;
+    for (int attempt = 0; attempt < std::max(1, Patience.Attempts); ++attempt) {
+        // A start that just took the lock may not listen yet; a running one
+        // may be busy for a moment or have dropped us to make room.
+        if (attempt > 0)
+            QThread::msleep(ulong(std::max(0, Patience.PauseMs)));
+        owner = TakeChannel();
+        if (owner == Owned) {
+            if (Listen())
+                return Listening;
+            // Another start may do better; holding the lock would only turn
+            // it away.
+            FLock.reset();
+            return Alone;
+        }
+        switch (HandOver(paths)) {
+        case Taken:
             return HandedOver;
-        // The running instance went away meanwhile: take its place.
+        case Stranger:
+            return Alone; // never hand our paths to a stranger
+        case NotTaken:
+            break;
+        }
     }
-    // Nobody answers: no instance, or a socket left by one that crashed.
+    // Nobody took the paths. While the lock's holder runs, its socket is its
+    // own and we must not become a second instance beside it. Only when the
+    // lock cannot be used at all do we listen, without removing any socket.
+    if (owner == HeldByOther)
+        return Unanswered;
     return Listen() ? Listening : Alone;
 }
 
-bool TUniqueInstance::HandOver(QLocalSocket &socket, const QStringList &paths)
+TUniqueInstance::TOwner TUniqueInstance::TakeChannel()
 {
+    if (FLock)
+        return Owned;
+    const QString path = LockPath();
+#ifdef Q_OS_UNIX
+    // Somebody else's file under our name (a shared temporary folder) says
+    // nothing about our instance, and we could not take it over anyway.
+    if (const QFileInfo info(path); info.exists() && info.ownerId() != getuid())
+        return Unknown;
+#endif
+    auto lock = std::make_unique<QLockFile>(path);
+    // The running instance holds the lock for days: only a holder that has
+    // ended makes it stale, never its age.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        FLock = std::move(lock);
+        return Owned;
+    }
+    return lock->error() == QLockFile::LockFailedError ? HeldByOther : Unknown;
+}
+
+TUniqueInstance::THandOver TUniqueInstance::HandOver(const QStringList &paths)
+{
+    QLocalSocket socket;
+    socket.connectToServer(FServerName);
+    if (!socket.waitForConnected(Patience.ConnectWaitMs))
+        return NotTaken;
+    if (!PeerIsThisUser(socket))
+        return Stranger;
     socket.write(EncodeInstanceMessage(InstanceMessage::Open, paths));
+    // Written is not taken: a running program that dropped the connection to
+    // make room, or that hangs, has not got the paths. Only its answer
+    // says so.
+    const QDeadlineTimer deadline(std::max(0, Patience.AnswerWaitMs));
     while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(WriteWaitMs))
-            return false;
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return NotTaken;
+    TInstanceMessageReader reader;
+    QList<TInstanceMessage> answers;
+    for (;;) {
+        if (!reader.Feed(socket.readAll(), answers))
+            return NotTaken;
+        if (std::any_of(answers.cbegin(), answers.cend(),
+                        [](const TInstanceMessage &m) { return m.Kind == InstanceMessage::Taken; }))
+            break;
+        if (deadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState)
+            return NotTaken;
+        socket.waitForReadyRead(int(deadline.remainingTime()));
+    }
     socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(WriteWaitMs);
-    return true;
+    return Taken;
 }
 
 bool TUniqueInstance::Listen()
 {
-    QLocalServer::removeServer(FServerName);
+    // Holding the lock, a socket under our name is one a run that ended
+    // left behind. Without the lock its owner may still run: leave it.
+    if (FLock)
+        QLocalServer::removeServer(FServerName);
     auto server = std::make_unique<QLocalServer>(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     server->setMaxPendingConnections(Limits.MaxConnections);
@@ -163,38 +236,88 @@ void TUniqueInstance::Relisten()
 void TUniqueInstance::AcceptConnections()
 {
     while (QLocalSocket *socket = FServer->nextPendingConnection()) {
-        // Connections beyond the bound, or from another user, are dropped at
-        // once: idle connections must not use up the process's file handles.
-        if (FOpen >= Limits.MaxConnections || !PeerIsThisUser(*socket)) {
+        if (!PeerIsThisUser(*socket)) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        ++FOpen;
-        connect(socket, &QObject::destroyed, this, [this] { --FOpen; });
-        // Dropped when it stays silent too long, and after its lifetime
-        // whatever it does.
-        auto *idle = new QTimer(socket);
-        idle->setSingleShot(true);
-        idle->setInterval(Limits.IdleMs);
-        connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
-        idle->start();
-        QTimer::singleShot(Limits.LifeMs, socket, &QLocalSocket::abort);
-        // Each connection reads its own frames as they come.
-        auto read = [this, socket, idle, reader = std::make_shared<TInstanceMessageReader>(Limits.MaxFrame)] {
-            idle->start();
-            QList<TInstanceMessage> messages;
-            if (!reader->Feed(socket->readAll(), messages))
-                socket->abort();
-            for (const TInstanceMessage &message : std::as_const(messages))
-                if (message.Kind == InstanceMessage::Open)
-                    emit OtherInstance(BoundedPaths(message.Arguments));
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (socket->bytesAvailable() > 0)
-            read();
+        // Connections held open and silent must not use up the process's
+        // file handles, nor turn a real start away: at the bound the one
+        // silent longest makes room.
+        while (!FConnections.isEmpty() && FConnections.size() >= std::max(1, Limits.MaxConnections))
+            Drop(FConnections.constFirst());
+        Serve(socket);
     }
+}
+
+void TUniqueInstance::Serve(QLocalSocket *socket)
+{
+    // Ours, not the server's: a server brought back by the watch takes its
+    // children with it.
+    socket->setParent(this);
+    FConnections.append(socket);
+    // Dropped when it stays silent too long, and after its lifetime
+    // whatever it does.
+    auto *idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->setInterval(Limits.IdleMs);
+    connect(idle, &QTimer::timeout, this, [this, socket] { Drop(socket); });
+    idle->start();
+    QTimer::singleShot(Limits.LifeMs, socket, [this, socket] { Drop(socket); });
+    // Each connection reads its own frames as they come.
+    auto read = [this, socket, idle, reader = std::make_shared<TInstanceMessageReader>(Limits.MaxFrame)] {
+        if (!FConnections.contains(socket))
+            return; // taken or dropped already
+        FConnections.removeOne(socket);
+        FConnections.append(socket);
+        idle->start();
+        QList<TInstanceMessage> messages;
+        if (!reader->Feed(socket->readAll(), messages)) {
+            Drop(socket);
+            return;
+        }
+        for (const TInstanceMessage &message : std::as_const(messages))
+            if (message.Kind == InstanceMessage::Open) {
+                Take(socket, message.Arguments);
+                return;
+            }
+    };
+    connect(socket, &QLocalSocket::readyRead, this, read);
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+        FConnections.removeOne(socket);
+        socket->deleteLater();
+    });
+    if (socket->bytesAvailable() > 0)
+        read();
+}
+
+void TUniqueInstance::Take(QLocalSocket *socket, const QStringList &paths)
+{
+    // One message per start: the connection has served its purpose.
+    FConnections.removeOne(socket);
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    // A start that gave up waiting has said that nothing was opened and
+    // closed its end; its answer cannot be written then, and its paths are
+    // not opened behind its back.
+    socket->write(EncodeInstanceMessage(InstanceMessage::Taken, {}));
+    const bool answered = socket->flush() && socket->bytesToWrite() == 0
+                          && socket->state() == QLocalSocket::ConnectedState;
+    socket->disconnectFromServer();
+    if (!answered)
+        return;
+    // Opening the paths may bring up a box the user reads for minutes. It
+    // runs from the event loop, outside this connection's handler, whose
+    // socket is closed and deleted meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this, kept = BoundedPaths(paths)] { emit OtherInstance(kept); }, Qt::QueuedConnection);
+}
+
+void TUniqueInstance::Drop(QLocalSocket *socket)
+{
+    FConnections.removeOne(socket);
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
 }
 
 QStringList TUniqueInstance::BoundedPaths(const QStringList &paths) const
