@@ -3,7 +3,7 @@
 // Prints medians in milliseconds, peak memory per engine and the ratios the
 // engine is meant to reach on the largest document.
 #include "uBenchUtil.h"
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 #include "uDocGen.h"
 
 #include <SimpleIni.h>

@@ -6,13 +6,13 @@
 // that matches nothing.
 #include "uBenchArgs.h"
 #include "uBenchUtil.h"
-#include "uBackup.h"
-#include "uBackupQueue.h"
-#include "uBigIni.h"
+#include "document/uBackup.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
 #include "uDocGen.h"
-#include "uDocumentRows.h"
-#include "uQuickSearch.h"
-#include "uSystemInfo.h"
+#include "document/uDocumentRows.h"
+#include "views/uQuickSearch.h"
+#include "document/uSystemInfo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // notes each to DOC at the same time, as users adding from their trays; then
 // every add must be found in the document exactly once.
 #include "uBenchUtil.h"
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 #include "uStressAdds.h"
 
 #include <QCoreApplication>

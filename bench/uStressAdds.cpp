@@ -1,9 +1,9 @@
 #include "uStressAdds.h"
 
-#include "uBigIni.h"
-#include "uFileLock.h"
-#include "uItemID.h"
-#include "uSystemInfo.h"
+#include "storage/uBigIni.h"
+#include "storage/uFileLock.h"
+#include "document/uItemID.h"
+#include "document/uSystemInfo.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,9 +1,9 @@
 // orlimo-cli: reads a document the way an editor window shows it, for
 // scripts and for people without the window open. It never writes.
-#include "uBigIni.h"
-#include "uDocumentRows.h"
-#include "uQuickSearch.h"
-#include "uSystemInfo.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentRows.h"
+#include "views/uQuickSearch.h"
+#include "document/uSystemInfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 // The background backup queue: backups finish in the order they were
 // queued, hold the bytes of the moment they were queued, report failures
 // afterwards and are all written before the process ends.
-#include "uBackup.h"
-#include "uBackupQueue.h"
-#include "uDocumentRows.h"
+#include "document/uBackup.h"
+#include "document/uBackupQueue.h"
+#include "document/uDocumentRows.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The INI engine: syntax, lookups, change tracking, the written form, the
 // two list encodings, colours, and what bad input and a failing disk do.
-#include "uBigIni.h"
-#include "uColorPalette.h"
+#include "storage/uBigIni.h"
+#include "storage/uColorPalette.h"
 #include "uTestHelpers.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // orlimo-cli: output formats, exit codes, and that it never writes.
-#include "uBackup.h"
+#include "document/uBackup.h"
 #include "uTestHelpers.h"
 
 #include <QJsonArray>

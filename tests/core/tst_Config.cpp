@@ -1,9 +1,9 @@
 // The configuration file: its place, defaults, list rules and start-up
 // cleaning, and several writers at once.
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uExampleCopy.h"
-#include "uSystemInfo.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "config/uExampleCopy.h"
+#include "document/uSystemInfo.h"
 #include "uTestHelpers.h"
 
 #include <QDir>
@@ -48,6 +48,7 @@ private slots:
     void removeFromRecentAndHistory();
     void writersDoNotLoseEachOthersChanges();
     void exampleOpensAsTheUsersCopy();
+    void settingsReadWithoutThrowing();
 };
 
 void TestConfig::configPathHonoursOverride()
@@ -197,6 +198,23 @@ void TestConfig::writersDoNotLoseEachOthersChanges()
     QCOMPARE(ReadConfigList(FCfg, Cfg::SubjectHistory).size(), 100);
     QVERIFY(ReadConfigInt(FCfg, Cfg::ToDoPanelHeight) > 100);
     QVERIFY(ReadConfigInt(FCfg, Cfg::ProjectPanelHeight) >= 100);
+}
+
+void TestConfig::settingsReadWithoutThrowing()
+{
+    // A configuration that cannot be read (a folder in its place) answers
+    // the table's defaults, and an empty list, with one line of warning.
+    QVERIFY(QDir().mkpath(FCfg));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orlimo: setting .* not read from ")));
+    QCOMPARE(SettingInt(FCfg, Cfg::ToDoPanelHeight), 260);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orlimo: setting .* not read from ")));
+    QCOMPARE(SettingBool(FCfg, Cfg::ViewFilter), true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Orlimo: setting OrlimoTags not read")));
+    QCOMPARE(SettingList(FCfg, Cfg::TagList), QStringList());
+    // A readable one answers what it holds.
+    const QString ok = FDir.filePath(QStringLiteral("ok.cfg"));
+    WriteConfigInt(ok, Cfg::ToDoPanelHeight, 300);
+    QCOMPARE(SettingInt(ok, Cfg::ToDoPanelHeight), 300);
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

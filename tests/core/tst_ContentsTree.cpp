@@ -1,7 +1,7 @@
 // Value nodes of the contents tree and the filters behind them, without a
 // window.
-#include "uContentsTree.h"
-#include "uDocumentRows.h"
+#include "views/uContentsTree.h"
+#include "document/uDocumentRows.h"
 #include "uTestHelpers.h"
 
 #include <QTemporaryDir>

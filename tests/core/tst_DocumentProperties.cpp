@@ -1,10 +1,10 @@
 // A document's properties: the defaults a document without them shows, what
 // OK writes and keeps, and the category list both category boxes share.
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uDocumentProperties.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "views/uDocumentProperties.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

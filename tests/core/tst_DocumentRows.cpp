@@ -1,14 +1,14 @@
 // Loading a document into rows and saving rows back, with the backup, the
 // file stamp, the lock, and what a save keeps of other writers' changes.
-#include "uBackup.h"
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uDocumentRows.h"
-#include "uFileLock.h"
-#include "uFileStamp.h"
+#include "document/uBackup.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "storage/uFileLock.h"
+#include "document/uFileStamp.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QDir>
 #include <QTemporaryDir>

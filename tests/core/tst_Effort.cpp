@@ -1,10 +1,10 @@
 // Effort entries: the key family read and written, each effort's length
 // and the Billing page's totals.
-#include "uBigIni.h"
-#include "uEffort.h"
-#include "uItemWrite.h"
+#include "storage/uBigIni.h"
+#include "items/uEffort.h"
+#include "items/uItemWrite.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,16 +1,16 @@
 // What the file system refuses: a read-only document, a folder that takes
 // no new file, a folder that is gone. Nothing is written in place or
 // without the lock, and the user learns which folder and why.
-#include "uBackup.h"
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uDocumentProperties.h"
-#include "uDocumentRows.h"
-#include "uFileLock.h"
-#include "uItemCommands.h"
-#include "uItemWrite.h"
-#include "uTrash.h"
+#include "document/uBackup.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "views/uDocumentProperties.h"
+#include "document/uDocumentRows.h"
+#include "storage/uFileLock.h"
+#include "views/uItemCommands.h"
+#include "items/uItemWrite.h"
+#include "views/uTrash.h"
 #include "uTestHelpers.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Framing of the messages a second start sends to the running program.
-#include "uInstanceMessage.h"
+#include "config/uInstanceMessage.h"
 
 #include <QDir>
 #include <QtEndian>

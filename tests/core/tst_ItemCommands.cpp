@@ -1,8 +1,8 @@
 // Which rows the editor's commands act on, without a window.
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uFileStamp.h"
-#include "uItemCommands.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "document/uFileStamp.h"
+#include "views/uItemCommands.h"
 #include "uTestHelpers.h"
 
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // What every item kind shares: the one-write transaction with its conflict
 // check, single-line values, the scrap family and its bounded count.
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uDocumentRows.h"
-#include "uItemRow.h"
-#include "uItemWrite.h"
-#include "uScraps.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "items/uItemRow.h"
+#include "items/uItemWrite.h"
+#include "items/uScraps.h"
 #include "uTestHelpers.h"
 
 #include <QTemporaryDir>

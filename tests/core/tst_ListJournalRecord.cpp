@@ -1,12 +1,12 @@
 // The list and journal records: each path's key order, the whole file as
 // their writes leave it, the entries' order and roll-up, and the defaults
 // on read.
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uJournalRecord.h"
-#include "uListRecord.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "items/uJournalRecord.h"
+#include "items/uListRecord.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Pages, links, pictures and what opening an address or a file means.
-#include "uBigIni.h"
-#include "uMarkup.h"
-#include "uOpenTarget.h"
+#include "storage/uBigIni.h"
+#include "markup/uMarkup.h"
+#include "views/uOpenTarget.h"
 #include "uTestHelpers.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // The note and idea records: each path's key order, the defaults on read,
 // the transaction writing them, and the idea's project link.
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uIdeaRecord.h"
-#include "uNoteRecord.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "items/uIdeaRecord.h"
+#include "items/uNoteRecord.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

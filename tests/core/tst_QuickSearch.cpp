@@ -1,5 +1,5 @@
 // Which rows the quick search finds.
-#include "uQuickSearch.h"
+#include "views/uQuickSearch.h"
 #include "uTestHelpers.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The small shared routines: URL handling, string helpers, item ids and what
 // the program asks of the system.
-#include "uItemID.h"
-#include "uSystemInfo.h"
-#include "uTextRoutines.h"
-#include "uURL.h"
+#include "document/uItemID.h"
+#include "document/uSystemInfo.h"
+#include "document/uTextRoutines.h"
+#include "document/uURL.h"
 
 #include <QDir>
 #include <QProcess>

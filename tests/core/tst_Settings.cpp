@@ -1,9 +1,9 @@
 // The settings record: defaults, a write and read of every key, and the
 // rules the recent-files buttons apply to the dialog's list.
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uSettings.h"
-#include "uSystemInfo.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "config/uSettings.h"
+#include "document/uSystemInfo.h"
 #include "uTestHelpers.h"
 
 #include <QDir>

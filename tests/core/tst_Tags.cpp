@@ -1,8 +1,8 @@
 // The tag rules: the merge into the tag list, "Add Tag(s) To..." on one
 // value, and the tag editor's list and result.
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uTags.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "views/uTags.h"
 #include "uTestHelpers.h"
 
 #include <QtTest>

@@ -1,12 +1,12 @@
 // The task record: each path's key order, the whole file as its writes
 // leave it, the crossed sub-task keys, bounded families and the defaults
 // on read.
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uTaskRecord.h"
-#include "uTaskRules.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "items/uTaskRecord.h"
+#include "items/uTaskRules.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

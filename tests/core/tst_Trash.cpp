@@ -1,11 +1,11 @@
 // The document's trash: what the trash dialog lists, restoring, removing for
 // good (a project takes its tasks along) and writing the list back while
 // another user changes the same trash.
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
 #include "uTestHelpers.h"
 #include "uTrashFixture.h"
-#include "uTrash.h"
+#include "views/uTrash.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Value encodings of documents: booleans, decimal numbers, and date, time and
 // date-time texts in the user's locale, read back tolerantly.
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Small helpers shared by the core tests.
 #pragma once
 
-#include "uListRow.h"
+#include "document/uListRow.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -3,7 +3,7 @@
 // tasks 21 and 22), 12 (no "Type"), 13, 14 (no section) and 15 in "Trash".
 #pragma once
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QList>
 #include <QStringList>

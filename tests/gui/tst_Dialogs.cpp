@@ -1,13 +1,13 @@
 // The message box, the yes/no question, the style dialog and its colour
 // buttons, the pictures and the ribbon.
-#include "uAsk.h"
-#include "uColorButton.h"
-#include "uDLGStyle.h"
+#include "common/uAsk.h"
+#include "common/uColorButton.h"
+#include "editor/uDLGStyle.h"
 #include "uGuiTestHelpers.h"
-#include "uIcons.h"
-#include "uRibbon.h"
-#include "uSeams.h"
-#include "uWarning.h"
+#include "common/uIcons.h"
+#include "editor/uRibbon.h"
+#include "common/uSeams.h"
+#include "common/uWarning.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,16 +1,16 @@
 // The editor window driven as a user drives it: load and save, the tree
 // filter and quick search, the item commands on both pages, the outside-
 // change question and the recent and favourite menus.
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uClock.h"
-#include "uColor.h"
-#include "uContentsModel.h"
-#include "uDLGNote.h"
-#include "uDLGStyle.h"
-#include "uEditor.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "document/uClock.h"
+#include "storage/uColor.h"
+#include "editor/uContentsModel.h"
+#include "items/uDLGNote.h"
+#include "editor/uDLGStyle.h"
+#include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
-#include "uSystemInfo.h"
+#include "document/uSystemInfo.h"
 #include "uTestHelpers.h"
 
 #include <QAbstractItemModelTester>

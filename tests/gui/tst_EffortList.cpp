@@ -1,12 +1,12 @@
 // The effort list of the task and project editors: add with its default
 // title, edit taking the editor's login name, delete asking first, an
 // effort without an end marked, and the dialog's OK rule.
-#include "uClock.h"
-#include "uDLGEffort.h"
-#include "uEffortList.h"
+#include "document/uClock.h"
+#include "items/uDLGEffort.h"
+#include "items/uEffortList.h"
 #include "uGuiTestHelpers.h"
-#include "uSystemInfo.h"
-#include "uValueText.h"
+#include "document/uSystemInfo.h"
+#include "document/uValueText.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

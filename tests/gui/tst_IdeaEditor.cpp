@@ -1,17 +1,17 @@
 // Ideas through the editor window: add with a project chosen, the history
 // lists of the More page, editing a completed idea whose project is gone,
 // clearing the project, Cancel after typing, and another writer's change.
-#include "uChoiceLists.h"
-#include "uClock.h"
-#include "uConfig.h"
-#include "uContentsModel.h"
-#include "uDLGIdea.h"
-#include "uDocumentLayout.h"
+#include "common/uChoiceLists.h"
+#include "document/uClock.h"
+#include "config/uConfig.h"
+#include "editor/uContentsModel.h"
+#include "items/uDLGIdea.h"
+#include "document/uDocumentLayout.h"
 #include "uGuiTestHelpers.h"
-#include "uMarkupEditor.h"
-#include "uScrapList.h"
-#include "uSystemInfo.h"
-#include "uValueText.h"
+#include "items/uMarkupEditor.h"
+#include "items/uScrapList.h"
+#include "document/uSystemInfo.h"
+#include "document/uValueText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

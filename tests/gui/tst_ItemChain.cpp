@@ -3,17 +3,17 @@
 // restore, delete, empty the trash, close and reopen. The file is checked
 // after every step; Cancel leaves it untouched; another user's write is
 // never hidden by the window's own.
-#include "uContentsModel.h"
-#include "uDLGIdea.h"
-#include "uDLGJournal.h"
-#include "uDLGList.h"
-#include "uDLGNote.h"
-#include "uDLGToDo.h"
-#include "uDLGTrash.h"
-#include "uDocumentLayout.h"
-#include "uFileStamp.h"
+#include "editor/uContentsModel.h"
+#include "items/uDLGIdea.h"
+#include "items/uDLGJournal.h"
+#include "items/uDLGList.h"
+#include "items/uDLGNote.h"
+#include "items/uDLGToDo.h"
+#include "dialogs/uDLGTrash.h"
+#include "document/uDocumentLayout.h"
+#include "document/uFileStamp.h"
 #include "uGuiTestHelpers.h"
-#include "uItemWrite.h"
+#include "items/uItemWrite.h"
 
 #include <QLineEdit>
 #include <QWindow>

@@ -2,15 +2,15 @@
 // names: OK and the title, tags in upper case, Tab to the memo, the address
 // and e-mail buttons, the history lists, the question before typed changes
 // are thrown away.
-#include "uColorButton.h"
-#include "uConfig.h"
-#include "uDropDownCombo.h"
+#include "common/uColorButton.h"
+#include "config/uConfig.h"
+#include "common/uDropDownCombo.h"
 #include "uGuiTestHelpers.h"
-#include "uContentsModel.h"
-#include "uDocumentLayout.h"
-#include "uItemDialog.h"
-#include "uItemFlow.h"
-#include "uItemRow.h"
+#include "editor/uContentsModel.h"
+#include "document/uDocumentLayout.h"
+#include "items/uItemDialog.h"
+#include "items/uItemFlow.h"
+#include "items/uItemRow.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

@@ -2,17 +2,17 @@
 // each through its dialog, the entries' roll-up by mouse, keyboard and
 // delete, the priority controls, opening the entries' addresses, and a
 // journal entry dated yesterday.
-#include "uClock.h"
-#include "uContentsModel.h"
-#include "uContentsTree.h"
-#include "uDLGJournal.h"
-#include "uDLGList.h"
-#include "uDLGListEdit.h"
-#include "uDocumentLayout.h"
+#include "document/uClock.h"
+#include "editor/uContentsModel.h"
+#include "views/uContentsTree.h"
+#include "items/uDLGJournal.h"
+#include "items/uDLGList.h"
+#include "items/uDLGListEdit.h"
+#include "document/uDocumentLayout.h"
 #include "uGuiTestHelpers.h"
-#include "uPriorityPicker.h"
-#include "uSystemInfo.h"
-#include "uValueText.h"
+#include "items/uPriorityPicker.h"
+#include "document/uSystemInfo.h"
+#include "document/uValueText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

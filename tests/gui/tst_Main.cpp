@@ -1,16 +1,16 @@
 // The tray form: start and end, the recent-documents menu, opening documents
 // from the menu, the open dialog and later starts, and the single-instance
 // hand-over between two real processes.
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uEditor.h"
-#include "uFileStamp.h"
-#include "uMain.h"
-#include "uSeams.h"
-#include "uShellState.h"
-#include "uInstanceMessage.h"
-#include "uSingleInstance.h"
-#include "uSystemInfo.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "editor/uEditor.h"
+#include "document/uFileStamp.h"
+#include "shell/uMain.h"
+#include "common/uSeams.h"
+#include "config/uShellState.h"
+#include "config/uInstanceMessage.h"
+#include "shell/uSingleInstance.h"
+#include "document/uSystemInfo.h"
 #include "uTestHelpers.h"
 
 #include <QLocalServer>

@@ -1,9 +1,9 @@
 // The markup block: wrapping commands and their shortcuts, Break, the
 // idea's four tag pairs, Create Link with its dialog, and the preview.
-#include "uDLGMakeLink.h"
+#include "dialogs/uDLGMakeLink.h"
 #include "uGuiTestHelpers.h"
-#include "uMarkupEditor.h"
-#include "uPageViewer.h"
+#include "items/uMarkupEditor.h"
+#include "common/uPageViewer.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The note browser: pages, links followed, the address history with Back,
 // Next and Go, the "Linked from" list, pictures, and how the editor opens it.
-#include "uDLGDisplayNote.h"
+#include "browser/uDLGDisplayNote.h"
 #include "uGuiTestHelpers.h"
-#include "uPageViewer.h"
+#include "common/uPageViewer.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -1,13 +1,13 @@
 // Notes through the editor window: add, edit from the results list, Cancel,
 // and another writer's change met at OK.
-#include "uClock.h"
-#include "uContentsModel.h"
-#include "uDLGNote.h"
-#include "uDocumentLayout.h"
+#include "document/uClock.h"
+#include "editor/uContentsModel.h"
+#include "items/uDLGNote.h"
+#include "document/uDocumentLayout.h"
 #include "uGuiTestHelpers.h"
-#include "uMarkupEditor.h"
-#include "uSystemInfo.h"
-#include "uValueText.h"
+#include "items/uMarkupEditor.h"
+#include "document/uSystemInfo.h"
+#include "document/uValueText.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // resource a page asks for itself: pictures only from regular files inside
 // its folder, nothing else, and nothing falls through to be opened by name.
 #include "uGuiTestHelpers.h"
-#include "uPageViewer.h"
+#include "common/uPageViewer.h"
 
 #include <QBuffer>
 #include <QImage>

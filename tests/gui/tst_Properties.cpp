@@ -2,15 +2,15 @@
 // what OK and Cancel leave in the document and the configuration, the
 // dialog after a new document's first save, and the note a document asks to
 // show when it is opened.
-#include "uBigIni.h"
-#include "uClock.h"
-#include "uDLGProperties.h"
-#include "uEditor.h"
+#include "storage/uBigIni.h"
+#include "document/uClock.h"
+#include "dialogs/uDLGProperties.h"
+#include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
-#include "uRibbon.h"
-#include "uSystemInfo.h"
+#include "editor/uRibbon.h"
+#include "document/uSystemInfo.h"
 #include "uTestHelpers.h"
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // A document the user may not change: it opens read-only, commands that
 // write say why, and changes made in the window are never lost silently
 // when it closes.
-#include "uBigIni.h"
-#include "uContentsModel.h"
-#include "uEditor.h"
+#include "storage/uBigIni.h"
+#include "editor/uContentsModel.h"
+#include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
 #include "uTestHelpers.h"
 

@@ -1,11 +1,11 @@
 // The scrap list and dialog: add, edit, delete, the brainstorm loop, the
 // text limit, Enter, and the subject history.
-#include "uClock.h"
-#include "uConfig.h"
-#include "uDLGScrap.h"
+#include "document/uClock.h"
+#include "config/uConfig.h"
+#include "dialogs/uDLGScrap.h"
 #include "uGuiTestHelpers.h"
-#include "uScrapList.h"
-#include "uValueText.h"
+#include "items/uScrapList.h"
+#include "document/uValueText.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The settings dialog from the editor window and the tray menu: filling from
 // the configuration, its pages, the recent-files buttons, and what OK and
 // Cancel leave in the file and in memory.
-#include "uBigIni.h"
-#include "uDLGSettings.h"
-#include "uEditor.h"
+#include "storage/uBigIni.h"
+#include "dialogs/uDLGSettings.h"
+#include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
-#include "uMain.h"
+#include "shell/uMain.h"
 #include "uTestHelpers.h"
-#include "uWarning.h"
+#include "common/uWarning.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,12 +1,12 @@
 // Tags in the editor window: the tag manager, "Add Tag(s) To...", the tag
 // list in the configuration file shared by several windows, and the tag
 // editor an item dialog opens.
-#include "uBigIni.h"
-#include "uContentsModel.h"
-#include "uDLGTagEdit.h"
-#include "uEditor.h"
+#include "storage/uBigIni.h"
+#include "editor/uContentsModel.h"
+#include "dialogs/uDLGTagEdit.h"
+#include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
-#include "uRibbon.h"
+#include "editor/uRibbon.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

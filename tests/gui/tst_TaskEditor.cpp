@@ -1,16 +1,16 @@
 // Tasks through the editor window: an add with sub-tasks and an effort
 // entered in the dialog, a completed task opened and confirmed unchanged,
 // the progress rules on what the user does, and Cancel after typing.
-#include "uClock.h"
-#include "uContentsModel.h"
-#include "uDLGSubTask.h"
-#include "uDLGToDo.h"
-#include "uDLGEffort.h"
-#include "uDocumentLayout.h"
-#include "uEffortList.h"
+#include "document/uClock.h"
+#include "editor/uContentsModel.h"
+#include "items/uDLGSubTask.h"
+#include "items/uDLGToDo.h"
+#include "items/uDLGEffort.h"
+#include "document/uDocumentLayout.h"
+#include "items/uEffortList.h"
 #include "uGuiTestHelpers.h"
-#include "uSystemInfo.h"
-#include "uValueText.h"
+#include "document/uSystemInfo.h"
+#include "document/uValueText.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

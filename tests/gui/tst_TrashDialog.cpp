@@ -1,10 +1,10 @@
 // The trash dialog as a user drives it: opened from the editor window,
 // restoring and removing rows, the questions, sorting and the buttons'
 // enabling.
-#include "uBigIni.h"
-#include "uContentsModel.h"
-#include "uDLGTrash.h"
-#include "uEditor.h"
+#include "storage/uBigIni.h"
+#include "editor/uContentsModel.h"
+#include "dialogs/uDLGTrash.h"
+#include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
 #include "uTrashFixture.h"
 

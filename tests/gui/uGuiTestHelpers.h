@@ -1,12 +1,12 @@
 // Shared pieces of the window tests.
 #pragma once
 
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uEditor.h"
-#include "uSeams.h"
-#include "uShellState.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "editor/uEditor.h"
+#include "common/uSeams.h"
+#include "config/uShellState.h"
 #include "uTestHelpers.h"
 
 #include <QAction>

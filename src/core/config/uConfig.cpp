@@ -1,9 +1,10 @@
-#include "uConfig.h"
+#include "config/uConfig.h"
 
-#include "uBigIni.h"
-#include "uFileLock.h"
-#include "uSystemInfo.h"
+#include "storage/uBigIni.h"
+#include "storage/uFileLock.h"
+#include "document/uSystemInfo.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -137,6 +138,52 @@ QStringList ReadConfigList(const QString &path, const QString &list)
     QStringList entries;
     ReadNumberedList(ini, list, entries);
     return entries;
+}
+
+namespace {
+
+template <class T, class TRead> T ReadSetting(const QString &path, const QString &what, TRead read, T fallback)
+{
+    try {
+        return read();
+    } catch (const EInOutError &e) {
+        qWarning().noquote() << QStringLiteral("Orlimo: setting %1 not read from %2 (%3); the default is used")
+                                    .arg(what, QDir::toNativeSeparators(path), e.Reason());
+        return fallback;
+    }
+}
+
+QString KeyName(const TConfigKey &key)
+{
+    return QStringLiteral("%1/%2").arg(QLatin1String(key.Section), QLatin1String(key.Key));
+}
+
+} // namespace
+
+QString SettingText(const QString &path, const TConfigKey &key)
+{
+    return ReadSetting(path, KeyName(key), [&] { return ReadConfigText(path, key); }, key.DefaultText());
+}
+
+bool SettingBool(const QString &path, const TConfigKey &key)
+{
+    return ReadSetting(path, KeyName(key), [&] { return ReadConfigBool(path, key); },
+                       StrToIntDef(key.DefaultText(), 0) != 0);
+}
+
+int SettingInt(const QString &path, const TConfigKey &key)
+{
+    return ReadSetting(path, KeyName(key), [&] { return ReadConfigInt(path, key); }, StrToIntDef(key.DefaultText(), 0));
+}
+
+QStringList SettingList(const QString &path, const QString &list)
+{
+    return ReadSetting(path, list, [&] { return ReadConfigList(path, list); }, QStringList());
+}
+
+QStringList SettingListFrom(const QString &path, QStringList (*read)(const QString &path))
+{
+    return ReadSetting(path, QStringLiteral("list"), [&] { return read(path); }, QStringList());
 }
 
 void WriteConfigList(const QString &path, const QString &list, const QStringList &entries)

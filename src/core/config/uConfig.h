@@ -76,6 +76,16 @@ void WriteConfigBool(const QString &path, const TConfigKey &key, bool value);
 void WriteConfigInt(const QString &path, const TConfigKey &key, int value);
 
 QStringList ReadConfigList(const QString &path, const QString &list);
+
+// Reads of a setting that never throw: a configuration that cannot be read
+// answers the key's default (a list: none, a history: fallback) and says
+// why in one line on standard error. The windows read settings this way.
+QString SettingText(const QString &path, const TConfigKey &key);
+bool SettingBool(const QString &path, const TConfigKey &key);
+int SettingInt(const QString &path, const TConfigKey &key);
+QStringList SettingList(const QString &path, const QString &list);
+// Any other read of the configuration, the same way.
+QStringList SettingListFrom(const QString &path, QStringList (*read)(const QString &path));
 void WriteConfigList(const QString &path, const QString &list, const QStringList &entries);
 
 // What the program start reads, after cleaning the lists: the six history

@@ -1,6 +1,6 @@
-#include "uExampleCopy.h"
+#include "config/uExampleCopy.h"
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "uInstanceMessage.h"
+#include "config/uInstanceMessage.h"
 
 #include <QDataStream>
 #include <QDir>

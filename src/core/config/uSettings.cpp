@@ -1,7 +1,7 @@
-#include "uSettings.h"
+#include "config/uSettings.h"
 
-#include "uBigIni.h"
-#include "uConfig.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // buttons apply to its own copy of the list.
 #pragma once
 
-#include "uConfig.h"
+#include "config/uConfig.h"
 
 #include <QString>
 #include <QStringList>

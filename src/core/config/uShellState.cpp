@@ -1,6 +1,6 @@
-#include "uShellState.h"
+#include "config/uShellState.h"
 
-#include "uConfig.h"
+#include "config/uConfig.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "uBackup.h"
+#include "document/uBackup.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

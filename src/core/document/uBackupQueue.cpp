@@ -1,6 +1,6 @@
-#include "uBackupQueue.h"
+#include "document/uBackupQueue.h"
 
-#include "uBackup.h"
+#include "document/uBackup.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "uClock.h"
+#include "document/uClock.h"
 
 #include <optional>
 

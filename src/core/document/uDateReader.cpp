@@ -1,4 +1,4 @@
-#include "uDateReader.h"
+#include "document/uDateReader.h"
 
 #include <QList>
 #include <QPair>

@@ -1,10 +1,10 @@
-#include "uDocumentLayout.h"
+#include "document/uDocumentLayout.h"
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QCoreApplication>
 
-#include "uListRow.h"
+#include "document/uListRow.h"
 
 TItemKind KindOfType(QStringView type)
 {

@@ -1,9 +1,9 @@
-#include "uDocumentRows.h"
+#include "document/uDocumentRows.h"
 
-#include "uBackupQueue.h"
-#include "uDocumentLayout.h"
-#include "uFileLock.h"
-#include "uValueText.h"
+#include "document/uBackupQueue.h"
+#include "document/uDocumentLayout.h"
+#include "storage/uFileLock.h"
+#include "document/uValueText.h"
 
 #include <QCoreApplication>
 #include <QFile>

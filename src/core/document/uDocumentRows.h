@@ -2,9 +2,9 @@
 // an editor window's load and save that needs no window.
 #pragma once
 
-#include "uBigIni.h"
-#include "uFileStamp.h"
-#include "uListRow.h"
+#include "storage/uBigIni.h"
+#include "document/uFileStamp.h"
+#include "document/uListRow.h"
 
 #include <QDateTime>
 #include <QHash>

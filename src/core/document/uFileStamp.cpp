@@ -1,4 +1,4 @@
-#include "uFileStamp.h"
+#include "document/uFileStamp.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "uItemID.h"
+#include "document/uItemID.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "uSystemInfo.h"
+#include "document/uSystemInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "uTextRoutines.h"
+#include "document/uTextRoutines.h"
 
 qsizetype LastPos(const QString &needle, const QString &text)
 {

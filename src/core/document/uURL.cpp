@@ -1,4 +1,4 @@
-#include "uURL.h"
+#include "document/uURL.h"
 
 namespace {
 

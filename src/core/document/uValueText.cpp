@@ -1,7 +1,7 @@
-#include "uValueText.h"
+#include "document/uValueText.h"
 
-#include "uBigIni.h"
-#include "uDateReader.h"
+#include "storage/uBigIni.h"
+#include "document/uDateReader.h"
 
 #include <QList>
 #include <QStringList>

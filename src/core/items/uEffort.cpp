@@ -1,7 +1,7 @@
-#include "uEffort.h"
+#include "items/uEffort.h"
 
-#include "uItemWrite.h"
-#include "uValueText.h"
+#include "items/uItemWrite.h"
+#include "document/uValueText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // item's section, and the totals of the Billing page.
 #pragma once
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // its scraps are the thoughts.
 #pragma once
 
-#include "uNoteRecord.h"
+#include "items/uNoteRecord.h"
 
 struct TIdeaRecord : TNoteRecord
 {

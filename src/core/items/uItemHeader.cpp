@@ -1,8 +1,8 @@
-#include "uItemHeader.h"
+#include "items/uItemHeader.h"
 
-#include "uDocumentLayout.h"
-#include "uItemRow.h"
-#include "uValueText.h"
+#include "document/uDocumentLayout.h"
+#include "items/uItemRow.h"
+#include "document/uValueText.h"
 
 void ReadItemHeader(const TBigIniFile &ini, const QString &id, const QString &loginName, TItemHeader &h)
 {

@@ -4,9 +4,9 @@
 // edit, and turned into the values its section stores.
 #pragma once
 
-#include "uBigIni.h"
-#include "uItemWrite.h"
-#include "uListRow.h"
+#include "storage/uBigIni.h"
+#include "items/uItemWrite.h"
+#include "document/uListRow.h"
 
 #include <QDateTime>
 #include <QHash>

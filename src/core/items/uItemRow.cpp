@@ -1,6 +1,6 @@
-#include "uItemRow.h"
+#include "items/uItemRow.h"
 
-#include "uDocumentLayout.h"
+#include "document/uDocumentLayout.h"
 
 TListRow ItemRow(const TItemRowFields &f)
 {

@@ -1,7 +1,7 @@
 // The list row of an item, built from what its dialog or record holds.
 #pragma once
 
-#include "uListRow.h"
+#include "document/uListRow.h"
 
 #include <QStringList>
 

@@ -9,8 +9,8 @@
 // stays as it was, and the caller changes its rows only after success.
 #pragma once
 
-#include "uBigIni.h"
-#include "uDocumentRows.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentRows.h"
 
 #include <QByteArray>
 #include <QDateTime>

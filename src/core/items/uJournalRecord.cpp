@@ -1,9 +1,9 @@
-#include "uJournalRecord.h"
+#include "items/uJournalRecord.h"
 
-#include "uDocumentLayout.h"
-#include "uDocumentRows.h"
-#include "uItemRow.h"
-#include "uValueText.h"
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "items/uItemRow.h"
+#include "document/uValueText.h"
 
 namespace {
 

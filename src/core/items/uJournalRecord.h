@@ -2,7 +2,7 @@
 // by the day and time it is about ("EntryDate", "EntryTime").
 #pragma once
 
-#include "uNoteRecord.h"
+#include "items/uNoteRecord.h"
 
 struct TJournalRecord : TNoteRecord
 {

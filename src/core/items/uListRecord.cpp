@@ -1,8 +1,8 @@
-#include "uListRecord.h"
+#include "items/uListRecord.h"
 
-#include "uDocumentLayout.h"
-#include "uItemRow.h"
-#include "uValueText.h"
+#include "document/uDocumentLayout.h"
+#include "items/uItemRow.h"
+#include "document/uValueText.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // "List" key family.
 #pragma once
 
-#include "uItemHeader.h"
+#include "items/uItemHeader.h"
 
 struct TListEntry
 {

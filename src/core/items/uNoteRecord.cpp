@@ -1,8 +1,8 @@
-#include "uNoteRecord.h"
+#include "items/uNoteRecord.h"
 
-#include "uDocumentLayout.h"
-#include "uItemRow.h"
-#include "uValueText.h"
+#include "document/uDocumentLayout.h"
+#include "items/uItemRow.h"
+#include "document/uValueText.h"
 
 #include <QHash>
 

@@ -2,8 +2,8 @@
 // and written in the key order of each way a note is stored.
 #pragma once
 
-#include "uItemHeader.h"
-#include "uScraps.h"
+#include "items/uItemHeader.h"
+#include "items/uScraps.h"
 
 struct TNoteRecord : TItemHeader
 {

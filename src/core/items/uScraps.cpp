@@ -1,7 +1,7 @@
-#include "uScraps.h"
+#include "items/uScraps.h"
 
-#include "uItemWrite.h"
-#include "uTextRoutines.h"
+#include "items/uItemWrite.h"
+#include "document/uTextRoutines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // keeps in its own section as the "Scrap" key family.
 #pragma once
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QList>
 #include <QString>

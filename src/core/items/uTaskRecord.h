@@ -3,8 +3,8 @@
 // associated files and notes.
 #pragma once
 
-#include "uEffort.h"
-#include "uItemHeader.h"
+#include "items/uEffort.h"
+#include "items/uItemHeader.h"
 
 struct TSubTask
 {

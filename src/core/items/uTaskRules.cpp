@@ -1,6 +1,6 @@
-#include "uTaskRules.h"
+#include "items/uTaskRules.h"
 
-#include "uValueText.h"
+#include "document/uValueText.h"
 
 #include <algorithm>
 #include <cmath>

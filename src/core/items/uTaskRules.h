@@ -4,7 +4,7 @@
 // page runs none of them.
 #pragma once
 
-#include "uTaskRecord.h"
+#include "items/uTaskRecord.h"
 
 #include <QDate>
 

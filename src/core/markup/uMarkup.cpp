@@ -1,8 +1,8 @@
-#include "uMarkup.h"
+#include "markup/uMarkup.h"
 
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uURL.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "document/uURL.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "uBigBuffer.h"
+#include "storage/uBigBuffer.h"
 
 #include <cstdlib>
 #include <new>

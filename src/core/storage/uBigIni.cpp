@@ -1,4 +1,4 @@
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QCoreApplication>
 #include <QDir>

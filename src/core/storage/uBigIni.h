@@ -8,9 +8,9 @@
 // bytes, so the engine costs little more than the file itself.
 #pragma once
 
-#include "uBigBuffer.h"
-#include "uIniLines.h"
-#include "uColor.h"
+#include "storage/uBigBuffer.h"
+#include "storage/uIniLines.h"
+#include "storage/uColor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "uColor.h"
+#include "storage/uColor.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "uColorPalette.h"
+#include "storage/uColorPalette.h"
 
 #include <QGuiApplication>
 

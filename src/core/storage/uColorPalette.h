@@ -2,7 +2,7 @@
 // (system colours through a palette) and back.
 #pragma once
 
-#include "uColor.h"
+#include "storage/uColor.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "uFileLock.h"
+#include "storage/uFileLock.h"
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

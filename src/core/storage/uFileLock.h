@@ -2,7 +2,7 @@
 // for one read-modify-write, so two writers at once lose nothing.
 #pragma once
 
-#include "uBigIni.h"
+#include "storage/uBigIni.h"
 
 #include <QString>
 

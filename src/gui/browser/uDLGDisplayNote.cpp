@@ -1,12 +1,12 @@
-#include "uDLGDisplayNote.h"
+#include "browser/uDLGDisplayNote.h"
 #include "ui_uDLGDisplayNote.h"
 
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uOpening.h"
-#include "uPageViewer.h"
-#include "uSeams.h"
-#include "uWarning.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "common/uOpening.h"
+#include "common/uPageViewer.h"
+#include "common/uSeams.h"
+#include "common/uWarning.h"
 
 #include <QFileInfo>
 

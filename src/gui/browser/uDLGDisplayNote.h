@@ -3,8 +3,8 @@
 // list, newest first.
 #pragma once
 
-#include "uFileStamp.h"
-#include "uMarkup.h"
+#include "document/uFileStamp.h"
+#include "markup/uMarkup.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "uAsk.h"
+#include "common/uAsk.h"
 
 #include "ui_uAsk.h"
-#include "uFormPlacement.h"
+#include "common/uFormPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The yes/no question dialog.
 #pragma once
 
-#include "uSeams.h"
+#include "common/uSeams.h"
 
 #include <QDialog>
 

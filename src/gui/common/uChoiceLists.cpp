@@ -1,4 +1,4 @@
-#include "uChoiceLists.h"
+#include "common/uChoiceLists.h"
 
 #include <QComboBox>
 #include <QLineEdit>

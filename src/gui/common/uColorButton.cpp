@@ -1,4 +1,4 @@
-#include "uColorButton.h"
+#include "common/uColorButton.h"
 
 #include <QColorDialog>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // A colour button: shows its colour and opens the shared colour dialog.
 #pragma once
 
-#include "uColorPalette.h"
+#include "storage/uColorPalette.h"
 
 #include <QList>
 #include <QToolButton>

@@ -1,6 +1,6 @@
-#include "uDocumentMenu.h"
+#include "common/uDocumentMenu.h"
 
-#include "uIcons.h"
+#include "common/uIcons.h"
 
 #include <QFileInfo>
 #include <QMenu>

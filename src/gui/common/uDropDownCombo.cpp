@@ -1,4 +1,4 @@
-#include "uDropDownCombo.h"
+#include "common/uDropDownCombo.h"
 
 void TDropDownComboBox::showPopup()
 {

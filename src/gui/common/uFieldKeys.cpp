@@ -1,4 +1,4 @@
-#include "uFieldKeys.h"
+#include "common/uFieldKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,4 +1,4 @@
-#include "uFormPlacement.h"
+#include "common/uFormPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

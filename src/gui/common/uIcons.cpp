@@ -1,4 +1,4 @@
-#include "uIcons.h"
+#include "common/uIcons.h"
 
 #include <QToolButton>
 

@@ -1,4 +1,4 @@
-#include "uListBox.h"
+#include "common/uListBox.h"
 
 #include <QListWidget>
 

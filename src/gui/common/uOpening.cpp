@@ -1,8 +1,8 @@
-#include "uOpening.h"
+#include "common/uOpening.h"
 
-#include "uAsk.h"
-#include "uSeams.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "common/uSeams.h"
+#include "common/uWarning.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

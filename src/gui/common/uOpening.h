@@ -4,7 +4,7 @@
 // recorded instead.
 #pragma once
 
-#include "uOpenTarget.h"
+#include "views/uOpenTarget.h"
 
 // True when the system was asked to open it (and did not report failure).
 bool OpenPlanned(const TOpenPlan &plan);

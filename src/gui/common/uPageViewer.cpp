@@ -1,6 +1,6 @@
-#include "uPageViewer.h"
+#include "common/uPageViewer.h"
 
-#include "uMarkup.h"
+#include "markup/uMarkup.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "uSeams.h"
+#include "common/uSeams.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,10 +1,10 @@
-#include "uWarning.h"
+#include "common/uWarning.h"
 
 #include "ui_uWarning.h"
-#include "uFormPlacement.h"
-#include "uIcons.h"
-#include "uSeams.h"
-#include "uTextRoutines.h"
+#include "common/uFormPlacement.h"
+#include "common/uIcons.h"
+#include "common/uSeams.h"
+#include "document/uTextRoutines.h"
 
 #include <QApplication>
 #include <QDir>

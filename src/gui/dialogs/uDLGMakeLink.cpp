@@ -1,8 +1,8 @@
-#include "uDLGMakeLink.h"
+#include "dialogs/uDLGMakeLink.h"
 
 #include "ui_uDLGMakeLink.h"
 
-#include "uChoiceLists.h"
+#include "common/uChoiceLists.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,9 +1,10 @@
-#include "uDLGProperties.h"
+#include "dialogs/uDLGProperties.h"
+#include "config/uConfig.h"
 
 #include "ui_uDLGProperties.h"
-#include "uBigIni.h"
-#include "uShellState.h"
-#include "uWarning.h"
+#include "storage/uBigIni.h"
+#include "config/uShellState.h"
+#include "common/uWarning.h"
 
 #include <algorithm>
 
@@ -88,12 +89,7 @@ TDocumentProperties TfrmDLGProperties::Properties() const
 
 void TfrmDLGProperties::cboCategory01DropDown()
 {
-    QStringList categories;
-    try {
-        categories = ReadCategoryHistory(Shell().ConfigPath);
-    } catch (const EInOutError &) {
-        // An unreadable configuration offers no categories; typing still works.
-    }
+    const QStringList categories = SettingListFrom(Shell().ConfigPath, &ReadCategoryHistory);
     for (TDropDownComboBox *box : {ui->cboCategory01, ui->cboCategory2}) {
         // Refilling the list must not take the text the user typed.
         const QString text = box->currentText();

@@ -2,7 +2,7 @@
 // the note shown when it is opened, its free notes and who worked on it.
 #pragma once
 
-#include "uDocumentProperties.h"
+#include "views/uDocumentProperties.h"
 
 #include <QDialog>
 

@@ -1,9 +1,10 @@
-#include "uDLGScrap.h"
+#include "dialogs/uDLGScrap.h"
+#include "common/uSettingWrite.h"
 #include "ui_uDLGScrap.h"
 
-#include "uConfig.h"
-#include "uSeams.h"
-#include "uShellState.h"
+#include "config/uConfig.h"
+#include "common/uSeams.h"
+#include "config/uShellState.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -56,21 +57,13 @@ void TfrmDLGScrap::cboSubjectDropDown()
 {
     const QString typed = ui->cboSubject->currentText();
     ui->cboSubject->clear();
-    try {
-        ui->cboSubject->addItems(ReadConfigList(Shell().ConfigPath, Cfg::SubjectHistory));
-    } catch (const std::exception &) {
-        // No history to offer; the field still takes text.
-    }
+    ui->cboSubject->addItems(SettingList(Shell().ConfigPath, Cfg::SubjectHistory));
     ui->cboSubject->setCurrentText(typed);
 }
 
 void TfrmDLGScrap::FormClose()
 {
-    try {
-        AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, ui->cboSubject->currentText());
-    } catch (const std::exception &) {
-        // The history is a convenience; the scrap is kept all the same.
-    }
+    StoreSettings([this] { AddToHistory(Shell().ConfigPath, Cfg::SubjectHistory, ui->cboSubject->currentText()); });
 }
 
 bool TfrmDLGScrap::Run()

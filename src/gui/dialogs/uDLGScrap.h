@@ -2,7 +2,7 @@
 // idea.
 #pragma once
 
-#include "uScraps.h"
+#include "items/uScraps.h"
 
 #include <QDialog>
 

@@ -1,13 +1,13 @@
-#include "uDLGSettings.h"
+#include "dialogs/uDLGSettings.h"
 
 #include "ui_uDLGSettings.h"
-#include "uAsk.h"
-#include "uBigIni.h"
-#include "uIcons.h"
-#include "uListBox.h"
-#include "uSeams.h"
-#include "uShellState.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "storage/uBigIni.h"
+#include "common/uIcons.h"
+#include "common/uListBox.h"
+#include "common/uSeams.h"
+#include "config/uShellState.h"
+#include "common/uWarning.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 // and the editor window both open it through RunSettingsDialog.
 #pragma once
 
-#include "uSettings.h"
+#include "config/uSettings.h"
 
 #include <QDialog>
 

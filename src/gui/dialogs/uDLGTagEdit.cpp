@@ -1,11 +1,11 @@
-#include "uDLGTagEdit.h"
+#include "dialogs/uDLGTagEdit.h"
 
 #include "ui_uDLGTagEdit.h"
-#include "uAsk.h"
-#include "uIcons.h"
-#include "uListBox.h"
-#include "uSeams.h"
-#include "uTags.h"
+#include "common/uAsk.h"
+#include "common/uIcons.h"
+#include "common/uListBox.h"
+#include "common/uSeams.h"
+#include "views/uTags.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "uDLGTagManager.h"
+#include "dialogs/uDLGTagManager.h"
 
 #include "ui_uDLGTagManager.h"
-#include "uAsk.h"
-#include "uIcons.h"
-#include "uListBox.h"
-#include "uQuickSearch.h"
-#include "uSeams.h"
-#include "uTags.h"
+#include "common/uAsk.h"
+#include "common/uIcons.h"
+#include "common/uListBox.h"
+#include "views/uQuickSearch.h"
+#include "common/uSeams.h"
+#include "views/uTags.h"
 
 namespace {
 

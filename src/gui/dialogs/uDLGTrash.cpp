@@ -1,12 +1,12 @@
-#include "uDLGTrash.h"
+#include "dialogs/uDLGTrash.h"
 
 #include "ui_uDLGTrash.h"
-#include "uAsk.h"
-#include "uBigIni.h"
-#include "uGridDelegate.h"
-#include "uIcons.h"
-#include "uTrash.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "storage/uBigIni.h"
+#include "common/uGridDelegate.h"
+#include "common/uIcons.h"
+#include "views/uTrash.h"
+#include "common/uWarning.h"
 
 #include <QHeaderView>
 #include <QTimer>

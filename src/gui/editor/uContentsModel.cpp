@@ -1,7 +1,7 @@
-#include "uContentsModel.h"
+#include "editor/uContentsModel.h"
 
-#include "uColorPalette.h"
-#include "uIcons.h"
+#include "storage/uColorPalette.h"
+#include "common/uIcons.h"
 
 #include <QColor>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // row per item, the columns "Type" to "Folder" and the hidden "GUID".
 #pragma once
 
-#include "uListRow.h"
+#include "document/uListRow.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

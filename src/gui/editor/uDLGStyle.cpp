@@ -1,4 +1,4 @@
-#include "uDLGStyle.h"
+#include "editor/uDLGStyle.h"
 
 #include "ui_uDLGStyle.h"
 

@@ -1,7 +1,7 @@
 // "Set Entry Style": a row's background and text colours.
 #pragma once
 
-#include "uColorPalette.h"
+#include "storage/uColorPalette.h"
 
 #include <QDialog>
 

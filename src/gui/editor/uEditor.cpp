@@ -1,39 +1,40 @@
-#include "uEditor.h"
+#include "editor/uEditor.h"
 
 #include "ui_uEditor.h"
-#include "uAsk.h"
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uClock.h"
-#include "uColor.h"
-#include "uConfig.h"
-#include "uContentsModel.h"
-#include "uContentsTree.h"
-#include "uDLGDisplayNote.h"
-#include "uDLGProperties.h"
-#include "uDLGSettings.h"
-#include "uDLGStyle.h"
-#include "uDLGTagManager.h"
-#include "uDLGTrash.h"
-#include "uDocumentLayout.h"
-#include "uDocumentMenu.h"
-#include "uEditorCommands.h"
-#include "uGridDelegate.h"
-#include "uIcons.h"
-#include "uIdeaFlow.h"
-#include "uJournalFlow.h"
-#include "uListFlow.h"
-#include "uTaskFlow.h"
-#include "uItemCommands.h"
-#include "uMarkup.h"
-#include "uNoteFlow.h"
-#include "uQuickSearch.h"
-#include "uRibbon.h"
-#include "uSeams.h"
-#include "uShellState.h"
-#include "uSystemInfo.h"
-#include "uTags.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "document/uClock.h"
+#include "storage/uColor.h"
+#include "config/uConfig.h"
+#include "editor/uContentsModel.h"
+#include "views/uContentsTree.h"
+#include "browser/uDLGDisplayNote.h"
+#include "dialogs/uDLGProperties.h"
+#include "dialogs/uDLGSettings.h"
+#include "editor/uDLGStyle.h"
+#include "dialogs/uDLGTagManager.h"
+#include "dialogs/uDLGTrash.h"
+#include "document/uDocumentLayout.h"
+#include "common/uDocumentMenu.h"
+#include "editor/uEditorCommands.h"
+#include "common/uGridDelegate.h"
+#include "common/uIcons.h"
+#include "items/uIdeaFlow.h"
+#include "items/uJournalFlow.h"
+#include "items/uListFlow.h"
+#include "items/uTaskFlow.h"
+#include "views/uItemCommands.h"
+#include "markup/uMarkup.h"
+#include "items/uNoteFlow.h"
+#include "views/uQuickSearch.h"
+#include "editor/uRibbon.h"
+#include "common/uSeams.h"
+#include "common/uSettingWrite.h"
+#include "config/uShellState.h"
+#include "document/uSystemInfo.h"
+#include "views/uTags.h"
+#include "common/uWarning.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -359,14 +360,9 @@ void TfrmEditor::ConnectCommands()
 
 void TfrmEditor::ReadViewSettings()
 {
-    bool filter = true, quick = true;
-    try {
-        filter = ReadConfigBool(Shell().ConfigPath, Cfg::ViewFilter);
-        quick = ReadConfigBool(Shell().ConfigPath, Cfg::ViewQuick);
-        FTags = ReadConfigList(Shell().ConfigPath, Cfg::TagList);
-    } catch (const std::exception &) {
-        // An unreadable configuration leaves the defaults.
-    }
+    const bool filter = SettingBool(Shell().ConfigPath, Cfg::ViewFilter);
+    const bool quick = SettingBool(Shell().ConfigPath, Cfg::ViewQuick);
+    FTags = SettingList(Shell().ConfigPath, Cfg::TagList);
     Action(QStringLiteral("actSettingsViewFilter"))->setChecked(filter);
     Action(QStringLiteral("actSettingsViewQuick"))->setChecked(quick);
     ApplyFilterPanel();
@@ -509,13 +505,8 @@ void TfrmEditor::actFilePropertiesExecute()
     if (FFileName.isEmpty())
         return;
     const QString path = FFileName;
-    QString defaultAuthor = Shell().DefaultAuthor;
+    const QString defaultAuthor = SettingText(Shell().ConfigPath, Cfg::DefaultsAuthor);
     TDocumentProperties properties;
-    try {
-        defaultAuthor = ReadConfigText(Shell().ConfigPath, Cfg::DefaultsAuthor);
-    } catch (const EInOutError &) {
-        // The tray's copy of the setting stands in.
-    }
     try {
         properties = ReadDocumentProperties(path, defaultAuthor, LoginName(), Now());
     } catch (const EInOutError &e) {
@@ -556,11 +547,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
         return false;
     }
     FReadOnlyReason = doc.ReadOnlyReason;
-    try {
-        AddToRecent(Shell().ConfigPath, path);
-    } catch (const std::exception &) {
-        // The recent list is a convenience; the document is open all the same.
-    }
+    StoreSettings([&] { AddToRecent(Shell().ConfigPath, path); });
 
     // Placement now, and once more when the window is shown.
     const TWindowPlacement &place = doc.View.Position;
@@ -663,10 +650,7 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
         return e.Reason().isEmpty() ? tr("unknown error") : e.Reason();
     }
     // Listed once the file exists: the recent list drops paths that do not.
-    try {
-        AddToRecent(Shell().ConfigPath, path);
-    } catch (const std::exception &) {
-    }
+    StoreSettings([&] { AddToRecent(Shell().ConfigPath, path); });
     FUnsaved = false;
     UpdateCaption();
     // A document saved under a new name is the window's own from now on.
@@ -776,17 +760,18 @@ void TfrmEditor::closeEvent(QCloseEvent *event)
         return;
     }
     if (!FFileName.isEmpty() && FReadOnlyReason.isEmpty()) {
+        // The window closes all the same; the user learns the placement
+        // was not kept.
         try {
             WriteDocumentPosition(FFileName, CurrentPlacement());
-        } catch (const std::exception &) {
-            // The window closes all the same.
+        } catch (const EInOutError &e) {
+            ShowFileError(tr("Cannot write"), FFileName, e.Reason());
         }
     }
-    try {
+    StoreSettings([this] {
         WriteConfigBool(Shell().ConfigPath, Cfg::ViewFilter, Action(QStringLiteral("actSettingsViewFilter"))->isChecked());
         WriteConfigBool(Shell().ConfigPath, Cfg::ViewQuick, Action(QStringLiteral("actSettingsViewQuick"))->isChecked());
-    } catch (const std::exception &) {
-    }
+    });
     event->accept();
 }
 
@@ -957,22 +942,18 @@ void TfrmEditor::PlaceItemRow(const TListRow &row, bool added, const TStampChang
 void TfrmEditor::actSettingsViewFilterExecute()
 {
     ApplyFilterPanel();
-    try {
+    StoreSettings([&] {
         WriteConfigBool(Shell().ConfigPath, Cfg::ViewFilter, Action(QStringLiteral("actSettingsViewFilter"))->isChecked());
-    } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
-    }
+    });
 }
 
 void TfrmEditor::actSettingsViewQuickExecute()
 {
     const bool shown = Action(QStringLiteral("actSettingsViewQuick"))->isChecked();
     ui->pnlQuick->setVisible(shown);
-    try {
+    StoreSettings([&] {
         WriteConfigBool(Shell().ConfigPath, Cfg::ViewQuick, shown);
-    } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
-    }
+    });
 }
 
 void TfrmEditor::actApplicationSettingsExecute()
@@ -1348,11 +1329,7 @@ void TfrmEditor::actContentViewTrashExecute()
 
 void TfrmEditor::BuildDocumentMenu(QMenu *menu, const QString &list)
 {
-    QStringList paths;
-    try {
-        paths = ReadConfigList(Shell().ConfigPath, list);
-    } catch (const std::exception &) {
-    }
+    const QStringList paths = SettingList(Shell().ConfigPath, list);
     FillDocumentMenu(
         menu, paths, TDocumentCaption::BaseName, [](const QString &) { return PictureDocumentEntry; },
         [this](const QString &path) { mnuFavItemClick(path); });
@@ -1379,22 +1356,18 @@ void TfrmEditor::actFavAddExecute()
 {
     if (FFileName.isEmpty())
         return;
-    try {
+    StoreSettings([&] {
         AddToFavourites(Shell().ConfigPath, FFileName);
-    } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
-    }
+    });
 }
 
 void TfrmEditor::actFavDeleteExecute()
 {
     if (FFileName.isEmpty())
         return;
-    try {
+    StoreSettings([&] {
         RemoveFromRecent(Shell().ConfigPath, FFileName);
-    } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
-    }
+    });
 }
 
 // ---------------------------------------------------------------- tags
@@ -1425,11 +1398,9 @@ void TfrmEditor::actTagsManagerExecute()
     if (dialog.exec() != QDialog::Accepted)
         return;
     FTags = dialog.Tags();
-    try {
+    StoreSettings([&] {
         WriteConfigList(Shell().ConfigPath, Cfg::TagList, FTags);
-    } catch (const EInOutError &e) {
-        ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
-    }
+    });
 }
 
 void TfrmEditor::actTagsAddToExecute()

@@ -2,11 +2,11 @@
 // results lists, and the commands on them.
 #pragma once
 
-#include "uContentsTree.h"
-#include "uDocumentLayout.h"
-#include "uDocumentRows.h"
-#include "uFileStamp.h"
-#include "uItemWrite.h"
+#include "views/uContentsTree.h"
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "document/uFileStamp.h"
+#include "items/uItemWrite.h"
 
 #include <QMainWindow>
 

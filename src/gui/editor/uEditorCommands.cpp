@@ -1,7 +1,7 @@
-#include "uEditorCommands.h"
+#include "editor/uEditorCommands.h"
 
-#include "uEditor.h"
-#include "uListRow.h"
+#include "editor/uEditor.h"
+#include "document/uListRow.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "uRibbon.h"
+#include "editor/uRibbon.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,10 +1,10 @@
-#include "uDLGEffort.h"
+#include "items/uDLGEffort.h"
 #include "ui_uDLGEffort.h"
 
-#include "uClock.h"
-#include "uValueText.h"
+#include "document/uClock.h"
+#include "document/uValueText.h"
 
-#include "uFieldKeys.h"
+#include "common/uFieldKeys.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The effort dialog: one effort entry of a task or project.
 #pragma once
 
-#include "uEffort.h"
+#include "items/uEffort.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "uDLGIdea.h"
+#include "items/uDLGIdea.h"
 #include "ui_uDLGIdea.h"
 
-#include "uChoiceLists.h"
-#include "uConfig.h"
-#include "uMarkupEditor.h"
-#include "uScrapList.h"
+#include "common/uChoiceLists.h"
+#include "config/uConfig.h"
+#include "items/uMarkupEditor.h"
+#include "items/uScrapList.h"
 
 TfrmDLGIdea::TfrmDLGIdea(QWidget *parent) : TItemDialog(parent), ui(new Ui::TfrmDLGIdea)
 {

@@ -3,8 +3,8 @@
 // and Thoughts pages.
 #pragma once
 
-#include "uIdeaRecord.h"
-#include "uDLGNote.h"
+#include "items/uIdeaRecord.h"
+#include "items/uDLGNote.h"
 
 #include <memory>
 

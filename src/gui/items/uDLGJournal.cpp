@@ -1,9 +1,9 @@
-#include "uDLGJournal.h"
+#include "items/uDLGJournal.h"
 #include "ui_uDLGJournal.h"
 
-#include "uClock.h"
-#include "uDLGNote.h"
-#include "uValueText.h"
+#include "document/uClock.h"
+#include "items/uDLGNote.h"
+#include "document/uValueText.h"
 
 #include <QCalendarWidget>
 

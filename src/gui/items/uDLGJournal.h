@@ -3,8 +3,8 @@
 // the plain text.
 #pragma once
 
-#include "uItemDialog.h"
-#include "uJournalRecord.h"
+#include "items/uItemDialog.h"
+#include "items/uJournalRecord.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "uDLGList.h"
+#include "items/uDLGList.h"
 #include "ui_uDLGList.h"
 
-#include "uAsk.h"
-#include "uDLGListEdit.h"
-#include "uOpening.h"
-#include "uPriorityPicker.h"
-#include "uSeams.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "items/uDLGListEdit.h"
+#include "common/uOpening.h"
+#include "items/uPriorityPicker.h"
+#include "common/uSeams.h"
+#include "common/uWarning.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -5,8 +5,8 @@
 // ticked.
 #pragma once
 
-#include "uItemDialog.h"
-#include "uListRecord.h"
+#include "items/uItemDialog.h"
+#include "items/uListRecord.h"
 
 #include <memory>
 

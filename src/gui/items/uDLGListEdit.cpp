@@ -1,7 +1,7 @@
-#include "uDLGListEdit.h"
+#include "items/uDLGListEdit.h"
 #include "ui_uDLGListEdit.h"
 
-#include "uOpening.h"
+#include "common/uOpening.h"
 
 #include <QDialogButtonBox>
 

@@ -1,7 +1,7 @@
 // The editor of one list entry: its tick, name and address.
 #pragma once
 
-#include "uListRecord.h"
+#include "items/uListRecord.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "uDLGNote.h"
+#include "items/uDLGNote.h"
 #include "ui_uDLGNote.h"
 
-#include "uMarkupEditor.h"
-#include "uScrapList.h"
+#include "items/uMarkupEditor.h"
+#include "items/uScrapList.h"
 
 #include <QPlainTextEdit>
 

@@ -2,8 +2,8 @@
 // markup block.
 #pragma once
 
-#include "uItemDialog.h"
-#include "uNoteRecord.h"
+#include "items/uItemDialog.h"
+#include "items/uNoteRecord.h"
 
 #include <memory>
 

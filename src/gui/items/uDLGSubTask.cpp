@@ -1,8 +1,8 @@
-#include "uDLGSubTask.h"
+#include "items/uDLGSubTask.h"
 #include "ui_uDLGSubTask.h"
 
-#include "uClock.h"
-#include "uValueText.h"
+#include "document/uClock.h"
+#include "document/uValueText.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>

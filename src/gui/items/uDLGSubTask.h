@@ -2,8 +2,8 @@
 // date and summary.
 #pragma once
 
-#include "uItemDialog.h"
-#include "uTaskRecord.h"
+#include "items/uItemDialog.h"
+#include "items/uTaskRecord.h"
 
 #include <memory>
 

@@ -1,16 +1,17 @@
-#include "uDLGToDo.h"
+#include "items/uDLGToDo.h"
+#include "common/uSettingWrite.h"
 #include "ui_uDLGToDo.h"
 
-#include "uAsk.h"
-#include "uClock.h"
-#include "uConfig.h"
-#include "uDLGSubTask.h"
-#include "uEffortList.h"
-#include "uOpening.h"
-#include "uPriorityPicker.h"
-#include "uSeams.h"
-#include "uShellState.h"
-#include "uValueText.h"
+#include "common/uAsk.h"
+#include "document/uClock.h"
+#include "config/uConfig.h"
+#include "items/uDLGSubTask.h"
+#include "items/uEffortList.h"
+#include "common/uOpening.h"
+#include "items/uPriorityPicker.h"
+#include "common/uSeams.h"
+#include "config/uShellState.h"
+#include "document/uValueText.h"
 
 #include <QHeaderView>
 #include <QListWidgetItem>
@@ -69,15 +70,9 @@ TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     ui->pnlEfforts->SetOwnerTitle([this] { return ui->txtTitle->text(); });
 
     // The options and the page area's height from the configuration.
-    TProgressOptions options{true, true};
-    int height = 260;
-    try {
-        options = {ReadConfigBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider),
-                   ReadConfigBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask)};
-        height = ReadConfigInt(Shell().ConfigPath, Cfg::ToDoPanelHeight);
-    } catch (const std::exception &) {
-        // The defaults stand.
-    }
+    const TProgressOptions options{SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider),
+                                   SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask)};
+    const int height = SettingInt(Shell().ConfigPath, Cfg::ToDoPanelHeight);
     SetOptions(options);
     ui->splPanels->setSizes({std::max(height, 120), 200});
 
@@ -366,12 +361,10 @@ void TfrmDLGToDo::btnLaunchFileClick()
 
 void TfrmDLGToDo::FormClose()
 {
-    try {
+    StoreSettings([this] {
         const TProgressOptions options = Options();
         WriteConfigBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider, options.CompleteFromSlider);
         WriteConfigBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask, options.FromSubTasks);
         WriteConfigInt(Shell().ConfigPath, Cfg::ToDoPanelHeight, ui->splPanels->sizes().value(0, 260));
-    } catch (const std::exception &) {
-        // The settings are a convenience; the dialog's result stands.
-    }
+    });
 }

@@ -5,9 +5,9 @@
 // sub-task ticked or changed, Refresh, the box ticked).
 #pragma once
 
-#include "uItemDialog.h"
-#include "uTaskRecord.h"
-#include "uTaskRules.h"
+#include "items/uItemDialog.h"
+#include "items/uTaskRecord.h"
+#include "items/uTaskRules.h"
 
 #include <memory>
 

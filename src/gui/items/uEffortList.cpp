@@ -1,12 +1,12 @@
-#include "uEffortList.h"
+#include "items/uEffortList.h"
 
-#include "uAsk.h"
-#include "uClock.h"
-#include "uDLGEffort.h"
-#include "uIcons.h"
-#include "uSeams.h"
-#include "uSystemInfo.h"
-#include "uValueText.h"
+#include "common/uAsk.h"
+#include "document/uClock.h"
+#include "items/uDLGEffort.h"
+#include "common/uIcons.h"
+#include "common/uSeams.h"
+#include "document/uSystemInfo.h"
+#include "document/uValueText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // the list until the owner's dialog is confirmed.
 #pragma once
 
-#include "uEffort.h"
+#include "items/uEffort.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "uIdeaFlow.h"
+#include "items/uIdeaFlow.h"
 
-#include "uClock.h"
-#include "uDLGIdea.h"
-#include "uItemFlow.h"
-#include "uItemID.h"
-#include "uShellState.h"
-#include "uSystemInfo.h"
+#include "document/uClock.h"
+#include "items/uDLGIdea.h"
+#include "items/uItemFlow.h"
+#include "document/uItemID.h"
+#include "config/uShellState.h"
+#include "document/uSystemInfo.h"
 
 #include <QFileInfo>
 

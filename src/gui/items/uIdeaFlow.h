@@ -2,8 +2,8 @@
 // commands and the tray's quick-add call.
 #pragma once
 
-#include "uItemWrite.h"
-#include "uListRow.h"
+#include "items/uItemWrite.h"
+#include "document/uListRow.h"
 
 #include <optional>
 

@@ -1,14 +1,15 @@
-#include "uItemDialog.h"
+#include "items/uItemDialog.h"
+#include "common/uSettingWrite.h"
 
-#include "uAsk.h"
-#include "uColorButton.h"
-#include "uConfig.h"
-#include "uDLGTagEdit.h"
-#include "uDropDownCombo.h"
-#include "uFieldKeys.h"
-#include "uOpening.h"
-#include "uScrapList.h"
-#include "uShellState.h"
+#include "common/uAsk.h"
+#include "common/uColorButton.h"
+#include "config/uConfig.h"
+#include "dialogs/uDLGTagEdit.h"
+#include "common/uDropDownCombo.h"
+#include "common/uFieldKeys.h"
+#include "common/uOpening.h"
+#include "items/uScrapList.h"
+#include "config/uShellState.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -65,11 +66,7 @@ void TItemDialog::AddTypedToHistories()
     for (const THistory &history : std::as_const(FHistories))
         if (history.Box)
             typed.append({history.List, history.Box->currentText()});
-    try {
-        AddToHistories(Shell().ConfigPath, typed);
-    } catch (const std::exception &) {
-        // The histories are a convenience; the dialog's result stands.
-    }
+    StoreSettings([&] { AddToHistories(Shell().ConfigPath, typed); });
 }
 
 void TItemDialog::WatchTabToMemo(QLineEdit *field)
@@ -191,11 +188,7 @@ void TItemDialog::FillHistory(QComboBox *box, const QString &list)
     const bool filling = FFilling;
     FFilling = true;
     box->clear();
-    try {
-        box->addItems(ReadConfigList(Shell().ConfigPath, list));
-    } catch (const std::exception &) {
-        // No history to offer; the field still takes text.
-    }
+    box->addItems(SettingList(Shell().ConfigPath, list));
     box->setCurrentText(typed);
     FFilling = filling;
 }

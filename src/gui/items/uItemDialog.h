@@ -9,8 +9,8 @@
 // those a kind does not have are left out.
 #pragma once
 
-#include "uColor.h"
-#include "uItemHeader.h"
+#include "storage/uColor.h"
+#include "items/uItemHeader.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "uItemFlow.h"
+#include "items/uItemFlow.h"
 
-#include "uAsk.h"
-#include "uClock.h"
-#include "uSystemInfo.h"
-#include "uDocumentLayout.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "document/uClock.h"
+#include "document/uSystemInfo.h"
+#include "document/uDocumentLayout.h"
+#include "common/uWarning.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 // with another writer becomes a question, a failure a message.
 #pragma once
 
-#include "uItemWrite.h"
-#include "uListRow.h"
-#include "uSeams.h"
+#include "items/uItemWrite.h"
+#include "document/uListRow.h"
+#include "common/uSeams.h"
 
 #include <functional>
 #include <optional>

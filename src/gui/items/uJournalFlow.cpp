@@ -1,11 +1,11 @@
-#include "uJournalFlow.h"
+#include "items/uJournalFlow.h"
 
-#include "uClock.h"
-#include "uDLGJournal.h"
-#include "uItemFlow.h"
-#include "uItemID.h"
-#include "uShellState.h"
-#include "uSystemInfo.h"
+#include "document/uClock.h"
+#include "items/uDLGJournal.h"
+#include "items/uItemFlow.h"
+#include "document/uItemID.h"
+#include "config/uShellState.h"
+#include "document/uSystemInfo.h"
 
 std::optional<TWrittenItem> AddJournalThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {

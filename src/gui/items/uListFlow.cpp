@@ -1,11 +1,11 @@
-#include "uListFlow.h"
+#include "items/uListFlow.h"
 
-#include "uClock.h"
-#include "uDLGList.h"
-#include "uItemFlow.h"
-#include "uItemID.h"
-#include "uShellState.h"
-#include "uSystemInfo.h"
+#include "document/uClock.h"
+#include "items/uDLGList.h"
+#include "items/uItemFlow.h"
+#include "document/uItemID.h"
+#include "config/uShellState.h"
+#include "document/uSystemInfo.h"
 
 std::optional<TWrittenItem> AddListThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {

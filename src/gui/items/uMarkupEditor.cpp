@@ -1,15 +1,15 @@
-#include "uMarkupEditor.h"
+#include "items/uMarkupEditor.h"
 
-#include "uBigIni.h"
-#include "uDLGMakeLink.h"
-#include "uDocumentLayout.h"
-#include "uDocumentRows.h"
-#include "uIcons.h"
-#include "uMarkup.h"
-#include "uOpening.h"
-#include "uPageViewer.h"
-#include "uSeams.h"
-#include "uWarning.h"
+#include "storage/uBigIni.h"
+#include "dialogs/uDLGMakeLink.h"
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "common/uIcons.h"
+#include "markup/uMarkup.h"
+#include "common/uOpening.h"
+#include "common/uPageViewer.h"
+#include "common/uSeams.h"
+#include "common/uWarning.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "uNoteFlow.h"
+#include "items/uNoteFlow.h"
 
-#include "uClock.h"
-#include "uDLGNote.h"
-#include "uItemFlow.h"
-#include "uItemID.h"
-#include "uShellState.h"
-#include "uSystemInfo.h"
+#include "document/uClock.h"
+#include "items/uDLGNote.h"
+#include "items/uItemFlow.h"
+#include "document/uItemID.h"
+#include "config/uShellState.h"
+#include "document/uSystemInfo.h"
 
 std::optional<TWrittenItem> AddNoteThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {

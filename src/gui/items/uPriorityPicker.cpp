@@ -1,6 +1,6 @@
-#include "uPriorityPicker.h"
+#include "items/uPriorityPicker.h"
 
-#include "uDocumentLayout.h"
+#include "document/uDocumentLayout.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

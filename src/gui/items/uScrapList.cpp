@@ -1,13 +1,13 @@
-#include "uScrapList.h"
+#include "items/uScrapList.h"
 
-#include "uAsk.h"
-#include "uClock.h"
-#include "uDLGScrap.h"
-#include "uIcons.h"
-#include "uShellState.h"
-#include "uTextRoutines.h"
-#include "uValueText.h"
-#include "uWarning.h"
+#include "common/uAsk.h"
+#include "document/uClock.h"
+#include "dialogs/uDLGScrap.h"
+#include "common/uIcons.h"
+#include "config/uShellState.h"
+#include "document/uTextRoutines.h"
+#include "document/uValueText.h"
+#include "common/uWarning.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

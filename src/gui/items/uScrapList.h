@@ -3,7 +3,7 @@
 // in the list until the owner's dialog is confirmed.
 #pragma once
 
-#include "uScraps.h"
+#include "items/uScraps.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "uTaskFlow.h"
+#include "items/uTaskFlow.h"
 
-#include "uClock.h"
-#include "uDLGToDo.h"
-#include "uItemFlow.h"
-#include "uItemID.h"
-#include "uShellState.h"
-#include "uSystemInfo.h"
+#include "document/uClock.h"
+#include "items/uDLGToDo.h"
+#include "items/uItemFlow.h"
+#include "document/uItemID.h"
+#include "config/uShellState.h"
+#include "document/uSystemInfo.h"
 
 std::optional<TWrittenItem> AddTaskThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
 {

@@ -1,10 +1,10 @@
-#include "uBackupQueue.h"
-#include "uBigIni.h"
-#include "uExampleCopy.h"
-#include "uIcons.h"
-#include "uMain.h"
-#include "uSingleInstance.h"
-#include "uWarning.h"
+#include "document/uBackupQueue.h"
+#include "storage/uBigIni.h"
+#include "config/uExampleCopy.h"
+#include "common/uIcons.h"
+#include "shell/uMain.h"
+#include "shell/uSingleInstance.h"
+#include "common/uWarning.h"
 
 #include <QApplication>
 

@@ -1,16 +1,16 @@
-#include "uMain.h"
+#include "shell/uMain.h"
 
 #include "ui_uMain.h"
-#include "uConfig.h"
-#include "uDocumentMenu.h"
-#include "uDLGSettings.h"
-#include "uEditor.h"
-#include "uIcons.h"
-#include "uInstanceMessage.h"
-#include "uSeams.h"
-#include "uShellState.h"
-#include "uSingleInstance.h"
-#include "uWarning.h"
+#include "config/uConfig.h"
+#include "common/uDocumentMenu.h"
+#include "dialogs/uDLGSettings.h"
+#include "editor/uEditor.h"
+#include "common/uIcons.h"
+#include "config/uInstanceMessage.h"
+#include "common/uSeams.h"
+#include "config/uShellState.h"
+#include "shell/uSingleInstance.h"
+#include "common/uWarning.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -263,7 +263,7 @@ void TfrmMain::sysTrayDblClick()
 
 void TfrmMain::popMainPopup()
 {
-    const QStringList recent = ReadConfigList(Shell().ConfigPath, Cfg::RecentList);
+    const QStringList recent = SettingList(Shell().ConfigPath, Cfg::RecentList);
     FillDocumentMenu(ui->mnuOpen, recent, &TfrmMain::mnuOpenItemClick);
 }
 

@@ -3,7 +3,7 @@
 // menu and for later starts of the program.
 #pragma once
 
-#include "uFileStamp.h"
+#include "document/uFileStamp.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "uSingleInstance.h"
+#include "shell/uSingleInstance.h"
 
-#include "uInstanceMessage.h"
+#include "config/uInstanceMessage.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

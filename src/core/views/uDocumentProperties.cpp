@@ -1,12 +1,12 @@
-#include "uDocumentProperties.h"
+#include "views/uDocumentProperties.h"
 
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uDocumentRows.h"
-#include "uDocumentLayout.h"
-#include "uFileLock.h"
-#include "uTextRoutines.h"
-#include "uValueText.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "document/uDocumentRows.h"
+#include "document/uDocumentLayout.h"
+#include "storage/uFileLock.h"
+#include "document/uTextRoutines.h"
+#include "document/uValueText.h"
 
 #include <QFileInfo>
 

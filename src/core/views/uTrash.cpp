@@ -1,9 +1,9 @@
-#include "uTrash.h"
+#include "views/uTrash.h"
 
-#include "uBigIni.h"
-#include "uDocumentLayout.h"
-#include "uDocumentRows.h"
-#include "uFileLock.h"
+#include "storage/uBigIni.h"
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "storage/uFileLock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

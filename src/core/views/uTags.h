@@ -6,7 +6,7 @@
 // tags, as they are in the tree.
 #pragma once
 
-#include "uListRow.h"
+#include "document/uListRow.h"
 
 #include <QList>
 #include <QString>

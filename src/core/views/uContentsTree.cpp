@@ -1,10 +1,10 @@
-#include "uContentsTree.h"
+#include "views/uContentsTree.h"
 
-#include "uBigIni.h"
-#include "uQuickSearch.h"
-#include "uTags.h"
-#include "uTextRoutines.h"
-#include "uValueText.h"
+#include "storage/uBigIni.h"
+#include "views/uQuickSearch.h"
+#include "views/uTags.h"
+#include "document/uTextRoutines.h"
+#include "document/uValueText.h"
 
 #include <QFileInfo>
 #include <QSet>

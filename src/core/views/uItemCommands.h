@@ -2,7 +2,7 @@
 // short locked read-modify-write.
 #pragma once
 
-#include "uDocumentRows.h"
+#include "document/uDocumentRows.h"
 
 #include <QDateTime>
 #include <QStringList>

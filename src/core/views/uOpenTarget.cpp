@@ -1,4 +1,4 @@
-#include "uOpenTarget.h"
+#include "views/uOpenTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "uQuickSearch.h"
+#include "views/uQuickSearch.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // which rows a node's filter copies to the results.
 #pragma once
 
-#include "uFileStamp.h"
-#include "uListRow.h"
+#include "document/uFileStamp.h"
+#include "document/uListRow.h"
 
 #include <QHash>
 #include <QList>

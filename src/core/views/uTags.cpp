@@ -1,9 +1,9 @@
-#include "uTags.h"
+#include "views/uTags.h"
 
-#include "uBigIni.h"
-#include "uConfig.h"
-#include "uQuickSearch.h"
-#include "uTextRoutines.h"
+#include "storage/uBigIni.h"
+#include "config/uConfig.h"
+#include "views/uQuickSearch.h"
+#include "document/uTextRoutines.h"
 
 #include <QSet>
 

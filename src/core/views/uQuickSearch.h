@@ -1,7 +1,7 @@
 // The editor's quick search: which rows a search text finds.
 #pragma once
 
-#include "uListRow.h"
+#include "document/uListRow.h"
 
 #include <QList>
 #include <QString>

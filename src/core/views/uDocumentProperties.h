@@ -3,8 +3,8 @@
 // category list both category boxes offer.
 #pragma once
 
-#include "uFileStamp.h"
-#include "uListRow.h"
+#include "document/uFileStamp.h"
+#include "document/uListRow.h"
 
 #include <QDateTime>
 #include <QList>

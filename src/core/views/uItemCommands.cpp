@@ -1,8 +1,8 @@
-#include "uItemCommands.h"
+#include "views/uItemCommands.h"
 
-#include "uDocumentLayout.h"
-#include "uFileLock.h"
-#include "uValueText.h"
+#include "document/uDocumentLayout.h"
+#include "storage/uFileLock.h"
+#include "document/uValueText.h"
 
 #include <QFileInfo>
 #include <QHash>
