@@ -66,6 +66,7 @@ private slots:
     void saveWhenMaximisedKeepsSize();
     void saveKeepsWhatOthersWrote();
     void saveOfUntouchedRowsWritesOnlyWhatDiffers();
+    void saveRefusesADocumentEmptiedMeanwhile();
     void backup();
     void backupFailureKeepsOldBackup();
     void fileStamp();
@@ -397,6 +398,19 @@ void TestDocumentRows::saveKeepsWhatOthersWrote()
     mine.Rows.removeIf([](const TListRow &r) { return r.ID() == Note1; });
     SaveDocumentFile(p, mine.Rows, TDocumentView{}, mine.Baseline, QStringLiteral("bob"), Now());
     QCOMPARE(ContentOf(p), QStringList({added}));
+}
+
+void TestDocumentRows::saveRefusesADocumentEmptiedMeanwhile()
+{
+    const QString p = Fixture();
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QVERIFY(WaitForBackups());
+    const QByteArray backup = ReadFileBytes(BackupPath(p));
+    QVERIFY(WriteFileBytes(p, QByteArray()));
+    QVERIFY_THROWS_EXCEPTION(EInOutError, SaveDocumentFile(p, doc.Rows, doc.View, doc.Baseline, "bob", Now()));
+    QVERIFY(WaitForBackups());
+    QCOMPARE(QFileInfo(p).size(), 0);
+    QCOMPARE(ReadFileBytes(BackupPath(p)), backup);
 }
 
 void TestDocumentRows::saveOfUntouchedRowsWritesOnlyWhatDiffers()

@@ -510,6 +510,13 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         result.Before = FileStamp(path);
         TBigIniFile ini(path);
         RefuseNonDocument(ini, path);
+        // A document emptied since this window read it (truncated by some
+        // other program) would be written back holding none of the items the
+        // window lists, and its backup with it: refused, the file and its
+        // backup stay as they are.
+        if (!rows.isEmpty() && QFileInfo(path).exists() && QFileInfo(path).size() == 0)
+            throw EInOutError(path, QCoreApplication::translate("Document", "the file was emptied since it was "
+                                                                            "opened; nothing was written"));
         const QString nowText = DateTimeToText(now);
         if (ini.ReadString(Doc::Properties, Doc::CreatedDate, QString()).isEmpty()) {
             ini.WriteString(Doc::Properties, Doc::CreatedDate, nowText);
