@@ -169,6 +169,9 @@ int main(int argc, char *argv[])
     const bool findsNothing = search && IsBlankSearchText(args[1]);
     try {
         const TBigIniFile ini(path);
+        // A file that is no document (binary, another program's) is
+        // refused as the window refuses it, not listed as an empty one.
+        RefuseNonDocument(ini, path);
         std::optional<TJsonPrinter> printer;
         if (json)
             printer.emplace(out, ini);

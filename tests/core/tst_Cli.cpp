@@ -99,6 +99,9 @@ void TestCli::exitCodes_data()
     // A pipe would never end and a device may never stop giving bytes.
     QTest::newRow("device") << QStringList{"list", "/dev/zero"} << 3 << "not a regular file";
     QTest::newRow("pipe") << QStringList{"list", "/dev/stdin"} << 3 << "not a regular file";
+    // Refused as the window refuses it, not listed as an empty document.
+    QTest::newRow("binary") << QStringList{"list", QStringLiteral(ORLIMO_CLI_PATH)} << 3
+                            << "is not an Orlimo document";
 }
 
 void TestCli::exitCodes()
