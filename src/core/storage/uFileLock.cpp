@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -18,20 +17,15 @@ QString TFileLock::LockPathFor(const QString &path)
 
 namespace {
 
-// True when the lock file names no holder (empty or unreadable) and has
-// been so for at least graceMs.
-bool HolderUnknownFor(const QString &lockPath, qint64 graceMs)
+// True when the lock file names no holder QLockFile can read (empty, or
+// text that is no holder) and has been so for at least graceMs.
+bool HolderUnknownFor(const QLockFile &lock, const QString &lockPath, qint64 graceMs)
 {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false; // gone, or not ours to read: the normal wait decides
-    // A holder writes its process id, host and program name as the first
-    // lines; a file without a number on its first line names nobody.
-    bool named = false;
-    file.readLine(64).trimmed().toLongLong(&named);
-    if (named)
+    qint64 pid = 0;
+    QString host, app;
+    if (!QFileInfo::exists(lockPath) || lock.getLockInfo(&pid, &host, &app))
         return false;
-    const QDateTime changed = QFileInfo(file).lastModified();
+    const QDateTime changed = QFileInfo(lockPath).lastModified();
     return changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) >= graceMs;
 }
 
@@ -58,7 +52,7 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
         // still runs. Past a short grace such a file is taken as stale;
         // the removal itself still fails while a live holder has the file
         // locked, so a lock that is only being made is never broken.
-        if (HolderUnknownFor(LockPathFor(path), EmptyLockGraceMs) && FLock->removeStaleLockFile())
+        if (HolderUnknownFor(*FLock, LockPathFor(path), EmptyLockGraceMs) && FLock->removeStaleLockFile())
             continue;
         QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
     }
