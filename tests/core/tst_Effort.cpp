@@ -90,8 +90,8 @@ private slots:
     {
         TItemSection section(QStringLiteral("{T}"));
         const QList<TEffort> efforts = {Effort("09:00:00", "10:00:00"), Effort("11:00:00", "")};
-        SetEffortCount(section, efforts);
-        SetEffortEntries(section, efforts);
+        SetFamilyCount(section, EffortFamily(), efforts);
+        SetFamilyEntries(section, EffortFamily(), efforts);
         QStringList keys;
         for (const auto &[key, value] : section.Values())
             keys << key;

@@ -322,8 +322,8 @@ void TestItemWrite::scrapsRoundTripAndShrink()
     auto write = [&] {
         TItemWrite w;
         w.Section = NoteSection(Note, QStringLiteral("N"));
-        SetScrapCount(w.Section, scraps);
-        SetScrapKeys(w.Section, scraps);
+        SetFamilyCount(w.Section, ScrapFamily(), scraps);
+        SetFamilyEntries(w.Section, ScrapFamily(), scraps);
         WriteItem(p, w, QStringLiteral("bob"), When);
     };
     write();

@@ -140,13 +140,7 @@ private slots:
     {
         const QString p = FDir.filePath(QStringLiteral("fixture.Orlimo"));
         QVERIFY(WriteFileBytes(p, "[Content]\r\nCount=0\r\n"));
-        auto write = [&](const TItemSection &section, bool add, std::optional<TSectionSnapshot> expected = {}) {
-            TItemWrite w;
-            w.Section = section;
-            w.AddToContent = add;
-            w.Expected = expected;
-            WriteItem(p, w, QStringLiteral("bob"), When);
-        };
+        const auto write = SectionWriter(p, When);
         TListRecord list = SampleList();
         list.Entries.prepend({QStringLiteral("zucchini"), QString(), true});
         write(ListSection(list, TWritePath::EditorAdd), true);

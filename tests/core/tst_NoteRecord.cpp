@@ -202,13 +202,7 @@ private slots:
         const QString p = FDir.filePath(QStringLiteral("fixture.Orlimo"));
         QVERIFY(WriteFileBytes(p, "[Properties]\r\nCreatedBy=ann\r\n[Content]\r\nCount=0\r\n"));
         const QDateTime now(QDate(2026, 1, 2), QTime(3, 4, 5));
-        auto write = [&](const TItemSection &section, bool add, std::optional<TSectionSnapshot> expected = {}) {
-            TItemWrite w;
-            w.Section = section;
-            w.AddToContent = add;
-            w.Expected = expected;
-            WriteItem(p, w, QStringLiteral("bob"), now);
-        };
+        const auto write = SectionWriter(p, now);
         TNoteRecord note = Sample();
         write(NoteSection(note, TWritePath::EditorAdd), true);
         TIdeaRecord idea = SampleIdea();

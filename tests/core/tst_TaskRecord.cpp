@@ -117,13 +117,7 @@ private slots:
     {
         const QString p = FDir.filePath(QStringLiteral("fixture.Orlimo"));
         QVERIFY(WriteFileBytes(p, "[Content]\r\nCount=0\r\n"));
-        auto write = [&](const TItemSection &section, bool add, std::optional<TSectionSnapshot> expected = {}) {
-            TItemWrite w;
-            w.Section = section;
-            w.AddToContent = add;
-            w.Expected = expected;
-            WriteItem(p, w, QStringLiteral("bob"), When);
-        };
+        const auto write = SectionWriter(p, When);
         const TTaskRecord task = Sample();
         write(TaskSection(task, TWritePath::EditorAdd), true);
         TTaskRecord back;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/uListRow.h"
+#include "items/uItemWrite.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include <zlib.h>
@@ -23,11 +25,13 @@ inline QByteArray ReadFileBytes(const QString &path)
     return f.readAll();
 }
 
-// A writable copy of a fixture under tests/data at path; returns path.
+// A writable copy of a fixture under tests/data at path (replacing what is
+// there); returns path.
 inline QString CopyFixture(const QString &fixtureName, const QString &path)
 {
+    QFile::remove(path);
     QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/") + fixtureName, path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     return path;
 }
 
@@ -70,6 +74,20 @@ inline void RunAsYourself()
         [[maybe_unused]] const int u = ::seteuid(0);
         [[maybe_unused]] const int g = ::setegid(0);
     }
+}
+
+// Writes item sections to path as "bob" at now through the item
+// transaction: write(section, add to "Content"[, what the dialog was
+// filled with]).
+inline auto SectionWriter(const QString &path, const QDateTime &now)
+{
+    return [path, now](const TItemSection &section, bool add, std::optional<TSectionSnapshot> expected = {}) {
+        TItemWrite w;
+        w.Section = section;
+        w.AddToContent = add;
+        w.Expected = expected;
+        return WriteItem(path, w, QStringLiteral("bob"), now);
+    };
 }
 
 // A row of an editor list with the given cells set (the rest empty).

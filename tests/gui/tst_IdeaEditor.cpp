@@ -47,13 +47,9 @@ QStringList Titles(const QComboBox *box)
 
 } // namespace
 
-class tst_IdeaEditor : public QObject
+class tst_IdeaEditor : public TEditorWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TGuiTestFolder> FFolder;
-    QString FDoc;
-    TfrmEditor *FEditor = nullptr;
 
     QComboBox *Combo(TfrmDLGIdea &dialog, const char *name)
     {
@@ -61,23 +57,8 @@ class tst_IdeaEditor : public QObject
     }
 
 private slots:
-    void init()
-    {
-        FFolder = std::make_unique<TGuiTestFolder>();
-        Shell().DefaultAuthor = QStringLiteral("Dee Fault");
-        SetFixedNow(When);
-        FDoc = FFolder->Path(QStringLiteral("ideas.Orlimo"));
-        QVERIFY(WriteFileBytes(FDoc, Document()));
-        FEditor = new TfrmEditor;
-        QVERIFY(FEditor->LoadDocument(FDoc));
-    }
-    void cleanup()
-    {
-        delete FEditor;
-        DialogHook<TfrmDLGIdea>() = nullptr;
-        ClearFixedNow();
-        FFolder.reset();
-    }
+    void init() { QVERIFY(OpenEditor(QStringLiteral("ideas.Orlimo"), Document(), When)); }
+    void cleanup() { CloseEditor(); }
 
     void addWithAProject()
     {

@@ -117,13 +117,9 @@ void InTrashDialog(const QStringList &ids, const char *button)
 
 } // namespace
 
-class tst_ItemChain : public QObject
+class tst_ItemChain : public TEditorWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TGuiTestFolder> FFolder;
-    QString FDoc;
-    QPointer<TfrmEditor> FEditor;
 
     // The file after a step: each id once in "Content" or "Trash" and never
     // in both, a section for every listed id, the window's rows the index,
@@ -145,21 +141,11 @@ class tst_ItemChain : public QObject
     }
 
 private slots:
-    void init()
-    {
-        FFolder = std::make_unique<TGuiTestFolder>();
-        FDoc = FFolder->Path(QStringLiteral("chain.Orlimo"));
-        QVERIFY(WriteFileBytes(FDoc, Document()));
-        FEditor = new TfrmEditor;
-        QVERIFY(FEditor->LoadDocument(FDoc));
-    }
+    void init() { QVERIFY(OpenEditor(QStringLiteral("chain.Orlimo"), Document())); }
     void cleanup()
     {
-        delete FEditor;
-        for (const char *kind : {"note", "task", "list", "journal", "idea"})
-            Kind(QLatin1String(kind)).Hook(nullptr);
+        CloseEditor();
         QCOMPARE(TUserSeams::PendingAnswers(), 0);
-        FFolder.reset();
     }
 
     void oneSittingWithOneItem_data() { AddKinds(); }

@@ -50,34 +50,13 @@ void AnswerEntry(const TListEntry &entry)
 
 } // namespace
 
-class tst_ListJournalEditor : public QObject
+class tst_ListJournalEditor : public TEditorWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TGuiTestFolder> FFolder;
-    QString FDoc;
-    TfrmEditor *FEditor = nullptr;
-
 private slots:
-    void init()
-    {
-        FFolder = std::make_unique<TGuiTestFolder>();
-        Shell().DefaultAuthor = QStringLiteral("Dee Fault");
-        SetFixedNow(When);
-        FDoc = FFolder->Path(QStringLiteral("lists.Orlimo"));
-        QVERIFY(WriteFileBytes(FDoc, Document()));
-        FEditor = new TfrmEditor;
-        QVERIFY(FEditor->LoadDocument(FDoc));
-    }
-    void cleanup()
-    {
-        delete FEditor;
-        DialogHook<TfrmDLGList>() = nullptr;
-        DialogHook<TfrmDLGListEdit>() = nullptr;
-        DialogHook<TfrmDLGJournal>() = nullptr;
-        ClearFixedNow();
-        FFolder.reset();
-    }
+    void init() { QVERIFY(OpenEditor(QStringLiteral("lists.Orlimo"), Document(), When)); }
+    void cleanup() { CloseEditor(); }
 
     // Pears then apples added: stored apples first; the roll-up ticks the
     // list when the last entry is ticked and clears it on any untick.

@@ -33,32 +33,13 @@ QStringList SectionKeys(const QString &path, const QString &id)
 
 } // namespace
 
-class tst_NoteEditor : public QObject
+class tst_NoteEditor : public TEditorWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TGuiTestFolder> FFolder;
-    QString FDoc;
-    TfrmEditor *FEditor = nullptr;
-
 private slots:
-    void init()
-    {
-        FFolder = std::make_unique<TGuiTestFolder>();
-        Shell().DefaultAuthor = QStringLiteral("Dee Fault");
-        SetFixedNow(When);
-        FDoc = FFolder->Path(QStringLiteral("notes.Orlimo"));
-        QVERIFY(WriteFileBytes(FDoc, Document()));
-        FEditor = new TfrmEditor;
-        QVERIFY(FEditor->LoadDocument(FDoc));
-    }
-    void cleanup()
-    {
-        delete FEditor;
-        DialogHook<TfrmDLGNote>() = nullptr;
-        ClearFixedNow();
-        FFolder.reset();
-    }
+    void init() { QVERIFY(OpenEditor(QStringLiteral("notes.Orlimo"), Document(), When)); }
+    void cleanup() { CloseEditor(); }
 
     void addNote()
     {

@@ -45,34 +45,13 @@ QStringList SectionLines(const QString &path, const QString &id)
 
 } // namespace
 
-class tst_TaskEditor : public QObject
+class tst_TaskEditor : public TEditorWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TGuiTestFolder> FFolder;
-    QString FDoc;
-    TfrmEditor *FEditor = nullptr;
-
 private slots:
-    void init()
-    {
-        FFolder = std::make_unique<TGuiTestFolder>();
-        Shell().DefaultAuthor = QStringLiteral("Dee Fault");
-        SetFixedNow(When);
-        FDoc = FFolder->Path(QStringLiteral("tasks.Orlimo"));
-        QVERIFY(WriteFileBytes(FDoc, Document()));
-        FEditor = new TfrmEditor;
-        QVERIFY(FEditor->LoadDocument(FDoc));
-    }
-    void cleanup()
-    {
-        delete FEditor;
-        DialogHook<TfrmDLGToDo>() = nullptr;
-        DialogHook<TfrmDLGSubTask>() = nullptr;
-        DialogHook<TfrmDLGEffort>() = nullptr;
-        ClearFixedNow();
-        FFolder.reset();
-    }
+    void init() { QVERIFY(OpenEditor(QStringLiteral("tasks.Orlimo"), Document(), When)); }
+    void cleanup() { CloseEditor(); }
 
     void addWithSubTasksAndAnEffort()
     {

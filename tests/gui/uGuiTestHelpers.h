@@ -2,6 +2,16 @@
 #pragma once
 
 #include "document/uBackupQueue.h"
+#include "document/uClock.h"
+#include "dialogs/uDLGScrap.h"
+#include "items/uDLGEffort.h"
+#include "items/uDLGIdea.h"
+#include "items/uDLGJournal.h"
+#include "items/uDLGList.h"
+#include "items/uDLGListEdit.h"
+#include "items/uDLGNote.h"
+#include "items/uDLGSubTask.h"
+#include "items/uDLGToDo.h"
 #include "storage/uBigIni.h"
 #include "config/uConfig.h"
 #include "editor/uEditor.h"
@@ -21,6 +31,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 // A temporary folder that holds the configuration and the documents of one
 // test, with the question seam installed.
@@ -53,11 +64,7 @@ public:
     // A copy of a fixture from tests/data under a name of the test's own.
     QString CopyFixture(const QString &fixture, const QString &name) const
     {
-        const QString target = Path(name);
-        QFile::remove(target);
-        QFile::copy(QStringLiteral(ORLIMO_TEST_DATA "/") + fixture, target);
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-        return target;
+        return ::CopyFixture(fixture, Path(name));
     }
 
 private:
@@ -66,6 +73,48 @@ private:
         static TGuiTestFolder *current = nullptr;
         return current;
     }
+};
+
+// The base of the item editor tests: a folder of the test's own, the
+// default author "Dee Fault", a document written from bytes and an editor
+// window that loaded it; with fixedNow, every Now() is that moment. The
+// test's init calls OpenEditor, its cleanup CloseEditor, which also takes
+// every item dialog's hook and the fixed clock away.
+class TEditorWindowTest : public QObject
+{
+protected:
+    bool OpenEditor(const QString &name, const QByteArray &bytes, const QDateTime &fixedNow = QDateTime())
+    {
+        FFolder = std::make_unique<TGuiTestFolder>();
+        Shell().DefaultAuthor = QStringLiteral("Dee Fault");
+        if (fixedNow.isValid())
+            SetFixedNow(fixedNow);
+        FDoc = FFolder->Path(name);
+        if (!WriteFileBytes(FDoc, bytes))
+            return false;
+        FEditor = new TfrmEditor;
+        return FEditor->LoadDocument(FDoc);
+    }
+
+    void CloseEditor()
+    {
+        delete FEditor;
+        DialogHook<TfrmDLGNote>() = nullptr;
+        DialogHook<TfrmDLGIdea>() = nullptr;
+        DialogHook<TfrmDLGToDo>() = nullptr;
+        DialogHook<TfrmDLGSubTask>() = nullptr;
+        DialogHook<TfrmDLGEffort>() = nullptr;
+        DialogHook<TfrmDLGList>() = nullptr;
+        DialogHook<TfrmDLGListEdit>() = nullptr;
+        DialogHook<TfrmDLGJournal>() = nullptr;
+        DialogHook<TfrmDLGScrap>() = nullptr;
+        ClearFixedNow();
+        FFolder.reset();
+    }
+
+    std::unique_ptr<TGuiTestFolder> FFolder;
+    QString FDoc;
+    QPointer<TfrmEditor> FEditor;
 };
 
 // Arm before the call that opens a modal dialog: once a modal dialog other

@@ -1,20 +1,11 @@
 #include "items/uEffort.h"
 
-#include "items/uItemWrite.h"
 #include "document/uValueText.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString CountKey = QStringLiteral("EffortCount");
-const QString TitleKey = QStringLiteral("EffortTitle");
-const QString DateKey = QStringLiteral("EffortDate");
-const QString StartKey = QStringLiteral("EffortTimeStart");
-const QString EndKey = QStringLiteral("EffortTimeEnd");
-const QString SummaryKey = QStringLiteral("EffortSummary");
-const QString UserKey = QStringLiteral("EffortUser");
 
 constexpr qint64 Day = 24 * 3600;
 
@@ -37,41 +28,22 @@ TEffortTotals Totals(qint64 seconds, double hourlyCharge)
 
 } // namespace
 
+const TKeyFamily<TEffort> &EffortFamily()
+{
+    static const TKeyFamily<TEffort> family{
+        QStringLiteral("EffortCount"),
+        {{QStringLiteral("EffortTitle"), &TEffort::Title},
+         {QStringLiteral("EffortDate"), &TEffort::Date},
+         {QStringLiteral("EffortTimeStart"), &TEffort::TimeStart},
+         {QStringLiteral("EffortTimeEnd"), &TEffort::TimeEnd},
+         {QStringLiteral("EffortSummary"), &TEffort::Summary},
+         {QStringLiteral("EffortUser"), &TEffort::User, TFieldDefault::LoginName}}};
+    return family;
+}
+
 QList<TEffort> ReadEfforts(const TBigIniFile &ini, const QString &id, const QString &loginName)
 {
-    const qint64 lines = qint64(ini.SectionLines(id).size());
-    const int count = int(std::clamp<qint64>(ini.ReadInteger(id, CountKey, 0), 0, lines));
-    const QStringList titles = ini.ReadIndexedKeys(id, TitleKey, 0, count, QString());
-    const QStringList dates = ini.ReadIndexedKeys(id, DateKey, 0, count, QString());
-    const QStringList starts = ini.ReadIndexedKeys(id, StartKey, 0, count, QString());
-    const QStringList ends = ini.ReadIndexedKeys(id, EndKey, 0, count, QString());
-    const QStringList summaries = ini.ReadIndexedKeys(id, SummaryKey, 0, count, QString());
-    const QStringList users = ini.ReadIndexedKeys(id, UserKey, 0, count, loginName);
-    QList<TEffort> efforts;
-    efforts.reserve(count);
-    for (int i = 0; i < count; ++i)
-        efforts.append({titles.value(i), dates.value(i), starts.value(i), ends.value(i), summaries.value(i),
-                        users.value(i)});
-    return efforts;
-}
-
-void SetEffortCount(TItemSection &section, const QList<TEffort> &efforts)
-{
-    section.SetInt(CountKey, efforts.size());
-}
-
-void SetEffortEntries(TItemSection &section, const QList<TEffort> &efforts)
-{
-    for (qsizetype i = 0; i < efforts.size(); ++i) {
-        const TEffort &e = efforts[i];
-        const QString n = QString::number(i);
-        section.Set(TitleKey + n, e.Title);
-        section.Set(DateKey + n, e.Date);
-        section.Set(StartKey + n, e.TimeStart);
-        section.Set(EndKey + n, e.TimeEnd);
-        section.Set(SummaryKey + n, e.Summary);
-        section.Set(UserKey + n, e.User);
-    }
+    return ReadFamily(ini, id, EffortFamily(), loginName);
 }
 
 TEffortLength EffortLength(const TEffort &effort)

@@ -2,12 +2,11 @@
 // item's section, and the totals of the Billing page.
 #pragma once
 
+#include "items/uKeyFamily.h"
 #include "storage/uBigIni.h"
 
 #include <QList>
 #include <QString>
-
-class TItemSection;
 
 struct TEffort
 {
@@ -22,14 +21,10 @@ struct TEffort
 };
 
 // "EffortCount" and, for i from 0, "EffortTitle"i, "EffortDate"i,
-// "EffortTimeStart"i, "EffortTimeEnd"i, "EffortSummary"i, "EffortUser"i. A
-// missing user reads as the reader's login name; a count beyond the lines
-// the section holds reads only what is there.
+// "EffortTimeStart"i, "EffortTimeEnd"i, "EffortSummary"i, "EffortUser"i,
+// written in that order. A missing user reads as the reader's login name.
+const TKeyFamily<TEffort> &EffortFamily();
 QList<TEffort> ReadEfforts(const TBigIniFile &ini, const QString &id, const QString &loginName);
-// The count (written even when 0) and the six keys of each entry, in
-// order. Tasks place the count and the entries apart, so they are two calls.
-void SetEffortCount(TItemSection &section, const QList<TEffort> &efforts);
-void SetEffortEntries(TItemSection &section, const QList<TEffort> &efforts);
 
 // How long an effort lasted, in whole seconds. An end earlier than the
 // start is past midnight (24 hours added; an end of 00:00:00 is midnight);

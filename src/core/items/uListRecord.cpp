@@ -9,10 +9,6 @@
 namespace {
 
 const QString ListType = QStringLiteral("List");
-const QString CountKey = QStringLiteral("ListCount");
-const QString DoneKey = QStringLiteral("ListComplete");
-const QString NameKey = QStringLiteral("List");
-const QString URLKey = QStringLiteral("ListURL");
 const QString EntriesMark = QStringLiteral("#ListEntries");
 
 const QStringList &ListKeyOrder(TWritePath path)
@@ -39,22 +35,22 @@ QString SortKey(const QString &name)
 
 } // namespace
 
+const TKeyFamily<TListEntry> &ListEntryFamily()
+{
+    static const TKeyFamily<TListEntry> family{QStringLiteral("ListCount"),
+                                               {{QStringLiteral("ListComplete"), &TListEntry::Done},
+                                                {QStringLiteral("List"), &TListEntry::Name},
+                                                {QStringLiteral("ListURL"), &TListEntry::URL}}};
+    return family;
+}
+
 TListRecord ReadListRecord(const TBigIniFile &ini, const QString &id, const QString &loginName)
 {
     TListRecord list;
     ReadItemHeader(ini, id, loginName, list);
     list.Priority = ini.ReadString(id, Doc::Priority, Doc::DefaultPriority);
     list.Complete = ini.ReadBool(id, Doc::Complete, false);
-    // Each entry takes lines of its own: a damaged count reads no more
-    // entries than the section has lines.
-    const qint64 lines = qint64(ini.SectionLines(id).size());
-    const int count = int(std::clamp<qint64>(ini.ReadInteger(id, CountKey, 0), 0, lines));
-    const QStringList names = ini.ReadIndexedKeys(id, NameKey, 0, count, QString());
-    const QStringList urls = ini.ReadIndexedKeys(id, URLKey, 0, count, QString());
-    const QStringList done = ini.ReadIndexedKeys(id, DoneKey, 0, count, QString());
-    list.Entries.reserve(count);
-    for (int i = 0; i < count; ++i)
-        list.Entries.append({names.value(i), urls.value(i), TextToBool(done.value(i), false)});
+    list.Entries = ReadFamily(ini, id, ListEntryFamily(), loginName);
     SortListEntries(list.Entries);
     return list;
 }
@@ -95,16 +91,8 @@ TItemSection ListSection(const TListRecord &list, TWritePath path)
     values.insert(Doc::Complete, BoolToText(list.Complete));
     values.insert(Doc::StateIndex, QStringLiteral("-1"));
     return SectionInOrder(list.ID, ListKeyOrder(path), values, [&list](TItemSection &s, const QString &mark) {
-        if (mark != EntriesMark)
-            return;
-        s.SetInt(CountKey, list.Entries.size());
-        for (qsizetype n = 0; n < list.Entries.size(); ++n) {
-            const TListEntry &e = list.Entries[n];
-            const QString number = QString::number(n);
-            s.Set(DoneKey + number, BoolToText(e.Done));
-            s.Set(NameKey + number, e.Name);
-            s.Set(URLKey + number, e.URL);
-        }
+        if (mark == EntriesMark)
+            SetFamily(s, ListEntryFamily(), list.Entries);
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "items/uItemHeader.h"
+#include "items/uKeyFamily.h"
 
 struct TListEntry
 {
@@ -13,6 +14,10 @@ struct TListEntry
 
     bool operator==(const TListEntry &) const = default;
 };
+
+// "ListCount" and, for n from 0, "ListComplete"n, "List"n (the name) and
+// "ListURL"n, written in that order.
+const TKeyFamily<TListEntry> &ListEntryFamily();
 
 struct TListRecord : TItemHeader
 {

@@ -73,9 +73,9 @@ TItemSection NoteSectionInOrder(const TNoteRecord &n, const QStringList &order, 
 {
     TItemSection s = SectionInOrder(n.ID, order, values, [&n](TItemSection &section, const QString &mark) {
         if (mark == ScrapCountMark)
-            SetScrapCount(section, n.Scraps);
+            SetFamilyCount(section, ScrapFamily(), n.Scraps);
         else if (mark == ScrapKeysMark)
-            SetScrapKeys(section, n.Scraps);
+            SetFamilyEntries(section, ScrapFamily(), n.Scraps);
     });
     s.SetLines(Doc::ContentLines, n.Lines);
     return s;

@@ -2,12 +2,11 @@
 // keeps in its own section as the "Scrap" key family.
 #pragma once
 
+#include "items/uKeyFamily.h"
 #include "storage/uBigIni.h"
 
 #include <QList>
 #include <QString>
-
-class TItemSection;
 
 struct TScrap
 {
@@ -20,16 +19,11 @@ struct TScrap
 };
 
 // "ScrapCount" and, for n from 0, "ScrapTitle"n, "ScrapAuthor"n,
-// "ScrapSubject"n and "ScrapScrap"n. A missing author reads as the reader's
-// login name; a count beyond the lines the section holds reads only what
-// is there, a negative one as none.
+// "ScrapSubject"n and "ScrapScrap"n, written in that order. A missing
+// author reads as the reader's login name. The kinds place the count and
+// the keys apart.
+const TKeyFamily<TScrap> &ScrapFamily();
 QList<TScrap> ReadScraps(const TBigIniFile &ini, const QString &id, const QString &loginName);
-
-// The count (written even when 0) and the four keys of each scrap in list
-// order, title, author, subject, text. The kinds place the count and the
-// keys apart, so they are two calls.
-void SetScrapCount(TItemSection &section, const QList<TScrap> &scraps);
-void SetScrapKeys(TItemSection &section, const QList<TScrap> &scraps);
 
 // The default title of a new scrap ("T - Scrap - date time") and of a new
 // thought ("T - Thought - 1,234", numbered by the thoughts there already are).

@@ -14,9 +14,6 @@ const QString StartDateKey = QStringLiteral("StartDate");
 const QString CompleteDateKey = QStringLiteral("CompleteDate");
 const QString ProgressKey = QStringLiteral("Progress");
 const QString HourlyCostKey = QStringLiteral("HourlyCost");
-const QString SubCountKey = QStringLiteral("SubItemCount");
-const QString FilesCountKey = QStringLiteral("FilesCount");
-const QString FileKey = QStringLiteral("File");
 // Marks for the families in a key order.
 const QString EffortCountMark = QStringLiteral("#EffortCount");
 const QString EffortsMark = QStringLiteral("#Efforts");
@@ -42,55 +39,63 @@ const QStringList &TaskKeyOrder(TWritePath path)
     return orders.Of(path);
 }
 
-int BoundedCount(const TBigIniFile &ini, const QString &id, const QString &countKey)
-{
-    const qint64 lines = qint64(ini.SectionLines(id).size());
-    return int(std::clamp<qint64>(ini.ReadInteger(id, countKey, 0), 0, lines));
-}
-
 } // namespace
 
-const TSubTaskKeys &SubTaskKeys()
+const TTaskFieldMarks &TaskFieldMarks()
 {
-    static const TSubTaskKeys keys{
-        QStringLiteral("SubItemTitle"),
-        QStringLiteral("SubItemDate"),    // holds the author
-        QStringLiteral("SubItemAuthor"),  // holds the subject
-        QStringLiteral("SubItemSubject"), // holds the date
-        QStringLiteral("SubItemSummary"),
-        QStringLiteral("SubItemChecked"),
-    };
-    return keys;
+    static const TTaskFieldMarks marks{EffortCountMark, EffortsMark, LinesMark};
+    return marks;
+}
+
+void ReadTaskFields(const TBigIniFile &ini, const QString &id, const QString &loginName, const QDateTime &now,
+                    TTaskFields &fields)
+{
+    ReadItemHeader(ini, id, loginName, fields);
+    const QString today = DateToText(now.date());
+    fields.Priority = ini.ReadString(id, Doc::Priority, Doc::DefaultPriority);
+    fields.DueDate = ini.ReadString(id, DueDateKey, today);
+    fields.StartDate = ini.ReadString(id, StartDateKey, today);
+    fields.CompleteDate = ini.ReadString(id, CompleteDateKey, today);
+    fields.Progress = std::clamp(ini.ReadInteger(id, ProgressKey, 0), 0, 100);
+    fields.HourlyCost = ini.ReadString(id, HourlyCostKey, FloatToText(1.0));
+    fields.Complete = ini.ReadBool(id, Doc::Complete, false);
+    fields.Efforts = ReadEfforts(ini, id, loginName);
+    ReadLineList(&ini, id, Doc::ContentLines, &fields.Lines);
+}
+
+QHash<QString, QString> TaskFieldValues(const TTaskFields &fields)
+{
+    QHash<QString, QString> values = HeaderKeyValues(fields);
+    values.insert(Doc::Priority, fields.Priority);
+    values.insert(DueDateKey, fields.DueDate);
+    values.insert(StartDateKey, fields.StartDate);
+    values.insert(CompleteDateKey, fields.CompleteDate);
+    values.insert(ProgressKey, QString::number(fields.Progress));
+    values.insert(HourlyCostKey, fields.HourlyCost);
+    values.insert(Doc::Complete, BoolToText(fields.Complete));
+    values.insert(Doc::StateIndex, QStringLiteral("-1"));
+    return values;
+}
+
+bool SetTaskFieldsAt(TItemSection &section, const QString &mark, const TTaskFields &fields)
+{
+    if (mark == EffortCountMark)
+        SetFamilyCount(section, EffortFamily(), fields.Efforts);
+    else if (mark == EffortsMark)
+        SetFamilyEntries(section, EffortFamily(), fields.Efforts);
+    else if (mark == LinesMark)
+        section.SetLines(Doc::ContentLines, fields.Lines);
+    else
+        return false;
+    return true;
 }
 
 TTaskRecord ReadTaskRecord(const TBigIniFile &ini, const QString &id, const QString &loginName, const QDateTime &now)
 {
     TTaskRecord task;
-    ReadItemHeader(ini, id, loginName, task);
-    const QString today = DateToText(now.date());
-    task.Priority = ini.ReadString(id, Doc::Priority, Doc::DefaultPriority);
-    task.DueDate = ini.ReadString(id, DueDateKey, today);
-    task.StartDate = ini.ReadString(id, StartDateKey, today);
-    task.CompleteDate = ini.ReadString(id, CompleteDateKey, today);
-    task.Progress = std::clamp(ini.ReadInteger(id, ProgressKey, 0), 0, 100);
-    task.HourlyCost = ini.ReadString(id, HourlyCostKey, FloatToText(1.0));
-    task.Complete = ini.ReadBool(id, Doc::Complete, false);
-    task.Efforts = ReadEfforts(ini, id, loginName);
-
-    const TSubTaskKeys &k = SubTaskKeys();
-    const int subs = BoundedCount(ini, id, SubCountKey);
-    const QStringList titles = ini.ReadIndexedKeys(id, k.Title, 0, subs, QString());
-    const QStringList authors = ini.ReadIndexedKeys(id, k.Author, 0, subs, QString());
-    const QStringList subjects = ini.ReadIndexedKeys(id, k.Subject, 0, subs, QString());
-    const QStringList dates = ini.ReadIndexedKeys(id, k.Date, 0, subs, QString());
-    const QStringList summaries = ini.ReadIndexedKeys(id, k.Summary, 0, subs, QString());
-    const QStringList done = ini.ReadIndexedKeys(id, k.Done, 0, subs, QString());
-    for (int i = 0; i < subs; ++i)
-        task.SubTasks.append({titles.value(i), authors.value(i), subjects.value(i), dates.value(i), summaries.value(i),
-                              TextToBool(done.value(i), false)});
-
-    task.Files = ini.ReadIndexedKeys(id, FileKey, 0, BoundedCount(ini, id, FilesCountKey), QString());
-    ReadLineList(&ini, id, Doc::ContentLines, &task.Lines);
+    ReadTaskFields(ini, id, loginName, now, task);
+    task.SubTasks = ReadFamily(ini, id, SubTaskFamily(), loginName);
+    task.Files = ReadFamily(ini, id, TaskFileFamily(), loginName);
     return task;
 }
 
@@ -109,41 +114,15 @@ TTaskRecord NewTaskRecord(const QString &defaultAuthor, const QString &loginName
 
 TItemSection TaskSection(const TTaskRecord &task, TWritePath path)
 {
-    QHash<QString, QString> values = HeaderKeyValues(task);
+    QHash<QString, QString> values = TaskFieldValues(task);
     values.insert(Doc::Type, TaskType);
-    values.insert(Doc::Priority, task.Priority);
-    values.insert(DueDateKey, task.DueDate);
-    values.insert(StartDateKey, task.StartDate);
-    values.insert(CompleteDateKey, task.CompleteDate);
-    values.insert(ProgressKey, QString::number(task.Progress));
-    values.insert(HourlyCostKey, task.HourlyCost);
-    values.insert(Doc::Complete, BoolToText(task.Complete));
-    values.insert(Doc::StateIndex, QStringLiteral("-1"));
     return SectionInOrder(task.ID, TaskKeyOrder(path), values, [&task](TItemSection &s, const QString &mark) {
-        if (mark == EffortCountMark) {
-            SetEffortCount(s, task.Efforts);
-        } else if (mark == EffortsMark) {
-            SetEffortEntries(s, task.Efforts);
-        } else if (mark == SubTasksMark) {
-            const TSubTaskKeys &k = SubTaskKeys();
-            s.SetInt(SubCountKey, task.SubTasks.size());
-            for (qsizetype i = 0; i < task.SubTasks.size(); ++i) {
-                const TSubTask &sub = task.SubTasks[i];
-                const QString n = QString::number(i);
-                s.Set(k.Title + n, sub.Title);
-                s.Set(k.Author + n, sub.Author);
-                s.Set(k.Subject + n, sub.Subject);
-                s.Set(k.Date + n, sub.Date);
-                s.Set(k.Summary + n, sub.Summary);
-                s.Set(k.Done + n, BoolToText(sub.Done));
-            }
-        } else if (mark == FilesMark) {
-            s.SetInt(FilesCountKey, task.Files.size());
-            for (qsizetype i = 0; i < task.Files.size(); ++i)
-                s.Set(FileKey + QString::number(i), task.Files[i]);
-        } else if (mark == LinesMark) {
-            s.SetLines(Doc::ContentLines, task.Lines);
-        }
+        if (SetTaskFieldsAt(s, mark, task))
+            return;
+        if (mark == SubTasksMark)
+            SetFamily(s, SubTaskFamily(), task.SubTasks);
+        else if (mark == FilesMark)
+            SetFamily(s, TaskFileFamily(), task.Files);
     });
 }
 

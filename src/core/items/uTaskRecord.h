@@ -5,28 +5,11 @@
 
 #include "items/uEffort.h"
 #include "items/uItemHeader.h"
+#include "items/uTaskParts.h"
 
-struct TSubTask
-{
-    QString Title, Author, Subject;
-    QString Date; // date text
-    QString Summary;
-    bool Done = false;
-
-    bool operator==(const TSubTask &) const = default;
-};
-
-// The stored names of a sub-task's fields. Stored files cross three of
-// them: the author is kept under "SubItemDate", the subject under
-// "SubItemAuthor" and the date under "SubItemSubject"; every reader and
-// writer goes through this one table.
-struct TSubTaskKeys
-{
-    QString Title, Author, Subject, Date, Summary, Done;
-};
-const TSubTaskKeys &SubTaskKeys();
-
-struct TTaskRecord : TItemHeader
+// What a task and a project both keep: the fields of the task pages
+// (General, Dates, Priority and Progress, Billing, Notes, Style, Admin).
+struct TTaskFields : TItemHeader
 {
     QString Priority = QStringLiteral("Medium");
     QString DueDate, StartDate, CompleteDate; // date text
@@ -36,10 +19,30 @@ struct TTaskRecord : TItemHeader
     QString HourlyCost = QStringLiteral("1");
     bool Complete = false;
     QList<TEffort> Efforts;
-    QList<TSubTask> SubTasks;
-    QStringList Files; // full paths
     QStringList Lines; // the notes
 };
+
+struct TTaskRecord : TTaskFields
+{
+    QList<TSubTask> SubTasks;
+    QStringList Files; // full paths
+};
+
+// The task fields as stored, with the editor's defaults ("Medium", dates
+// today, progress 0, hourly charge 1, not complete).
+void ReadTaskFields(const TBigIniFile &ini, const QString &id, const QString &loginName, const QDateTime &now,
+                    TTaskFields &fields);
+// The task fields' keys and values beside the header's; the efforts and
+// the notes are written at the marks TaskFieldMarks names.
+QHash<QString, QString> TaskFieldValues(const TTaskFields &fields);
+// Writes the efforts' count, the efforts or the notes when mark is one of
+// theirs in a key order; false for any other mark.
+bool SetTaskFieldsAt(TItemSection &section, const QString &mark, const TTaskFields &fields);
+struct TTaskFieldMarks
+{
+    QString EffortCount, Efforts, Lines;
+};
+const TTaskFieldMarks &TaskFieldMarks();
 
 // The stored task with the editor's defaults ("Medium", dates today,
 // progress 0, hourly charge 1, not complete; families bounded by the lines

@@ -48,7 +48,42 @@ protected:
     }
 };
 
+class TEnterAction : public QObject
+{
+public:
+    TEnterAction(QObject *parent, std::function<void()> action) : QObject(parent), FAction(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        FAction();
+        return true;
+    }
+
+private:
+    std::function<void()> FAction;
+};
+
 } // namespace
+
+void OnEnter(QWidget *field, std::function<void()> action)
+{
+    if (field)
+        field->installEventFilter(new TEnterAction(field, std::move(action)));
+}
+
+void ConfirmOnEnter(QWidget *field, QAbstractButton *ok)
+{
+    OnEnter(field, [ok] {
+        if (ok->isEnabled())
+            ok->click();
+    });
+}
 
 void ConfirmWithCtrlEnter(QAbstractButton *button)
 {

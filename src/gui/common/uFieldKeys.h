@@ -2,8 +2,17 @@
 // only show a value.
 #pragma once
 
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
+
+// Enter (either key) in field runs action instead of breaking the line or
+// pressing the dialog's default button: a one-line summary confirms its
+// dialog, a tag field adds its tag.
+void OnEnter(QWidget *field, std::function<void()> action);
+// Enter in field presses ok while it is enabled.
+void ConfirmOnEnter(QWidget *field, QAbstractButton *ok);
 
 // Ctrl+Enter (either Enter key) presses button from any field of the
 // button's window, a multi-line text included (Enter there is a line

@@ -1,5 +1,6 @@
 #include "dialogs/uDLGScrap.h"
 #include "common/uSettingWrite.h"
+#include "common/uFieldKeys.h"
 #include "ui_uDLGScrap.h"
 
 #include "config/uConfig.h"
@@ -13,7 +14,7 @@ TfrmDLGScrap::TfrmDLGScrap(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDL
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ui->memScrap->installEventFilter(this);
+    ConfirmOnEnter(ui->memScrap, ui->btnsOKCancel->button(QDialogButtonBox::Ok));
     connect(ui->btnsOKCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->btnsOKCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->cboSubject, &TDropDownComboBox::DropDown, this, &TfrmDLGScrap::cboSubjectDropDown);
@@ -73,18 +74,6 @@ bool TfrmDLGScrap::Run()
     return ok;
 }
 
-bool TfrmDLGScrap::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter confirms the dialog instead of breaking the line.
-    if (watched == ui->memScrap && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            accept();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void TfrmDLGScrap::showEvent(QShowEvent *event)
 {

@@ -1,5 +1,6 @@
 #include "dialogs/uDLGTagEdit.h"
 
+#include "common/uFieldKeys.h"
 #include "ui_uDLGTagEdit.h"
 #include "common/uAsk.h"
 #include "common/uIcons.h"
@@ -22,7 +23,7 @@ TfrmDLGTagEdit::TfrmDLGTagEdit(QWidget *parent) : QDialog(parent), ui(std::make_
     connect(ui->btnAddTagsEdit, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnAddClick);
     connect(ui->btnLoadTagList, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnLoadTagListClick);
     connect(ui->btnDelete, &QToolButton::clicked, this, &TfrmDLGTagEdit::btnDeleteClick);
-    ui->txtTag->installEventFilter(this);
+    OnEnter(ui->txtTag, [this] { btnAddClick(); }); // adds the tag, the dialog stays
 }
 
 TfrmDLGTagEdit::~TfrmDLGTagEdit() = default;
@@ -62,18 +63,6 @@ void TfrmDLGTagEdit::btnDeleteClick()
         ListBoxDeleteSelected(ui->lbTags);
 }
 
-bool TfrmDLGTagEdit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->txtTag && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Not passed on: the dialog would take it for OK.
-            btnAddClick();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void TfrmDLGTagEdit::closeEvent(QCloseEvent *event)
 {

@@ -29,8 +29,6 @@ public slots:
     void btnDeleteClick();
 
 protected:
-    // Enter in txtTag adds the tag and keeps the dialog open.
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // The close box does nothing: the dialog ends by OK, Cancel or Escape.
     void closeEvent(QCloseEvent *event) override;
 

@@ -29,7 +29,7 @@ TfrmDLGEffort::TfrmDLGEffort(QWidget *parent) : QDialog(parent), ui(new Ui::Tfrm
     connect(ui->btnEndTimeSet, &QToolButton::clicked, this, &TfrmDLGEffort::btnEndTimeSetClick);
     for (QLineEdit *field : {ui->txtTitle, ui->teStartTime, ui->teEndTime})
         connect(field, &QLineEdit::textChanged, this, &TfrmDLGEffort::UpdateOK);
-    ui->memSummary->installEventFilter(this);
+    ConfirmOnEnter(ui->memSummary, ui->btnsOKCancel->button(QDialogButtonBox::Ok));
     MakeDateFieldsOneTabStop(this);
     UpdateOK();
 }
@@ -81,16 +81,3 @@ void TfrmDLGEffort::UpdateOK()
                      && (end.isEmpty() || ReadsAsTime(end)));
 }
 
-bool TfrmDLGEffort::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter in the summary confirms instead of breaking the line.
-    if (watched == ui->memSummary && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (ui->btnsOKCancel->button(QDialogButtonBox::Ok)->isEnabled())
-                accept();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}

@@ -28,9 +28,6 @@ public slots:
     void btnStartTimeSetClick();
     void btnEndTimeSetClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // OK while the title is not blank, the start reads as a time and the
     // end is empty or reads as one.

@@ -1,4 +1,5 @@
 #include "items/uDLGSubTask.h"
+#include "common/uFieldKeys.h"
 #include "ui_uDLGSubTask.h"
 
 #include "document/uClock.h"
@@ -15,7 +16,7 @@ TfrmDLGSubTask::TfrmDLGSubTask(QWidget *parent) : TItemDialog(parent), ui(new Ui
     ui->deDate->setDisplayFormat(DocDateFormat());
     BindCommonFields(ui->memSummary);
     WatchEdits(ui->memSummary);
-    ui->memSummary->installEventFilter(this);
+    ConfirmOnEnter(ui->memSummary, ui->btnsOKCancel->button(QDialogButtonBox::Ok));
     connect(ui->chkComplete, &QCheckBox::clicked, this, [this] { MarkEdited(); });
 }
 
@@ -45,16 +46,3 @@ TSubTask TfrmDLGSubTask::SubTask() const
             ui->chkComplete->isChecked()};
 }
 
-bool TfrmDLGSubTask::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter in the summary confirms instead of breaking the line.
-    if (watched == ui->memSummary && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (ui->btnsOKCancel->button(QDialogButtonBox::Ok)->isEnabled())
-                accept();
-            return true;
-        }
-    }
-    return TItemDialog::eventFilter(watched, event);
-}

@@ -23,9 +23,6 @@ public:
     void SetSubTask(const TSubTask &subTask);
     TSubTask SubTask() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     std::unique_ptr<Ui::TfrmDLGSubTask> ui;
 };

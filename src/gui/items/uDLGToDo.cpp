@@ -3,12 +3,13 @@
 #include "ui_uDLGToDo.h"
 
 #include "common/uAsk.h"
+#include "common/uListBox.h"
 #include "document/uClock.h"
 #include "config/uConfig.h"
 #include "items/uDLGSubTask.h"
 #include "items/uEffortList.h"
 #include "common/uOpening.h"
-#include "items/uPriorityPicker.h"
+#include "items/uTaskPages.h"
 #include "common/uSeams.h"
 #include "config/uShellState.h"
 #include "document/uValueText.h"
@@ -17,43 +18,16 @@
 #include <QListWidgetItem>
 #include <QStyle>
 
-namespace {
-
-QColor ShadeColor(TDateShade shade)
-{
-    switch (shade) {
-    case TDateShade::Green: return QColor(0, 128, 0);
-    case TDateShade::Blue: return QColor(0, 0, 255);
-    case TDateShade::Red: return QColor(255, 0, 0);
-    case TDateShade::Plain: break;
-    }
-    return QColor();
-}
-
-void Shade(QWidget *field, TDateShade shade)
-{
-    QPalette palette = field->parentWidget() ? field->parentWidget()->palette() : field->palette();
-    const QColor color = ShadeColor(shade);
-    if (color.isValid())
-        palette.setColor(QPalette::Text, color);
-    field->setPalette(palette);
-}
-
-QDate ReadDate(const QString &text, const QDate &fallback)
-{
-    QDate date;
-    return TextToDate(text, &date) && date.isValid() ? date : fallback;
-}
-
-} // namespace
-
 TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::TfrmDLGToDo)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    FPriority = new TPriorityPicker(ui->cboPriority, ui->tbPriority, this);
-    for (QDateEdit *date : {ui->deStart, ui->deDue, ui->deComplete})
-        date->setDisplayFormat(DocDateFormat());
+    // The task's own pages among the shared ones: Sub Tasks after Priority
+    // and Progress, Files after Style.
+    ui->pcToDo->MovePage(ui->tsSubTasks, 3);
+    ui->pcToDo->MovePage(ui->tsFiles, 7);
+    ui->pcToDo->setCurrentIndex(0);
+    ui->splPanels->addWidget(ui->pcToDo->Efforts());
     ui->btnSubTaskAdd->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     ui->btnSubTaskEdit->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->btnSubTaskDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
@@ -62,62 +36,13 @@ TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     ui->btnDeleteEffort1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->btnLaunchFile->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     ui->lvSubTask->header()->resizeSection(0, 200);
-    for (const QString &option : {tr("Complete Based on Progress Slider"),
-                                  tr("Set Progress and Completion Based on Sub-Tasks")}) {
-        auto *item = new QListWidgetItem(option, ui->lbOptions);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    }
-    ui->pnlEfforts->SetOwnerTitle([this] { return ui->txtTitle->text(); });
 
     // The options and the page area's height from the configuration.
-    const TProgressOptions options{SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider),
-                                   SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask)};
-    const int height = SettingInt(Shell().ConfigPath, Cfg::ToDoPanelHeight);
-    SetOptions(options);
-    ui->splPanels->setSizes({std::max(height, 120), 200});
+    SetOptions({SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider),
+                SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask)});
+    ui->splPanels->setSizes({std::max(SettingInt(Shell().ConfigPath, Cfg::ToDoPanelHeight), 120), 200});
 
-    connect(ui->tbProgress, &QSlider::valueChanged, this, [this](int position) {
-        ui->stProgress->setText(ProgressLabel(position));
-        if (FFilling)
-            return;
-        MarkEdited();
-        ApplyState(SliderRule({position, ui->chkComplete->isChecked()}, Options()));
-    });
-    connect(ui->chkComplete, &QCheckBox::clicked, this, [this](bool checked) {
-        MarkEdited();
-        if (checked) {
-            FFilling = true;
-            ui->deComplete->setDate(Now().date());
-            FFilling = false;
-            FCompleteChanged = true;
-        }
-        ShadeDates();
-    });
-    auto dateChanged = [this](bool &flag) {
-        return [this, &flag] {
-            if (FFilling)
-                return;
-            flag = true;
-            MarkEdited();
-            ShadeDates();
-        };
-    };
-    connect(ui->deDue, &QDateEdit::dateChanged, this, dateChanged(FDueChanged));
-    connect(ui->deStart, &QDateEdit::dateChanged, this, dateChanged(FStartChanged));
-    connect(ui->deComplete, &QDateEdit::dateChanged, this, dateChanged(FCompleteChanged));
-    connect(ui->fseHourlyCharge, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (FFilling)
-            return;
-        FChargeChanged = true;
-        MarkEdited();
-        btnCalculateClick();
-    });
-    connect(ui->pcToDo, &QTabWidget::currentChanged, this, &TfrmDLGToDo::btnCalculateClick);
-    connect(ui->btnCalculate, &QPushButton::clicked, this, &TfrmDLGToDo::btnCalculateClick);
-    connect(ui->pnlEfforts, &TEffortList::EffortsChanged, this, [this] {
-        MarkEdited();
-        btnCalculateClick();
-    });
+    connect(ui->pcToDo, &TTaskPages::Edited, this, [this] { MarkEdited(); });
     connect(ui->btnSubTaskAdd, &QToolButton::clicked, this, &TfrmDLGToDo::btnSubTaskAddClick);
     connect(ui->btnSubTaskEdit, &QToolButton::clicked, this, &TfrmDLGToDo::btnSubTaskEditClick);
     connect(ui->lvSubTask, &QTreeWidget::itemDoubleClicked, this, &TfrmDLGToDo::btnSubTaskEditClick);
@@ -138,112 +63,59 @@ TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     connect(ui->btnDeleteEffort1, &QToolButton::clicked, this, &TfrmDLGToDo::btnDeleteEffort1Click);
     connect(ui->btnLaunchFile, &QToolButton::clicked, this, &TfrmDLGToDo::btnLaunchFileClick);
     connect(ui->lvAssocFiles, &QTreeWidget::itemDoubleClicked, this, &TfrmDLGToDo::btnLaunchFileClick);
-    connect(ui->lbOptions, &QListWidget::itemChanged, this, [this] { MarkEdited(); });
     connect(this, &QDialog::finished, this, &TfrmDLGToDo::FormClose);
 
-    BindCommonFields(ui->memContent);
-    WatchEdits(ui->cboPriority);
-    ui->pcToDo->setCurrentIndex(0);
+    BindCommonFields(ui->pcToDo->Notes());
 }
 
 TfrmDLGToDo::~TfrmDLGToDo() = default;
 
 TEffortList *TfrmDLGToDo::Efforts() const
 {
-    return ui->pnlEfforts;
+    return ui->pcToDo->Efforts();
 }
 
 TProgressOptions TfrmDLGToDo::Options() const
 {
-    return {ui->lbOptions->item(0)->checkState() == Qt::Checked, ui->lbOptions->item(1)->checkState() == Qt::Checked};
+    return ui->pcToDo->Options();
 }
 
 void TfrmDLGToDo::SetOptions(const TProgressOptions &options)
 {
-    const QSignalBlocker quiet(ui->lbOptions);
-    ui->lbOptions->item(0)->setCheckState(options.CompleteFromSlider ? Qt::Checked : Qt::Unchecked);
-    ui->lbOptions->item(1)->setCheckState(options.FromSubTasks ? Qt::Checked : Qt::Unchecked);
+    ui->pcToDo->SetOptions(options);
+}
+
+TEffortTotals TfrmDLGToDo::Totals() const
+{
+    return ui->pcToDo->Totals();
 }
 
 void TfrmDLGToDo::SetRecord(const TTaskRecord &task, const QDateTime &now)
 {
     FRecord = task;
-    FToday = now.date();
     FFilling = true;
-    FPriority->SetPriority(task.Priority);
-    ui->deDue->setDate(ReadDate(task.DueDate, FToday));
-    ui->deStart->setDate(ReadDate(task.StartDate, FToday));
-    ui->deComplete->setDate(ReadDate(task.CompleteDate, FToday));
-    ui->tbProgress->setValue(task.Progress);
-    ui->stProgress->setText(ProgressLabel(task.Progress));
-    ui->chkComplete->setChecked(task.Complete);
-    bool ok = false;
-    const double charge = TextToFloat(task.HourlyCost, &ok);
-    ui->fseHourlyCharge->setValue(ok ? charge : 1.0);
-    ui->memContent->setPlainText(task.Lines.join(QLatin1Char('\n')));
+    ui->pcToDo->Fill(task, now);
     FSubTasks = task.SubTasks;
     FFiles = task.Files;
     ShowSubTasks(-1);
     ShowFiles();
-    ui->pnlEfforts->SetEfforts(task.Efforts);
     FFilling = false;
-    FChargeChanged = FDueChanged = FStartChanged = FCompleteChanged = false;
     SetCommonFields(CommonFieldsOf(task)); // the dialog counts as unchanged from here
-    ShadeDates();
-    btnCalculateClick();
 }
 
 TTaskRecord TfrmDLGToDo::Record() const
 {
     TTaskRecord task = FRecord;
     TakeCommonFields(task, CommonFields());
-    task.Priority = FPriority->Priority();
-    if (FDueChanged)
-        task.DueDate = DateToText(ui->deDue->date());
-    if (FStartChanged)
-        task.StartDate = DateToText(ui->deStart->date());
-    if (FCompleteChanged)
-        task.CompleteDate = DateToText(ui->deComplete->date());
-    task.Progress = ui->tbProgress->value();
-    task.Complete = ui->chkComplete->isChecked();
-    if (FChargeChanged)
-        task.HourlyCost = FloatToText(ui->fseHourlyCharge->value());
-    const QString text = ui->memContent->toPlainText();
-    task.Lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    ui->pcToDo->Take(task);
     task.SubTasks = FSubTasks;
     task.Files = FFiles;
-    task.Efforts = ui->pnlEfforts->Efforts();
     return task;
-}
-
-void TfrmDLGToDo::ApplyState(const TProgressState &state)
-{
-    const bool wasComplete = ui->chkComplete->isChecked();
-    FFilling = true;
-    ui->tbProgress->setValue(state.Progress);
-    ui->stProgress->setText(ProgressLabel(state.Progress));
-    ui->chkComplete->setChecked(state.Complete);
-    const QString date = CompletionDate(wasComplete, state.Complete, QString(), Now().date());
-    if (!date.isEmpty()) {
-        ui->deComplete->setDate(Now().date());
-        FCompleteChanged = true;
-    }
-    FFilling = false;
-    ShadeDates();
-}
-
-void TfrmDLGToDo::ShadeDates()
-{
-    Shade(ui->deStart, StartDateShade(ui->deStart->date(), FToday.isValid() ? FToday : Now().date()));
-    Shade(ui->deDue, DueDateShade(ui->deDue->date(), ui->chkComplete->isChecked(),
-                                  FToday.isValid() ? FToday : Now().date()));
 }
 
 void TfrmDLGToDo::btnCalculateClick()
 {
-    FTotals = EffortTotals(ui->pnlEfforts->Efforts(), ui->fseHourlyCharge->value());
-    ui->txtEffortTime->setText(FTotals.TimeText());
-    ui->fseEffort->setValue(FTotals.Cost);
+    ui->pcToDo->btnCalculateClick();
 }
 
 void TfrmDLGToDo::ShowSubTasks(int current)
@@ -277,14 +149,15 @@ void TfrmDLGToDo::ShowFiles()
 
 void TfrmDLGToDo::btnSubTaskRefreshClick()
 {
-    ApplyState(SubTaskRule(FSubTasks, {ui->tbProgress->value(), ui->chkComplete->isChecked()}, Options()));
+    ui->pcToDo->ApplyState(SubTaskRule(FSubTasks, ui->pcToDo->State(), Options()));
 }
 
 void TfrmDLGToDo::btnSubTaskAddClick()
 {
     TfrmDLGSubTask dialog(this);
-    dialog.SetSubTask({ui->txtTitle->text() + QStringLiteral(" - ") + DateTimeToText(Now()), ui->txtAuthor->text(),
-                       QString(), DateToText(Now().date()), QString(), false});
+    const TItemCommonFields fields = CommonFields();
+    dialog.SetSubTask({fields.Title + QStringLiteral(" - ") + DateTimeToText(Now()), fields.Author, QString(),
+                       DateToText(Now().date()), QString(), false});
     if (!RunModal(dialog))
         return;
     FSubTasks.append(dialog.SubTask());
@@ -313,14 +186,10 @@ void TfrmDLGToDo::btnSubTaskDeleteClick()
 {
     if (AskYesNo(tr("Are you sure?")) != mrYes)
         return;
-    QList<int> rows;
-    for (QTreeWidgetItem *item : ui->lvSubTask->selectedItems())
-        rows << ui->lvSubTask->indexOfTopLevelItem(item);
+    const QList<int> rows = SelectedRowsLastFirst(ui->lvSubTask);
     if (rows.isEmpty())
         return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (const int row : std::as_const(rows))
-        FSubTasks.removeAt(row);
+    RemoveRows(FSubTasks, rows);
     ShowSubTasks(-1);
     MarkEdited();
     btnSubTaskRefreshClick();
@@ -340,14 +209,10 @@ void TfrmDLGToDo::btnDeleteEffort1Click()
 {
     if (AskYesNo(tr("Are you sure?")) != mrYes)
         return;
-    QList<int> rows;
-    for (QTreeWidgetItem *item : ui->lvAssocFiles->selectedItems())
-        rows << ui->lvAssocFiles->indexOfTopLevelItem(item);
+    const QList<int> rows = SelectedRowsLastFirst(ui->lvAssocFiles);
     if (rows.isEmpty())
         return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (const int row : std::as_const(rows))
-        FFiles.removeAt(row);
+    RemoveRows(FFiles, rows);
     ShowFiles();
     MarkEdited();
 }

@@ -1,8 +1,8 @@
-// The task editor: General, Dates, Priority and Progress, Sub Tasks,
-// Billing, Notes, Style, Files and Admin pages above the effort list.
-// Filling it or changing its page runs no rule: progress, completion and
-// the completion date follow only what the user does (the slider moved, a
-// sub-task ticked or changed, Refresh, the box ticked).
+// The task editor: the task pages (uTaskPages) with its own Sub Tasks and
+// Files pages among them, above the effort list. Filling it or changing its
+// page runs no rule: progress, completion and the completion date follow
+// only what the user does (the slider moved, a sub-task ticked or changed,
+// Refresh, the box ticked).
 #pragma once
 
 #include "items/uItemDialog.h"
@@ -16,7 +16,6 @@ class TfrmDLGToDo;
 }
 class QTreeWidgetItem;
 class TEffortList;
-class TPriorityPicker;
 
 class TfrmDLGToDo : public TItemDialog
 {
@@ -37,7 +36,7 @@ public:
     TProgressOptions Options() const;
     void SetOptions(const TProgressOptions &options);
     // The Billing page's totals as last computed.
-    TEffortTotals Totals() const { return FTotals; }
+    TEffortTotals Totals() const;
 
 public slots:
     void btnCalculateClick();
@@ -52,18 +51,11 @@ public slots:
 private:
     void ShowSubTasks(int current);
     void ShowFiles();
-    void ApplyState(const TProgressState &state);
-    void ShadeDates();
     void FormClose();
 
     std::unique_ptr<Ui::TfrmDLGToDo> ui;
-    TPriorityPicker *FPriority;
     TTaskRecord FRecord;
     QList<TSubTask> FSubTasks;
     QStringList FFiles;
-    TEffortTotals FTotals;
-    QDate FToday;
     bool FFilling = false;
-    bool FChargeChanged = false;
-    bool FDueChanged = false, FStartChanged = false, FCompleteChanged = false;
 };

@@ -1,6 +1,7 @@
 #include "items/uEffortList.h"
 
 #include "common/uAsk.h"
+#include "common/uListBox.h"
 #include "document/uClock.h"
 #include "items/uDLGEffort.h"
 #include "common/uIcons.h"
@@ -118,14 +119,10 @@ void TEffortList::btnEditEffortClick()
 
 void TEffortList::btnDeleteEffortClick()
 {
-    QList<int> rows;
-    for (QTreeWidgetItem *item : lvEffort->selectedItems())
-        rows << lvEffort->indexOfTopLevelItem(item);
+    const QList<int> rows = SelectedRowsLastFirst(lvEffort);
     if (rows.isEmpty() || AskYesNo(tr("Are you sure?")) != mrYes)
         return;
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (const int row : std::as_const(rows))
-        FEfforts.removeAt(row);
+    RemoveRows(FEfforts, rows);
     ShowEfforts(-1);
     emit EffortsChanged();
 }

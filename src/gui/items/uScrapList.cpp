@@ -1,6 +1,7 @@
 #include "items/uScrapList.h"
 
 #include "common/uAsk.h"
+#include "common/uListBox.h"
 #include "document/uClock.h"
 #include "dialogs/uDLGScrap.h"
 #include "common/uIcons.h"
@@ -166,11 +167,8 @@ void TScrapList::btnDeleteScrapClick()
 {
     if (AskYesNo(tr("Are you sure?")) == mrNo)
         return;
-    QList<int> rows;
-    for (QTreeWidgetItem *item : lvScrap->selectedItems())
-        rows << lvScrap->indexOfTopLevelItem(item);
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (const int row : std::as_const(rows))
+    const QList<int> rows = SelectedRowsLastFirst(lvScrap);
+    for (const int row : rows)
         delete lvScrap->takeTopLevelItem(row);
     if (!rows.isEmpty()) {
         FChanged = true;
