@@ -42,6 +42,12 @@ inline const QString DisplayNote = QStringLiteral("DisplayNote");
 inline const QString AssociatedURL = QStringLiteral("AssociatedURL");
 inline const QString AssociatedEMAIL = QStringLiteral("AssociatedEMAIL");
 inline const QString ProjectTasks = QStringLiteral("ProjectTasks"); // line list: a project's task ids
+// A task's and a project's.
+inline const QString DueDate = QStringLiteral("DueDate");
+inline const QString StartDate = QStringLiteral("StartDate");
+inline const QString CompleteDate = QStringLiteral("CompleteDate");
+inline const QString Progress = QStringLiteral("Progress");
+inline const QString HourlyCost = QStringLiteral("HourlyCost");
 
 // "Properties" keys of the document itself.
 inline const QString Category = QStringLiteral("Category");

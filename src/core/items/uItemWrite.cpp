@@ -10,12 +10,42 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 void TItemSection::SetLines(const QString &name, const QStringList &lines)
 {
     SetInt(name + QStringLiteral("Count"), lines.size());
     const QString prefix = name + QStringLiteral("Line");
     for (qsizetype i = 0; i < lines.size(); ++i)
         Set(prefix + QString::number(i), lines[i]);
+}
+
+void TItemSection::ReplaceLines(const QString &name, const QStringList &lines)
+{
+    const QString count = name + QStringLiteral("Count");
+    const QString prefix = name + QStringLiteral("Line");
+    qsizetype at = -1;
+    for (qsizetype i = FValues.size() - 1; i >= 0; --i) {
+        const QString &key = FValues[i].first;
+        if (key.compare(count, Qt::CaseInsensitive) == 0) {
+            at = i;
+            FValues.removeAt(i);
+        } else if (key.startsWith(prefix, Qt::CaseInsensitive)) {
+            bool number = false;
+            key.mid(prefix.size()).toInt(&number);
+            if (number) {
+                FValues.removeAt(i);
+                if (at > i)
+                    --at;
+            }
+        }
+    }
+    TItemSection list;
+    list.SetLines(name, lines);
+    if (at < 0)
+        at = FValues.size();
+    for (qsizetype i = 0; i < list.FValues.size(); ++i)
+        FValues.insert(at + i, list.FValues[i]);
 }
 
 bool TItemSection::HasKey(const QString &key) const
@@ -50,6 +80,39 @@ bool ListsEntry(const TBigIniFile &ini, const QString &section, const QString &i
             return true;
     }
     return false;
+}
+
+void Touch(TBigIniFile &ini, const TSectionTouch &touch)
+{
+    OrlimoIni::TLines lines;
+    if (!IsItemEntry(touch.ID) || !ini.FindSectionLines(touch.ID, lines))
+        return; // never into a section that is not there
+    switch (touch.Kind) {
+    case TSectionTouch::SetKey:
+        if (touch.OnlyIf.isNull() || ini.ReadString(touch.ID, touch.Key, QString()) == touch.OnlyIf)
+            ini.WriteString(touch.ID, touch.Key, SingleLine(touch.Value));
+        break;
+    case TSectionTouch::AddLine:
+    case TSectionTouch::RemoveLine: {
+        QStringList list;
+        ReadLineList(&ini, touch.ID, touch.Key, &list);
+        const int before = int(list.size());
+        const bool listed = list.contains(touch.Value, Qt::CaseInsensitive);
+        if (touch.Kind == TSectionTouch::AddLine && !listed)
+            list << touch.Value;
+        else if (touch.Kind == TSectionTouch::RemoveLine && listed)
+            list.removeIf([&](const QString &line) { return line.compare(touch.Value, Qt::CaseInsensitive) == 0; });
+        else
+            break;
+        WriteLineList(&ini, touch.ID, touch.Key, &list);
+        if (list.size() < before) // no line left behind the count
+            ini.DeleteIndexedKeys(touch.ID, touch.Key + QStringLiteral("Line"), int(list.size()), before - 1);
+        break;
+    }
+    case TSectionTouch::Erase:
+        ini.EraseSection(touch.ID);
+        break;
+    }
 }
 
 } // namespace
@@ -93,7 +156,8 @@ TStampChange WriteItem(const QString &path, const TItemWrite &write, const QStri
                        const QDateTime &now)
 {
     const QString &id = write.Section.ID();
-    if (!IsItemEntry(id))
+    const bool hasSection = !id.isEmpty() || write.Touches.isEmpty();
+    if (hasSection && !IsItemEntry(id))
         throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
     TFileLock lock(path);
     TStampChange stamps;
@@ -101,31 +165,49 @@ TStampChange WriteItem(const QString &path, const TItemWrite &write, const QStri
     TBigIniFile ini(path);
     RefuseNonDocument(ini, path);
 
-    if (write.Expected && !write.Overwrite) {
+    if (hasSection && write.Expected && !write.Overwrite) {
         const TSectionSnapshot now_ = SnapshotOfSection(ini, id);
         if (!(now_ == *write.Expected))
             throw EItemConflict(path, now_);
     }
 
-    ini.EraseSection(id);
-    for (const auto &[key, value] : write.Section.Values())
-        ini.WriteString(id, key, SingleLine(value));
-    if (write.Row) {
-        for (const auto &[key, value] : RowHeldValues(*write.Row))
-            if (!write.Section.HasKey(key))
-                ini.WriteString(id, key, value);
+    QList<TTouchedSection> touched;
+    for (const TSectionTouch &touch : write.Touches)
+        if (std::none_of(touched.cbegin(), touched.cend(),
+                         [&](const TTouchedSection &t) { return t.ID.compare(touch.ID, Qt::CaseInsensitive) == 0; }))
+            touched.append({touch.ID, SnapshotOfSection(ini, touch.ID), {}});
+
+    if (hasSection) {
+        TItemSection section = write.Section;
+        if (write.Prepare)
+            write.Prepare(ini, section);
+        ini.EraseSection(id);
+        for (const auto &[key, value] : section.Values())
+            ini.WriteString(id, key, SingleLine(value));
+        if (write.Row) {
+            for (const auto &[key, value] : RowHeldValues(*write.Row))
+                if (!section.HasKey(key))
+                    ini.WriteString(id, key, value);
+        }
+        if (write.AddToContent && !ListsEntry(ini, Doc::Content, id)) {
+            // Appended in place: count + 1 and one key, not the whole list
+            // written again.
+            const int count = std::max(0, ini.ReadInteger(Doc::Content, QStringLiteral("Count"), 0));
+            ini.WriteInteger(Doc::Content, QStringLiteral("Count"), count + 1);
+            ini.WriteString(Doc::Content, QString::number(count + 1), id);
+        }
     }
-    if (write.AddToContent && !ListsEntry(ini, Doc::Content, id)) {
-        // Appended in place: count + 1 and one key, not the whole list
-        // written again.
-        const int count = std::max(0, ini.ReadInteger(Doc::Content, QStringLiteral("Count"), 0));
-        ini.WriteInteger(Doc::Content, QStringLiteral("Count"), count + 1);
-        ini.WriteString(Doc::Content, QString::number(count + 1), id);
-    }
+    for (const TSectionTouch &touch : write.Touches)
+        Touch(ini, touch);
+    for (TTouchedSection &t : touched)
+        t.After = SnapshotOfSection(ini, t.ID);
+
     ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
     ini.WriteString(Doc::Properties, Doc::ModifiedBy, SingleLine(loginName));
     ini.UpdateFile();
     stamps.After = FileStamp(path);
+    if (write.Touched)
+        *write.Touched = std::move(touched);
     // As every save: a backup of what was written, opened under the lock
     // and compressed in the background.
     auto written = std::make_unique<QFile>(path);

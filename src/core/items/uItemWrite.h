@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -39,6 +40,9 @@ public:
     void SetInt(const QString &key, qint64 value) { Set(key, QString::number(value)); }
     // name + "Count", then name + "Line" + i for every line (i from 0).
     void SetLines(const QString &name, const QStringList &lines);
+    // The line list name set again where its count stands (appended when
+    // the section does not hold it).
+    void ReplaceLines(const QString &name, const QStringList &lines);
 
     const QList<std::pair<QString, QString>> &Values() const { return FValues; }
     bool HasKey(const QString &key) const;
@@ -86,8 +90,34 @@ private:
     TSectionSnapshot FFound;
 };
 
+// A change to another section than the item's, made in the item's
+// transaction, and only when that section exists: a project's task list
+// follows a task added or deleted, a task's tick follows its project.
+struct TSectionTouch
+{
+    enum TKind {
+        SetKey,     // Key = Value; with OnlyIf not null, only while Key holds OnlyIf
+        AddLine,    // Value appended to the line list Key unless it lists it
+        RemoveLine, // every line of the line list Key that is Value taken out
+        Erase       // the whole section
+    };
+    TKind Kind = SetKey;
+    QString ID;
+    QString Key;
+    QString Value;
+    QString OnlyIf;
+};
+
+// What a touched section held before and after the transaction.
+struct TTouchedSection
+{
+    QString ID;
+    TSectionSnapshot Before, After;
+};
+
 struct TItemWrite
 {
+    // The item's section; a write with an empty id only makes its touches.
     TItemSection Section;
     // Append the id to "Content" (every add; an edit leaves the list alone).
     bool AddToContent = false;
@@ -101,6 +131,12 @@ struct TItemWrite
     // that the section does not set are written from it, so an edit never
     // drops them.
     const TListRow *Row = nullptr;
+    // Under the lock, with the file as read, before the section is written:
+    // may set what depends on the file (a list merged with the file's).
+    std::function<void(const TBigIniFile &, TItemSection &)> Prepare;
+    QList<TSectionTouch> Touches;
+    // When given, takes what each touched section held around the write.
+    QList<TTouchedSection> *Touched = nullptr;
 };
 
 // An item as its write left it: the row a window shows for it, and the

@@ -9,11 +9,11 @@
 namespace {
 
 const QString TaskType = QStringLiteral("Task");
-const QString DueDateKey = QStringLiteral("DueDate");
-const QString StartDateKey = QStringLiteral("StartDate");
-const QString CompleteDateKey = QStringLiteral("CompleteDate");
-const QString ProgressKey = QStringLiteral("Progress");
-const QString HourlyCostKey = QStringLiteral("HourlyCost");
+const QString &DueDateKey = Doc::DueDate;
+const QString &StartDateKey = Doc::StartDate;
+const QString &CompleteDateKey = Doc::CompleteDate;
+const QString &ProgressKey = Doc::Progress;
+const QString &HourlyCostKey = Doc::HourlyCost;
 // Marks for the families in a key order.
 const QString EffortCountMark = QStringLiteral("#EffortCount");
 const QString EffortsMark = QStringLiteral("#Efforts");
