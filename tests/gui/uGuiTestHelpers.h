@@ -10,6 +10,7 @@
 #include "items/uDLGList.h"
 #include "items/uDLGListEdit.h"
 #include "items/uDLGNote.h"
+#include "items/uDLGProject.h"
 #include "items/uDLGSubTask.h"
 #include "items/uDLGToDo.h"
 #include "storage/uBigIni.h"
@@ -108,6 +109,7 @@ protected:
         DialogHook<TfrmDLGListEdit>() = nullptr;
         DialogHook<TfrmDLGJournal>() = nullptr;
         DialogHook<TfrmDLGScrap>() = nullptr;
+        DialogHook<TfrmDLGProject>() = nullptr;
         ClearFixedNow();
         FFolder.reset();
     }

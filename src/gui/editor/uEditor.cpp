@@ -910,6 +910,49 @@ void TfrmEditor::actContentEditJournalExecute()
     EditItemThrough(EditJournalThroughDialog);
 }
 
+void TfrmEditor::actContentAddProjectExecute()
+{
+    if (FFileName.isEmpty() || RefuseReadOnly())
+        return;
+    ShowContentsPage();
+    const TProjectOutcome outcome = AddProjectThroughDialog(this, FFileName, TWritePath::EditorAdd, OwnWriteReport());
+    if (outcome.Written)
+        PlaceItemRow(outcome.Written->Row, true, outcome.Written->Stamps);
+    AfterProjectDialog(outcome);
+}
+
+void TfrmEditor::actContentEditProjectExecute()
+{
+    const int at = SelectedRow();
+    if (FFileName.isEmpty() || at < 0 || RefuseReadOnly())
+        return;
+    const TListRow current = CurrentModel()->Row(at);
+    const TProjectOutcome outcome = EditProjectThroughDialog(this, FFileName, current, OwnWriteReport());
+    if (outcome.Written)
+        PlaceItemRow(outcome.Written->Row, false, outcome.Written->Stamps);
+    else
+        RereadItemRow(current.ID());
+    AfterProjectDialog(outcome);
+}
+
+TWriteReport TfrmEditor::OwnWriteReport()
+{
+    return [this](const QString &path, const TStampChange &stamps) {
+        if (path == FFileName)
+            TakeOwnWriteStamp(stamps);
+    };
+}
+
+void TfrmEditor::AfterProjectDialog(const TProjectOutcome &outcome)
+{
+    if (!outcome.WroteAny)
+        return;
+    // The window's unsaved ticks, flags and colours go in with the merging
+    // save; the reload shows what the dialog stored by itself (ideas).
+    if (SaveAfterCommand())
+        LoadDocument(FFileName);
+}
+
 void TfrmEditor::PlaceItemRow(const TListRow &row, bool added, const TStampChange &stamps)
 {
     // One row per item: an item the contents list shows already is changed

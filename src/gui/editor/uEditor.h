@@ -7,6 +7,7 @@
 #include "document/uDocumentRows.h"
 #include "document/uFileStamp.h"
 #include "items/uItemWrite.h"
+#include "items/uProjectFlow.h"
 
 #include <QMainWindow>
 
@@ -122,6 +123,11 @@ public slots:
     // Journal entries: add (Ctrl+5) and edit through the journal editor.
     void actContentAddJournalEntryExecute();
     void actContentEditJournalExecute();
+    // Projects: add (Ctrl+4) and edit through the project editor, which
+    // writes tasks and ideas of its own; after it the window saves and
+    // reloads when it wrote anything, also after Cancel.
+    void actContentAddProjectExecute();
+    void actContentEditProjectExecute();
     // After an item's write: a new item's row goes at the end of the
     // contents list and is selected; an edited item's row replaces it in
     // every list that shows it, and its contents row is selected. The
@@ -162,6 +168,10 @@ private:
     // After an edit that wrote nothing: the item's rows show what the file
     // holds for it, keeping the row values the window has not saved yet.
     void RereadItemRow(const QString &id);
+    // Projects: the dialog's own writes keep the window's stamp only when
+    // it held the one before; after the dialog, a save and a reload.
+    TWriteReport OwnWriteReport();
+    void AfterProjectDialog(const TProjectOutcome &outcome);
     // After a write of the window's own: see FollowOwnWrite.
     void TakeOwnWriteStamp(const TStampChange &stamps);
     void SetupLists();

@@ -42,6 +42,8 @@ constexpr THandler HandlerTable[] = {
     {"actEditList", &TfrmEditor::actEditListExecute},
     {"actContentAddJournalEntry", &TfrmEditor::actContentAddJournalEntryExecute},
     {"actContentEditJournal", &TfrmEditor::actContentEditJournalExecute},
+    {"actContentAddProject", &TfrmEditor::actContentAddProjectExecute},
+    {"actContentEditProject", &TfrmEditor::actContentEditProjectExecute},
     {"actFavAdd", &TfrmEditor::actFavAddExecute},
     {"actFavDelete", &TfrmEditor::actFavDeleteExecute},
     {"actSettingsViewFilter", &TfrmEditor::actSettingsViewFilterExecute},

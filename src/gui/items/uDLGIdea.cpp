@@ -38,6 +38,13 @@ TfrmDLGIdea::TfrmDLGIdea(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
 
 TfrmDLGIdea::~TfrmDLGIdea() = default;
 
+void TfrmDLGIdea::HideStylePage()
+{
+    for (QTabWidget *pages : findChildren<QTabWidget *>())
+        if (const int at = pages->indexOf(ui->tsStyle); at >= 0)
+            pages->removeTab(at);
+}
+
 void TfrmDLGIdea::SetRecord(const TIdeaRecord &idea, const TProjectChoices &projects, const QString &documentPath)
 {
     FRecord = idea;

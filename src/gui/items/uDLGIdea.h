@@ -34,6 +34,8 @@ public:
     TMarkupEditor *Markup() const;
     TScrapList *Thoughts() const;
     TChoiceLists *Projects() const { return FProjects; }
+    // Without the Style page (a project's related ideas keep their colours).
+    void HideStylePage();
 
 private:
     std::unique_ptr<Ui::TfrmDLGIdea> ui;

@@ -9,7 +9,23 @@
 
 #include <QFileInfo>
 
-std::optional<TWrittenItem> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+namespace {
+
+// The project choices with a project not stored yet offered under its title.
+TProjectChoices WithProject(TProjectChoices projects, const TIdeaDialogOptions &options)
+{
+    if (!options.Project.isEmpty() && !projects.IDs.contains(options.Project, Qt::CaseInsensitive)
+        && !options.ProjectTitle.isNull()) {
+        projects.IDs << options.Project;
+        projects.Titles << options.ProjectTitle;
+    }
+    return projects;
+}
+
+} // namespace
+
+std::optional<TWrittenItem> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path,
+                                                 const TIdeaDialogOptions &options)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -20,15 +36,26 @@ std::optional<TWrittenItem> AddIdeaThroughDialog(QWidget *parent, const QString 
     if (QFileInfo::exists(documentPath)
         && !ReadForDialog(documentPath, [&](const TBigIniFile &ini) { projects = ReadProjectChoices(ini); }))
         return std::nullopt;
+    if (!options.Subject.isNull())
+        idea.Subject = options.Subject;
+    if (!options.Folder.isNull())
+        idea.Folder = options.Folder;
+    idea.Project = options.Project;
     TfrmDLGIdea dialog(parent);
-    dialog.SetRecord(idea, projects, documentPath);
-    return RunItemDialog(dialog, documentPath, path, std::nullopt, [&] {
-        const TIdeaRecord held = dialog.Record();
-        return TItemOfDialog{IdeaRow(held), IdeaSection(held, path)};
-    });
+    if (options.HideStyle)
+        dialog.HideStylePage();
+    dialog.SetRecord(idea, WithProject(projects, options), documentPath);
+    return RunItemDialog(
+        dialog, documentPath, path, std::nullopt,
+        [&] {
+            const TIdeaRecord held = dialog.Record();
+            return TItemOfDialog{IdeaRow(held), IdeaSection(held, path)};
+        },
+        options.Shape);
 }
 
-std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row,
+                                                  const TIdeaDialogOptions &options)
 {
     if (documentPath.isEmpty())
         return std::nullopt;
@@ -44,9 +71,24 @@ std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString
     StampItemEdit(idea, row, LoginName(), Now());
     idea.Complete = row.Checked; // the tick the window shows, saved or not
     TfrmDLGIdea dialog(parent);
-    dialog.SetRecord(idea, projects, documentPath);
-    return RunItemDialog(dialog, documentPath, TWritePath::EditorEdit, filled, [&] {
-        const TIdeaRecord held = dialog.Record();
-        return TItemOfDialog{IdeaRow(held), IdeaSection(held, TWritePath::EditorEdit)};
-    });
+    if (options.HideStyle)
+        dialog.HideStylePage();
+    dialog.SetRecord(idea, WithProject(projects, options), documentPath);
+    return RunItemDialog(
+        dialog, documentPath, TWritePath::EditorEdit, filled,
+        [&] {
+            const TIdeaRecord held = dialog.Record();
+            return TItemOfDialog{IdeaRow(held), IdeaSection(held, TWritePath::EditorEdit)};
+        },
+        options.Shape);
+}
+
+std::optional<TWrittenItem> AddIdeaThroughDialog(QWidget *parent, const QString &documentPath, TWritePath path)
+{
+    return AddIdeaThroughDialog(parent, documentPath, path, TIdeaDialogOptions());
+}
+
+std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString &documentPath, const TListRow &row)
+{
+    return EditIdeaThroughDialog(parent, documentPath, row, TIdeaDialogOptions());
 }

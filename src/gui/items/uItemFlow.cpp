@@ -57,7 +57,7 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const 
 
 std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
                                             TWritePath path, const std::optional<TSectionSnapshot> &expected,
-                                            const std::function<TItemOfDialog()> &held)
+                                            const std::function<TItemOfDialog()> &held, const TShapeWrite &shape)
 {
     std::optional<TSectionSnapshot> seen = expected;
     for (;;) {
@@ -69,6 +69,8 @@ std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, co
         write.AddToContent = path != TWritePath::EditorEdit;
         write.Expected = seen;
         write.Row = path == TWritePath::TrayAdd ? nullptr : &item.Row;
+        if (shape)
+            shape(write);
         TStampChange stamps;
         const TItemWriteOutcome outcome = WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps);
         if (outcome == TItemWriteOutcome::Written)

@@ -39,16 +39,20 @@ struct TItemOfDialog
 // the user did not replace, shows the dialog again with what was typed. An add (path
 // not EditorEdit) appends the id to "Content"; the tray's add writes no
 // row-held keys of a window.
-// run shows the dialog and says whether it was confirmed.
+// run shows the dialog and says whether it was confirmed; shape, when
+// given, changes the write before each try (a project's task is not put
+// into "Content" and touches its project).
+using TShapeWrite = std::function<void(TItemWrite &)>;
 std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
-                                        TWritePath path, const std::optional<TSectionSnapshot> &expected,
-                                        const std::function<TItemOfDialog()> &held);
+                                            TWritePath path, const std::optional<TSectionSnapshot> &expected,
+                                            const std::function<TItemOfDialog()> &held,
+                                            const TShapeWrite &shape = {});
 template <class TDialog>
 std::optional<TWrittenItem> RunItemDialog(TDialog &dialog, const QString &documentPath, TWritePath path,
-                                      const std::optional<TSectionSnapshot> &expected,
-                                      const std::function<TItemOfDialog()> &held)
+                                          const std::optional<TSectionSnapshot> &expected,
+                                          const std::function<TItemOfDialog()> &held, const TShapeWrite &shape = {})
 {
-    return WriteFromDialog([&dialog] { return RunModal(dialog); }, documentPath, path, expected, held);
+    return WriteFromDialog([&dialog] { return RunModal(dialog); }, documentPath, path, expected, held, shape);
 }
 
 // Reads what a dialog is filled with: read takes what it needs from the
