@@ -17,6 +17,8 @@
 #include "items/uListFlow.h"
 #include "items/uListRecord.h"
 #include "items/uDLGToDo.h"
+#include "items/uProjectFlow.h"
+#include "items/uProjectRecord.h"
 #include "items/uTaskFlow.h"
 #include "items/uTaskRecord.h"
 #include "items/uNoteFlow.h"
@@ -42,6 +44,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -431,6 +434,72 @@ int main(int argc, char **argv)
         WaitForBackups();
     }
 
+    // A project of 1,000 tasks with 10 efforts each in this document: its
+    // editor opened, Calculate with nothing changed and after a change of
+    // the file, and a task added from it.
+    double projectOpen = 0, projectCalculate = 0, projectCalculateChanged = 0, projectTaskAdd = 0;
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        TProjectRecord project = NewProjectRecord(QStringLiteral("bench"), QStringLiteral("bench"), now);
+        project.ID = QStringLiteral("{B16P0000-0000-0000-0000-000000001000}");
+        {
+            TBigIniFile ini(doc);
+            for (int t = 0; t < 1000; ++t) {
+                TTaskRecord task = NewTaskRecord(QStringLiteral("bench"), QStringLiteral("bench"), now,
+                                                 TWritePath::EditorAdd);
+                task.ID = QStringLiteral("{B16T0000-0000-0000-0000-%1}").arg(t, 12, 10, QLatin1Char('0'));
+                task.Title = QStringLiteral("project task %1").arg(t);
+                for (int e = 0; e < 10; ++e)
+                    task.Efforts.append({QStringLiteral("effort %1").arg(e), DateToText(QDate(2026, 1, 1)),
+                                         TimeToText(QTime(8, e)), TimeToText(QTime(9, e * 3)), QString(),
+                                         QStringLiteral("bench")});
+                const TItemSection section = TaskSection(task, TWritePath::EditorAdd);
+                for (const auto &[key, value] : section.Values())
+                    ini.WriteString(task.ID, key, value);
+                project.ProjectTasks << task.ID;
+            }
+            const TItemSection section = ProjectSection(project, TWritePath::EditorAdd);
+            for (const auto &[key, value] : section.Values())
+                ini.WriteString(project.ID, key, value);
+            QStringList content;
+            ReadNumberedList(ini, "Content", content);
+            content << project.ID;
+            WriteNumberedList(ini, "Content", content);
+            ini.UpdateFile();
+        }
+        const TListRow row = ProjectRow(project);
+        DialogHook<TfrmDLGProject>() = [](TfrmDLGProject &) { return false; };
+        projectOpen = MedianMs(reps, [&] { EditProjectThroughDialog(editor, doc, row); });
+        DialogHook<TfrmDLGProject>() = [&](TfrmDLGProject &dialog) {
+            auto *calculate = dialog.findChild<QPushButton *>(QStringLiteral("btnCalculate"));
+            projectCalculate = MedianMs(reps, [&] { calculate->click(); });
+            int shift = 0;
+            projectCalculateChanged = MedianMs(
+                reps,
+                [&] {
+                    QFile f(doc);
+                    if (f.open(QIODevice::ReadWrite))
+                        f.setFileTime(QDateTime::currentDateTime().addSecs(++shift), QFileDevice::FileModificationTime);
+                },
+                [&] { calculate->click(); });
+            DialogHook<TfrmDLGToDo>() = [](TfrmDLGToDo &) { return true; };
+            QElapsedTimer clock;
+            QList<double> adds;
+            for (int i = 0; i < reps; ++i) {
+                clock.start();
+                dialog.btnAddTaskClick();
+                adds << double(clock.nsecsElapsed()) / 1e6;
+            }
+            std::sort(adds.begin(), adds.end());
+            projectTaskAdd = adds.value(adds.size() / 2);
+            DialogHook<TfrmDLGToDo>() = nullptr;
+            return false;
+        };
+        EditProjectThroughDialog(editor, doc, row);
+        DialogHook<TfrmDLGProject>() = nullptr;
+        WaitForBackups();
+    }
+
     double itemRewrite = 0;
     {
         TBigIniFile ini(doc);
@@ -530,6 +599,13 @@ int main(int argc, char **argv)
     std::printf("\n== Task editor, 2,000 efforts and 500 sub-tasks ==\n");
     Goal("opened (file read, lists shown, totals)", bigTaskOpen, 300, "ms");
     Goal("Calculate", bigTaskCalculate, 20, "ms");
+
+    std::printf("\n== Project editor, 1,000 tasks of 10 efforts ==\n");
+    Goal("opened (file read, tasks, ideas, totals)", projectOpen, 500, "ms");
+    Goal("Calculate, nothing changed", projectCalculate, 20, "ms");
+    Goal("Calculate after the file changed", projectCalculateChanged, 300, "ms");
+    std::printf("  %-44s %10.1f ms\n", "a task added (dialog, write, totals)", projectTaskAdd);
+    Goal("a task added / rewrite", itemRewrite > 0 ? projectTaskAdd / itemRewrite : 0, 3, "x");
 
     std::printf("\n== Tags, properties and trash ==\n");
     std::printf("  %-44s %10.1f ms\n", "MergeDocumentTags (all rows, config written)", merge);
