@@ -270,6 +270,35 @@ private slots:
         QCOMPARE(RowIDs(FEditor->ContentsModel()), QStringList({Kept, id}));
     }
 
+    // An item another user removed meanwhile is not opened as an empty
+    // item (whose OK would store it again): the user is told, nothing is
+    // written.
+    void removedItemIsNotOpened_data() { AddKinds(); }
+    void removedItemIsNotOpened()
+    {
+        QFETCH(QString, kind);
+        const TKind k = Kind(kind);
+        k.Hook(Titled(QStringLiteral("Soon gone")));
+        TriggerCommand(FEditor, k.Add);
+        const QString id = FEditor->ContentsModel()->Row(1).ID();
+        {
+            TBigIniFile ini(FDoc);
+            ini.EraseSection(id);
+            ini.UpdateFile();
+        }
+        const QByteArray bytes = ReadFileBytes(FDoc);
+        bool opened = false;
+        k.Hook([&opened](QDialog &) { return opened = true; });
+        TUserSeams::ClearAsked();
+        SelectListRows(List(FEditor, "lvContents"), {1});
+        TriggerCommand(FEditor, "actContentEdit");
+        QVERIFY(!opened);
+        QCOMPARE(ReadFileBytes(FDoc), bytes);
+        QVERIFY(!TUserSeams::Asked().isEmpty());
+        QCOMPARE(TUserSeams::Asked().first().Text,
+                 QStringLiteral("\"Soon gone\" is no longer in the document: another user removed it."));
+    }
+
     // Another user writes the file just before each kind of the window's
     // own writes: the window keeps its old stamp, so its check asks, and the
     // reload shows both.

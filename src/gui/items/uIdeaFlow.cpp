@@ -62,10 +62,9 @@ std::optional<TWrittenItem> EditIdeaThroughDialog(QWidget *parent, const QString
     TIdeaRecord idea;
     TProjectChoices projects;
     TSectionSnapshot filled;
-    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+    if (!ReadItemForDialog(documentPath, row, filled, [&](const TBigIniFile &ini) {
             idea = ReadIdeaRecord(ini, row.ID(), LoginName());
             projects = ReadProjectChoices(ini);
-            filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
     StampItemEdit(idea, row, LoginName(), Now());

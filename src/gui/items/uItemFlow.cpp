@@ -91,3 +91,19 @@ bool ReadForDialog(const QString &documentPath, const std::function<void(const T
         return false;
     }
 }
+
+bool ReadItemForDialog(const QString &documentPath, const TListRow &row, TSectionSnapshot &filled,
+                       const std::function<void(const TBigIniFile &)> &read)
+{
+    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+            filled = SnapshotOfSection(ini, row.ID());
+            if (filled.Existed)
+                read(ini);
+        }))
+        return false;
+    if (filled.Existed)
+        return true;
+    ShowMessageBox(QStringLiteral("Orlimo"),
+                   Tr("\"%1\" is no longer in the document: another user removed it.").arg(row.Cells[rcTitle]));
+    return false;
+}

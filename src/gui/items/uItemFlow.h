@@ -58,3 +58,9 @@ std::optional<TWrittenItem> RunItemDialog(TDialog &dialog, const QString &docume
 // Reads what a dialog is filled with: read takes what it needs from the
 // document. False, after telling the user why, when the file cannot be read.
 bool ReadForDialog(const QString &documentPath, const std::function<void(const TBigIniFile &)> &read);
+// The same for an edit of the item row shows, with filled taking what its
+// section holds. False, after telling the user, also when the file no
+// longer holds the item (another user removed it): the dialog would show
+// an empty item, and OK would store it again.
+bool ReadItemForDialog(const QString &documentPath, const TListRow &row, TSectionSnapshot &filled,
+                       const std::function<void(const TBigIniFile &)> &read);

@@ -28,9 +28,8 @@ std::optional<TWrittenItem> EditJournalThroughDialog(QWidget *parent, const QStr
         return std::nullopt;
     TJournalRecord entry;
     TSectionSnapshot filled;
-    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+    if (!ReadItemForDialog(documentPath, row, filled, [&](const TBigIniFile &ini) {
             entry = ReadJournalRecord(ini, row.ID(), LoginName());
-            filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
     const QDateTime now = Now();

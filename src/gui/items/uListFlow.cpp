@@ -27,9 +27,8 @@ std::optional<TWrittenItem> EditListThroughDialog(QWidget *parent, const QString
         return std::nullopt;
     TListRecord list;
     TSectionSnapshot filled;
-    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+    if (!ReadItemForDialog(documentPath, row, filled, [&](const TBigIniFile &ini) {
             list = ReadListRecord(ini, row.ID(), LoginName());
-            filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
     StampItemEdit(list, row, LoginName(), Now());

@@ -27,9 +27,8 @@ std::optional<TWrittenItem> EditNoteThroughDialog(QWidget *parent, const QString
         return std::nullopt;
     TNoteRecord note;
     TSectionSnapshot filled;
-    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+    if (!ReadItemForDialog(documentPath, row, filled, [&](const TBigIniFile &ini) {
             note = ReadNoteRecord(ini, row.ID(), LoginName());
-            filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
     StampItemEdit(note, row, LoginName(), Now());

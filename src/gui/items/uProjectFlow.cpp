@@ -58,9 +58,8 @@ TProjectOutcome EditProjectThroughDialog(QWidget *parent, const QString &documen
     TProjectRecord project;
     TProjectFill fill;
     TSectionSnapshot filled;
-    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+    if (!ReadItemForDialog(documentPath, row, filled, [&](const TBigIniFile &ini) {
             project = ReadProjectRecord(ini, row.ID(), LoginName(), now);
-            filled = SnapshotOfSection(ini, row.ID());
             // Ids whose section is gone are left out here; OK drops them.
             fill.TaskRows = ReadProjectTaskRows(ini, project.ProjectTasks, LoginName());
             fill.Ideas = ReadRelatedIdeas(ini, row.ID(), LoginName());

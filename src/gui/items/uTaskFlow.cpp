@@ -29,9 +29,8 @@ std::optional<TWrittenItem> EditTaskThroughDialog(QWidget *parent, const QString
     const QDateTime now = Now();
     TTaskRecord task;
     TSectionSnapshot filled;
-    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) {
+    if (!ReadItemForDialog(documentPath, row, filled, [&](const TBigIniFile &ini) {
             task = ReadTaskRecord(ini, row.ID(), LoginName(), now);
-            filled = SnapshotOfSection(ini, row.ID());
         }))
         return std::nullopt;
     StampItemEdit(task, row, LoginName(), now);
