@@ -178,6 +178,13 @@ private slots:
             return viewer.loadResource(QTextDocument::ImageResource, url).value<QImage>().size();
         };
         QCOMPARE(size(QUrl(QStringLiteral("pics/p.png"))), QSize(4, 4));
+        // One file under several spellings is decoded once for the page.
+        auto picture = [&](const char *source) {
+            return viewer.loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(source))).value<QImage>();
+        };
+        const qint64 decoded = picture("pics/p.png").cacheKey();
+        QCOMPARE(picture("./pics/p.png").cacheKey(), decoded);
+        QCOMPARE(picture("pics/../pics/p.png").cacheKey(), decoded);
         QCOMPARE(size(QUrl(QStringLiteral("../orlimo-outside.png"))), QSize(16, 16));
         QCOMPARE(size(QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("orlimo-outside.png")))), QSize(16, 16));
         QCOMPARE(viewer.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("pics/p.png"))).toByteArray(),

@@ -2,6 +2,8 @@
 
 #include "markup/uMarkup.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
@@ -50,6 +52,8 @@ void TPageViewer::ShowPage(const QString &html)
         QRegularExpression::CaseInsensitiveOption);
     QString page = html;
     page.replace(afterBlock, QStringLiteral("\\1"));
+    FPictures.clear();
+    FPictureBytes = 0;
     setHtml(page);
 }
 
@@ -62,10 +66,22 @@ QVariant TPageViewer::loadResource(int type, const QUrl &name)
         return QByteArray(); // no style sheets, pages or anything from outside
     // The source as written in the page: a relative path, decoded.
     const QString source = name.isRelative() && name.scheme().isEmpty() ? name.path() : name.toString();
+    const QString file = PictureFile(FBaseFolder, source);
+    if (file.isEmpty())
+        return BrokenPicture();
+    const QFileInfo info(file);
+    const QString key = file + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+                        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (const auto it = FPictures.constFind(key); it != FPictures.constEnd())
+        return it->isNull() ? BrokenPicture() : *it;
     const QByteArray bytes = ReadPictureFile(FBaseFolder, source);
     QImage image;
     if (!bytes.isEmpty())
         image.loadFromData(bytes);
+    if (!image.isNull() && FPictureBytes + image.sizeInBytes() > PictureBudget)
+        image = QImage(); // the page's pictures already take what a page may
+    FPictureBytes += image.isNull() ? 0 : image.sizeInBytes();
+    FPictures.insert(key, image);
     // Never an empty picture: the page's image handler would then load the
     // name itself. A refused source, or a file that is no picture, shows
     // as a broken one.

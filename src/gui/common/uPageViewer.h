@@ -4,6 +4,8 @@
 // folder (PictureFile), never from the network.
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QTextBrowser>
 
 class TPageViewer : public QTextBrowser
@@ -19,6 +21,11 @@ public:
     // Shows the page; the viewer's previous page is replaced.
     void ShowPage(const QString &html);
 
+    // A page's pictures are decoded once per file, however the page spells
+    // its name ("a.jpg", "./a.jpg", "x/../a.jpg"), and together take at most
+    // this many bytes decoded; pictures beyond it show as broken.
+    static constexpr qint64 PictureBudget = 512LL * 1024 * 1024;
+
     QVariant loadResource(int type, const QUrl &name) override;
 
     // The href of a clicked link as the page wrote it: the viewer hands it
@@ -32,4 +39,8 @@ protected:
 
 private:
     QString FBaseFolder;
+    // The page's pictures by the file they resolve to (with its size and
+    // time), and the bytes they take decoded.
+    QHash<QString, QImage> FPictures;
+    qint64 FPictureBytes = 0;
 };
