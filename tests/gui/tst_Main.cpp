@@ -410,6 +410,24 @@ void TestMain::channelLivesInTheRuntimeFolder()
         QCOMPARE(running.Start({}), TUniqueInstance::Listening);
         QVERIFY(QFileInfo::exists(running.ServerName()));
     }
+    // A name too long for a socket's path still gives a channel.
+    {
+        TUniqueInstance running(InstanceName("runtime-") + QString(300, QLatin1Char('n')));
+        QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    }
+    // A runtime folder this user cannot write: the temporary folder serves.
+    const QString shut = FDir->filePath(QStringLiteral("shut"));
+    QVERIFY(QDir().mkpath(shut));
+    QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                    | QFileDevice::ExeOther);
+    if (RunAsNobody()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shut));
+        {
+            TUniqueInstance running(InstanceName("shut"));
+            QVERIFY(!running.ServerName().startsWith(shut));
+        }
+        RunAsYourself();
+    }
     if (before.isNull())
         qunsetenv("XDG_RUNTIME_DIR");
     else

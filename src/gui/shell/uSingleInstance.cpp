@@ -3,6 +3,7 @@
 #include "config/uInstanceMessage.h"
 
 #include <QDeadlineTimer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -29,7 +30,7 @@ namespace {
 QString ChannelFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+    if (const QFileInfo folder(runtime); !runtime.isEmpty() && folder.isDir() && folder.isWritable())
         return runtime;
     return QString();
 }
@@ -81,6 +82,10 @@ TUniqueInstance::TUniqueInstance(const QString &identifier, QObject *parent) : Q
         id = qEnvironmentVariable("ORLIMO_INSTANCE_NAME");
     if (id.isEmpty())
         id = DefaultIdentifier;
+    // A socket's path has room for about a hundred bytes: a long name goes
+    // in as its digest.
+    if (id.toUtf8().size() > 40)
+        id = QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
     FServerName = QStringLiteral("Orlimo-%1-%2").arg(id, UserNumber());
     // An absolute name is the socket's own path.
     if (const QString folder = ChannelFolder(); !folder.isEmpty())
