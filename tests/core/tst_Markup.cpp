@@ -215,8 +215,10 @@ void TestMarkup::openMail_data()
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("second scheme") << QStringLiteral("mailto:mailto:ann@x.org") << QString();
     QTest::newRow("an option") << QStringLiteral("-oQ@x.org") << QString();
-    for (const char *sign : {"$", "`", "|", "'", "*", "!"})
+    for (const char *sign : {"$", "`", "|", "*", "!"})
         QTest::newRow(sign) << QStringLiteral("a%1b@x.org").arg(QLatin1String(sign)) << QString();
+    QTest::newRow("an apostrophe in the name") << QStringLiteral("o'neil@b.org") << QStringLiteral("mailto:o%27neil@b.org");
+    QTest::newRow("an apostrophe in the host") << QStringLiteral("ann@b'c.org") << QString();
 }
 
 void TestMarkup::openMail()

@@ -77,9 +77,14 @@ TOpenPlan PlanOpenMail(const QString &text)
     // and nothing a mail program could take for an option ("-x").
     bool valid = at > 0 && at == address.lastIndexOf(QLatin1Char('@')) && at < address.size() - 1
                  && !address.startsWith(QLatin1Char('-'));
-    for (const QChar c : std::as_const(address))
-        if (c.unicode() <= 32 || c.unicode() == 0x7F || QStringLiteral("?&,;:<>\"()[]\\%`|$'*!{}^").contains(c))
+    // An apostrophe belongs to names (o'neil@...) and goes out
+    // percent-encoded; it is refused only in the host.
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        const QChar c = address[i];
+        if (c.unicode() <= 32 || c.unicode() == 0x7F || QStringLiteral("?&,;:<>\"()[]\\%`|$*!{}^").contains(c)
+            || (c == QLatin1Char('\'') && i > at))
             valid = false;
+    }
     if (valid) {
         const QString host = address.mid(at + 1);
         valid = !host.startsWith(QLatin1Char('.')) && !host.endsWith(QLatin1Char('.'));
