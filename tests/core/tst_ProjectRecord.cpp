@@ -135,7 +135,7 @@ private slots:
         const QString p = FDir.filePath(QStringLiteral("touch.Orlimo"));
         QVERIFY(WriteFileBytes(p, "[Content]\r\nCount=1\r\n1=" + P.toUtf8() + "\r\n[" + P.toUtf8()
                                       + "]\r\nType=Project\r\nTitle=House\r\nProjectTasksCount=1\r\nProjectTasksLine0="
-                                      + T1.toUtf8() + "\r\n" + TaskText(T1, "Complete=0\r\n")));
+                                      + T1.toUtf8() + "\r\nComplete=0\r\n" + TaskText(T1, "Complete=0\r\n")));
         TSectionSnapshot known;
         {
             const TBigIniFile ini(p);
@@ -154,6 +154,9 @@ private slots:
             const TBigIniFile ini(p);
             QCOMPARE(ReadProjectRecord(ini, P, QStringLiteral("bob"), When).ProjectTasks, QStringList({T1, T2}));
             QVERIFY(touched[0].After == SnapshotOfSection(ini, P));
+            // The list stays together, where its count stands.
+            QVERIFY(ReadFileBytes(p).contains("ProjectTasksLine0=" + T1.toUtf8() + "\r\nProjectTasksLine1="
+                                              + T2.toUtf8() + "\r\nComplete=0"));
             QStringList content;
             ReadNumberedList(ini, Doc::Content, content);
             QCOMPARE(content, QStringList{P}); // a project's task is never in "Content"

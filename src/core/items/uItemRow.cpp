@@ -1,6 +1,7 @@
 #include "items/uItemRow.h"
 
 #include "document/uDocumentLayout.h"
+#include "storage/uBigIni.h"
 
 TListRow ItemRow(const TItemRowFields &f)
 {
@@ -9,14 +10,16 @@ TListRow ItemRow(const TItemRowFields &f)
     row.ImageIndex = f.Picture;
     row.StateIndex = f.StateIndex;
     row.Checked = f.Checked;
+    // The cells as the section stores them: a line break pasted into a
+    // field is a blank there, so the row shows it as one too.
     auto &c = row.Cells;
-    c[rcTitle] = f.Title;
-    c[rcPriority] = f.Priority;
-    c[rcSubject] = f.Subject;
-    c[rcAuthor] = f.Author;
-    c[rcSummary] = f.Summary;
-    c[rcTags] = f.Tags.toUpper();
-    c[rcFolder] = f.Folder.trimmed().isEmpty() ? Doc::DefaultFolder : f.Folder;
+    c[rcTitle] = SingleLine(f.Title);
+    c[rcPriority] = SingleLine(f.Priority);
+    c[rcSubject] = SingleLine(f.Subject);
+    c[rcAuthor] = SingleLine(f.Author);
+    c[rcSummary] = SingleLine(f.Summary);
+    c[rcTags] = SingleLine(f.Tags.toUpper());
+    c[rcFolder] = f.Folder.trimmed().isEmpty() ? Doc::DefaultFolder : SingleLine(f.Folder);
     c[rcID] = f.ID;
     c[rcForeColor] = f.ForeColor;
     c[rcBackColor] = f.BackColor;

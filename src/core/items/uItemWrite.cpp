@@ -96,7 +96,6 @@ void Touch(TBigIniFile &ini, const TSectionTouch &touch)
     case TSectionTouch::RemoveLine: {
         QStringList list;
         ReadLineList(&ini, touch.ID, touch.Key, &list);
-        const int before = int(list.size());
         const bool listed = list.contains(touch.Value, Qt::CaseInsensitive);
         if (touch.Kind == TSectionTouch::AddLine && !listed)
             list << touch.Value;
@@ -104,9 +103,18 @@ void Touch(TBigIniFile &ini, const TSectionTouch &touch)
             list.removeIf([&](const QString &line) { return line.compare(touch.Value, Qt::CaseInsensitive) == 0; });
         else
             break;
-        WriteLineList(&ini, touch.ID, touch.Key, &list);
-        if (list.size() < before) // no line left behind the count
-            ini.DeleteIndexedKeys(touch.ID, touch.Key + QStringLiteral("Line"), int(list.size()), before - 1);
+        // The list written where its count stands, not its new lines at
+        // the section's end: the section is written again in its order.
+        QStringList lines;
+        ini.ReadSectionValues(touch.ID, lines);
+        TItemSection section(touch.ID);
+        for (const QString &line : std::as_const(lines))
+            if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0)
+                section.Set(line.left(eq), line.mid(eq + 1));
+        section.ReplaceLines(touch.Key, list);
+        ini.EraseSection(touch.ID);
+        for (const auto &[key, value] : section.Values())
+            ini.WriteString(touch.ID, key, value);
         break;
     }
     case TSectionTouch::Erase:

@@ -132,7 +132,8 @@ QList<TRelatedIdea> ReadRelatedIdeas(const TBigIniFile &ini, const QString &proj
             continue;
         ideas.append({id, ini.ReadString(id, Doc::Title, QString()), ini.ReadString(id, Doc::Author, authorDefault),
                       ini.ReadString(id, Doc::Subject, QString()), ini.ReadString(id, Doc::Summary, QString()),
-                      ini.ReadString(id, Doc::Tags, QString()).toUpper()});
+                      ini.ReadString(id, Doc::Tags, QString()).toUpper(), ini.ReadString(id, Doc::ForeColor, QString()),
+                      ini.ReadString(id, Doc::BackColor, QString())});
     }
     return ideas;
 }

@@ -40,6 +40,7 @@ QStringList MergeProjectTasks(const QStringList &dialog, const QStringList &file
 struct TRelatedIdea
 {
     QString ID, Title, Author, Subject, Summary, Tags;
+    QString ForeColor, BackColor; // as stored; empty when missing
 };
 // The ideas "Content" lists whose "Project" is projectID, in "Content"
 // order, found in one pass; a missing author reads as authorDefault.

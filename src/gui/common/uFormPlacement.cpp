@@ -1,5 +1,8 @@
 #include "common/uFormPlacement.h"
 
+#include <QEvent>
+#include <QSplitter>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -13,4 +16,38 @@ void CentreOnScreen(QWidget *form)
         return;
     const QRect area = screen->availableGeometry();
     form->move(area.x() + (area.width() - form->width()) / 2, area.y() + (area.height() - form->height()) / 2);
+}
+
+namespace {
+
+class TFirstPane : public QObject
+{
+public:
+    TFirstPane(QSplitter *splitter, int height) : QObject(splitter), FHeight(height) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *splitter = static_cast<QSplitter *>(watched);
+            const int total = splitter->orientation() == Qt::Vertical ? splitter->height() : splitter->width();
+            const int rest = total - FHeight - splitter->handleWidth();
+            if (rest > 0)
+                splitter->setSizes({FHeight, rest});
+            splitter->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    int FHeight;
+};
+
+} // namespace
+
+void PlaceFirstPane(QSplitter *splitter, int height)
+{
+    splitter->setSizes({height, 200});
+    splitter->installEventFilter(new TFirstPane(splitter, height));
 }

@@ -1,6 +1,7 @@
 // Where a form appears when it opens.
 #pragma once
 
+class QSplitter;
 class QWidget;
 
 // Moves the form (at its current size) to the middle of the screen its
@@ -8,3 +9,8 @@ class QWidget;
 // and before the form is shown; a dialog placed this way is no longer
 // centred over its parent by Qt.
 void CentreOnScreen(QWidget *form);
+
+// The first pane of a splitter takes height (the rest the others) once the
+// splitter is shown at its real size. Set before, the sizes would be scaled
+// to the size the form gets, and a stored height would creep each time.
+void PlaceFirstPane(QSplitter *splitter, int height);

@@ -2,6 +2,7 @@
 #include "ui_uDLGProject.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uIcons.h"
 #include "common/uListBox.h"
 #include "common/uSettingWrite.h"
@@ -82,7 +83,7 @@ TfrmDLGProject::TfrmDLGProject(QWidget *parent) : TItemDialog(parent), ui(new Ui
 
     SetOptions({SettingBool(Shell().ConfigPath, Cfg::ProjectCompleteOnSlider),
                 SettingBool(Shell().ConfigPath, Cfg::ProjectCompleteOnSubTask)});
-    ui->splPanels->setSizes({std::max(SettingInt(Shell().ConfigPath, Cfg::ProjectPanelHeight), 120), 240});
+    PlaceFirstPane(ui->splPanels, std::max(SettingInt(Shell().ConfigPath, Cfg::ProjectPanelHeight), 120));
 
     connect(ui->pcToDo, &TTaskPages::Edited, this, [this] { MarkEdited(); });
     connect(ui->btnAddTask, &QToolButton::clicked, this, &TfrmDLGProject::btnAddTaskClick);
@@ -237,6 +238,10 @@ void TfrmDLGProject::ShowIdeas(const QList<TRelatedIdea> &ideas)
         auto *item = new QTreeWidgetItem({idea.Title, idea.Author, idea.Subject, idea.Summary, idea.Tags});
         item->setData(0, IDRole, idea.ID);
         item->setIcon(0, PictureIcon(picIdea));
+        for (int c = 0; c < 5; ++c) { // in the idea's own colours, as its row in the window
+            item->setData(c, Qt::ForegroundRole, NamedColor(idea.ForeColor));
+            item->setData(c, Qt::BackgroundRole, NamedColor(idea.BackColor));
+        }
         items << item;
     }
     ui->lvIdeas->addTopLevelItems(items);

@@ -3,6 +3,7 @@
 #include "ui_uDLGToDo.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uListBox.h"
 #include "document/uClock.h"
 #include "config/uConfig.h"
@@ -40,7 +41,7 @@ TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     // The options and the page area's height from the configuration.
     SetOptions({SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider),
                 SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask)});
-    ui->splPanels->setSizes({std::max(SettingInt(Shell().ConfigPath, Cfg::ToDoPanelHeight), 120), 200});
+    PlaceFirstPane(ui->splPanels, std::max(SettingInt(Shell().ConfigPath, Cfg::ToDoPanelHeight), 120));
 
     connect(ui->pcToDo, &TTaskPages::Edited, this, [this] { MarkEdited(); });
     connect(ui->btnSubTaskAdd, &QToolButton::clicked, this, &TfrmDLGToDo::btnSubTaskAddClick);
