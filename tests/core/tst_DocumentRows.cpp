@@ -11,6 +11,8 @@
 #include "document/uValueText.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -527,8 +529,22 @@ void TestDocumentRows::lockIsExclusiveAndTimesOut()
             QVERIFY(e.Reason().contains("busy"));
         }
     }
-    TFileLock again(p, 200); // released with the first
-    QVERIFY(again.Held());
+    {
+        TFileLock again(p, 200); // released with the first
+        QVERIFY(again.Held());
+    }
+    // A folder in the lock file's place is named at once, not waited on.
+    QVERIFY(QDir().mkdir(TFileLock::LockPathFor(p)));
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        TFileLock blocked(p);
+        QFAIL("no lock through a folder");
+    } catch (const EInOutError &e) {
+        QVERIFY2(e.Reason().contains(QFileInfo(TFileLock::LockPathFor(p)).fileName()), qPrintable(e.Reason()));
+    }
+    QVERIFY(clock.elapsed() < 5000);
+    QDir().rmdir(TFileLock::LockPathFor(p));
 }
 
 void TestDocumentRows::lockLeftByDeadProgramIsTakenOver()

@@ -35,6 +35,12 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
     : FLock(std::make_unique<QLockFile>(LockPathFor(path)))
 {
     CheckFolderOf(path);
+    // A folder under the lock file's name is no program holding the file:
+    // waiting would not help, and "busy" would send the user looking for one.
+    if (const QFileInfo in(LockPathFor(path)); in.isDir())
+        throw EInOutError(path, QCoreApplication::translate("TFileLock", "a folder named %1 is in the way of the "
+                                                                         "lock file; rename or remove it")
+                                    .arg(in.fileName()));
     // A read-modify-write takes milliseconds; a lock older than this was
     // left by a program that died holding it.
     FLock->setStaleLockTime(30000);
