@@ -367,6 +367,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("typed tags added as typed") << "A, B" << QStringList{"c", "Dee"} << "ok" << "A,B,c,Dee";
         QTest::newRow("tag present in another case") << "A,B" << QStringList{"a"} << "ok" << "A,B";
+        QTest::newRow("commas typed give several tags") << "A,B" << QStringList{"d, a,e"} << "ok" << "A,B,d,e";
         QTest::newRow("empty and blank entries dropped") << "A,,B" << QStringList{"   "} << "ok" << "A,B";
         QTest::newRow("cancel keeps the text") << " a ,b" << QStringList{"C"} << "cancel" << " a ,b";
         QTest::newRow("escape keeps the text") << "A" << QStringList{"C"} << "escape" << "A";

@@ -41,9 +41,13 @@ QStringList TfrmDLGTagEdit::Entries() const
 
 void TfrmDLGTagEdit::btnAddClick()
 {
-    const QString text = ui->txtTag->text();
-    if (!text.isEmpty() && !ContainsTag(Entries(), text))
-        ui->lbTags->addItem(text);
+    // Tags are stored between commas: "a, b" typed is two tags, shown as
+    // two entries now rather than after the next reading.
+    for (const QString &piece : TagPieces(ui->txtTag->text())) {
+        const QString tag = TrimTag(piece);
+        if (!tag.isEmpty() && !ContainsTag(Entries(), tag))
+            ui->lbTags->addItem(tag);
+    }
     ui->txtTag->clear();
 }
 
