@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -134,6 +135,22 @@ private slots:
         QCOMPARE(admin.color(QPalette::Base), admin.color(QPalette::Window));
         const QPalette title = dialog.Child<QLineEdit>("txtTitle")->palette();
         QVERIFY(title.color(QPalette::Base) != title.color(QPalette::Window));
+    }
+
+    // A dialog larger than its screen is made to fit, inside the screen, so
+    // OK and Cancel stay reachable.
+    void aDialogFitsOnTheScreen()
+    {
+        TTestItemDialog dialog;
+        dialog.resize(5000, 4000);
+        dialog.move(3000, 3000);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY2(screen.contains(dialog.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(dialog.x()).arg(dialog.y())
+                                                                  .arg(dialog.width()).arg(dialog.height())));
+        dialog.reject();
     }
 
     void keyboard()

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 void CentreOnScreen(QWidget *form)
 {
     QScreen *screen = form->parentWidget() ? form->parentWidget()->screen() : form->screen();
@@ -50,4 +52,24 @@ void PlaceFirstPane(QSplitter *splitter, int height)
 {
     splitter->setSizes({height, 200});
     splitter->installEventFilter(new TFirstPane(splitter, height));
+}
+
+void FitOnScreen(QWidget *form)
+{
+    QScreen *screen = form->parentWidget() ? form->parentWidget()->screen() : form->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Room for a window frame and title bar the form does not know yet.
+    constexpr int Frame = 8, TitleBar = 32;
+    const QRect room = screen->availableGeometry().adjusted(Frame, TitleBar, -Frame, -Frame);
+    const QSize fitted = form->size().boundedTo(room.size()).expandedTo(form->minimumSizeHint());
+    if (fitted != form->size())
+        form->resize(fitted);
+    QPoint at = form->pos();
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - fitted.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - fitted.height())));
+    if (at != form->pos())
+        form->move(at);
 }

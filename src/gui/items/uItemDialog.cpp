@@ -1,4 +1,5 @@
 #include "items/uItemDialog.h"
+#include "common/uFormPlacement.h"
 #include "common/uSettingWrite.h"
 
 #include "common/uAsk.h"
@@ -276,6 +277,8 @@ bool TItemDialog::eventFilter(QObject *watched, QEvent *event)
 
 void TItemDialog::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous())
+        FitOnScreen(this); // OK and Cancel stay on a small screen
     QDialog::showEvent(event);
     // The title has the focus unless the caller gave it to another field.
     if (FTitle && !focusWidget())
