@@ -37,19 +37,14 @@ QVariant NamedColor(const QString &name)
     return TryStringToColor(name, color) ? QVariant(ColorToQColor(color)) : QVariant();
 }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("TfrmDLGProject", text);
-}
-
 } // namespace
 
 TfrmDLGProject::TfrmDLGProject(QWidget *parent) : TItemDialog(parent), ui(new Ui::TfrmDLGProject)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    ui->pcToDo->SetHints(Tr("Enter a title for your project (Required)"), Tr("Enter the author of the project here"),
-                         Tr("Enter a summary for the project here"));
+    ui->pcToDo->SetHints(tr("Enter a title for your project (Required)"), tr("Enter the author of the project here"),
+                         tr("Enter a summary for the project here"));
     ui->laytsEfforts->addWidget(ui->pcToDo->Efforts());
     ui->pcToDo->SetTotalsRule([this](const QList<TEffort> &own, double charge) {
         return ProjectEffortTotals(own, FTaskEfforts, charge);
@@ -330,7 +325,7 @@ void TfrmDLGProject::btnEditTaskClick()
         }))
         return;
     if (!row) {
-        ShowMessageBox(QStringLiteral("Orlimo"), Tr("This task is no longer in the document."));
+        ShowMessageBox(QStringLiteral("Orlimo"), tr("This task is no longer in the document."));
         return;
     }
     row->Checked = item->checkState(0) == Qt::Checked; // the tick shown, stored or not
@@ -414,7 +409,7 @@ void TfrmDLGProject::btnEditIdeaClick()
         }))
         return;
     if (!row) {
-        ShowMessageBox(QStringLiteral("Orlimo"), Tr("This idea is no longer in the document."));
+        ShowMessageBox(QStringLiteral("Orlimo"), tr("This idea is no longer in the document."));
         btnRefreshIdeasClick();
         return;
     }
@@ -437,7 +432,7 @@ void TfrmDLGProject::reject()
         TItemDialog::reject();
         return;
     }
-    if (AskYesNo(Tr("Discard the project and its %1 tasks?").arg(FCreatedTasks.size())) != mrYes)
+    if (AskYesNo(tr("Discard the project and its %1 tasks?").arg(FCreatedTasks.size())) != mrYes)
         return;
     TItemWrite discard;
     discard.Touches = DiscardProjectTouches(FRecord.ID, FCreatedTasks, FPresetIdeas);
