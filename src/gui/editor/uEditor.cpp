@@ -1,4 +1,5 @@
 #include "editor/uEditor.h"
+#include "common/uFormPlacement.h"
 
 #include "ui_uEditor.h"
 #include "common/uAsk.h"
@@ -719,6 +720,8 @@ void TfrmEditor::showEvent(QShowEvent *event)
         resize(std::max(*FPendingPlacement.Width, 200), std::max(*FPendingPlacement.Height, 150));
     }
     move(topLeft);
+    if (state == 0)
+        FitOnScreen(this); // a size stored on a larger screen
     if (state == 1)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
