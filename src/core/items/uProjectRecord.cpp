@@ -70,12 +70,9 @@ TItemSection ProjectSection(const TProjectRecord &project, TWritePath path)
 
 TListRow ProjectRow(const TProjectRecord &project)
 {
-    TItemRowFields f = HeaderRowFields(project);
+    TItemRowFields f = TaskFieldsRowFields(project);
     f.Caption = ProjectType;
     f.Picture = picProject;
-    f.Priority = project.Priority;
-    f.ContentLines = project.Lines;
-    f.Checked = project.Complete;
     return ItemRow(f);
 }
 

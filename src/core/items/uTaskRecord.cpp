@@ -126,13 +126,19 @@ TItemSection TaskSection(const TTaskRecord &task, TWritePath path)
     });
 }
 
+TItemRowFields TaskFieldsRowFields(const TTaskFields &fields)
+{
+    TItemRowFields f = HeaderRowFields(fields);
+    f.Priority = fields.Priority;
+    f.ContentLines = fields.Lines;
+    f.Checked = fields.Complete;
+    return f;
+}
+
 TListRow TaskRow(const TTaskRecord &task)
 {
-    TItemRowFields f = HeaderRowFields(task);
+    TItemRowFields f = TaskFieldsRowFields(task);
     f.Caption = TaskType;
     f.Picture = picTask;
-    f.Priority = task.Priority;
-    f.ContentLines = task.Lines;
-    f.Checked = task.Complete;
     return ItemRow(f);
 }

@@ -5,6 +5,7 @@
 
 #include "items/uEffort.h"
 #include "items/uItemHeader.h"
+#include "items/uItemRow.h"
 #include "items/uTaskParts.h"
 
 // What a task and a project both keep: the fields of the task pages
@@ -38,6 +39,9 @@ QHash<QString, QString> TaskFieldValues(const TTaskFields &fields);
 // Writes the efforts' count, the efforts or the notes when mark is one of
 // theirs in a key order; false for any other mark.
 bool SetTaskFieldsAt(TItemSection &section, const QString &mark, const TTaskFields &fields);
+// The row fields a task and a project share: the header's, the priority,
+// the notes as body, ticked when complete; the kind adds caption and picture.
+TItemRowFields TaskFieldsRowFields(const TTaskFields &fields);
 struct TTaskFieldMarks
 {
     QString EffortCount, Efforts, Lines;

@@ -73,3 +73,9 @@ TColor QColorToColor(const QColor &color)
         return clNone;
     return TColor(quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16));
 }
+
+QVariant NamedColorValue(const QString &name)
+{
+    TColor color;
+    return TryStringToColor(name, color) ? QVariant(ColorToQColor(color)) : QVariant();
+}

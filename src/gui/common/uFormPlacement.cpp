@@ -9,11 +9,20 @@
 
 #include <algorithm>
 
-void CentreOnScreen(QWidget *form)
+namespace {
+
+// The screen a form opens on: its parent's, else its own, else the primary.
+QScreen *ScreenOf(const QWidget *form)
 {
     QScreen *screen = form->parentWidget() ? form->parentWidget()->screen() : form->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget *form)
+{
+    QScreen *screen = ScreenOf(form);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
@@ -56,9 +65,7 @@ void PlaceFirstPane(QSplitter *splitter, int height)
 
 void FitOnScreen(QWidget *form)
 {
-    QScreen *screen = form->parentWidget() ? form->parentWidget()->screen() : form->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen *screen = ScreenOf(form);
     if (!screen)
         return;
     // Room for a window frame and title bar the form does not know yet.

@@ -27,10 +27,7 @@ QVariant NamedColor(const QString &name)
     auto it = cache.constFind(name);
     if (it != cache.constEnd())
         return *it;
-    TColor color;
-    QVariant value;
-    if (TryStringToColor(name, color))
-        value = ColorToQColor(color);
+    const QVariant value = NamedColorValue(name);
     if (cache.size() > 4096)
         cache.clear();
     cache.insert(name, value);

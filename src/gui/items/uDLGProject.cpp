@@ -2,10 +2,8 @@
 #include "ui_uDLGProject.h"
 
 #include "common/uAsk.h"
-#include "common/uFormPlacement.h"
 #include "common/uIcons.h"
 #include "common/uListBox.h"
-#include "common/uSettingWrite.h"
 #include "common/uWarning.h"
 #include "config/uConfig.h"
 #include "config/uShellState.h"
@@ -30,12 +28,6 @@
 namespace {
 
 constexpr int IDRole = Qt::UserRole;
-
-QVariant NamedColor(const QString &name)
-{
-    TColor color;
-    return TryStringToColor(name, color) ? QVariant(ColorToQColor(color)) : QVariant();
-}
 
 } // namespace
 
@@ -76,9 +68,7 @@ TfrmDLGProject::TfrmDLGProject(QWidget *parent) : TItemDialog(parent), ui(new Ui
     palette.setColor(QPalette::HighlightedText, Qt::white);
     ui->lvContents->setPalette(palette);
 
-    SetOptions({SettingBool(Shell().ConfigPath, Cfg::ProjectCompleteOnSlider),
-                SettingBool(Shell().ConfigPath, Cfg::ProjectCompleteOnSubTask)});
-    PlaceFirstPane(ui->splPanels, std::max(SettingInt(Shell().ConfigPath, Cfg::ProjectPanelHeight), 120));
+    RestorePageSettings(ui->pcToDo, ui->splPanels, {Cfg::ProjectCompleteOnSlider, Cfg::ProjectCompleteOnSubTask, Cfg::ProjectPanelHeight});
 
     connect(ui->pcToDo, &TTaskPages::Edited, this, [this] { MarkEdited(); });
     connect(ui->btnAddTask, &QToolButton::clicked, this, &TfrmDLGProject::btnAddTaskClick);
@@ -198,8 +188,8 @@ void TfrmDLGProject::ShowTaskRow(QTreeWidgetItem *item, const TListRow &row)
             text = text.section(QLatin1Char('\n'), 0, 0); // the first line, as the editor's list
         item->setText(c + 1, text);
     }
-    const QVariant fore = NamedColor(row.Cells[rcForeColor]);
-    const QVariant back = NamedColor(row.Cells[rcBackColor]);
+    const QVariant fore = NamedColorValue(row.Cells[rcForeColor]);
+    const QVariant back = NamedColorValue(row.Cells[rcBackColor]);
     for (int c = 0; c < ui->lvContents->columnCount(); ++c) {
         item->setData(c, Qt::ForegroundRole, fore);
         item->setData(c, Qt::BackgroundRole, back);
@@ -234,8 +224,8 @@ void TfrmDLGProject::ShowIdeas(const QList<TRelatedIdea> &ideas)
         item->setData(0, IDRole, idea.ID);
         item->setIcon(0, PictureIcon(picIdea));
         for (int c = 0; c < 5; ++c) { // in the idea's own colours, as its row in the window
-            item->setData(c, Qt::ForegroundRole, NamedColor(idea.ForeColor));
-            item->setData(c, Qt::BackgroundRole, NamedColor(idea.BackColor));
+            item->setData(c, Qt::ForegroundRole, NamedColorValue(idea.ForeColor));
+            item->setData(c, Qt::BackgroundRole, NamedColorValue(idea.BackColor));
         }
         items << item;
     }
@@ -319,15 +309,9 @@ void TfrmDLGProject::btnEditTaskClick()
     QTreeWidgetItem *item = SelectedTask();
     if (!item)
         return;
-    std::optional<TListRow> row;
-    if (!ReadForDialog(FPath, [&](const TBigIniFile &ini) {
-            row = ReadItemRow(ini, item->data(0, IDRole).toString(), LoginName());
-        }))
+    std::optional<TListRow> row = ReadRowForDialog(FPath, item->data(0, IDRole).toString(), item->text(1));
+    if (!row)
         return;
-    if (!row) {
-        ShowMessageBox(QStringLiteral("Orlimo"), tr("This task is no longer in the document."));
-        return;
-    }
     row->Checked = item->checkState(0) == Qt::Checked; // the tick shown, stored or not
     const std::optional<TWrittenItem> written = EditTaskThroughDialog(this, FPath, *row);
     if (!written)
@@ -403,13 +387,8 @@ void TfrmDLGProject::btnEditIdeaClick()
     QTreeWidgetItem *current = ui->lvIdeas->currentItem();
     if (!current)
         return;
-    std::optional<TListRow> row;
-    if (!ReadForDialog(FPath, [&](const TBigIniFile &ini) {
-            row = ReadItemRow(ini, current->data(0, IDRole).toString(), LoginName());
-        }))
-        return;
+    std::optional<TListRow> row = ReadRowForDialog(FPath, current->data(0, IDRole).toString(), current->text(0));
     if (!row) {
-        ShowMessageBox(QStringLiteral("Orlimo"), tr("This idea is no longer in the document."));
         btnRefreshIdeasClick();
         return;
     }
@@ -449,10 +428,5 @@ void TfrmDLGProject::reject()
 
 void TfrmDLGProject::FormClose()
 {
-    StoreSettings([this] {
-        const TProgressOptions options = Options();
-        WriteConfigBool(Shell().ConfigPath, Cfg::ProjectCompleteOnSlider, options.CompleteFromSlider);
-        WriteConfigBool(Shell().ConfigPath, Cfg::ProjectCompleteOnSubTask, options.FromSubTasks);
-        WriteConfigInt(Shell().ConfigPath, Cfg::ProjectPanelHeight, ui->splPanels->sizes().value(0, 260));
-    });
+    StorePageSettings(ui->pcToDo, ui->splPanels, {Cfg::ProjectCompleteOnSlider, Cfg::ProjectCompleteOnSubTask, Cfg::ProjectPanelHeight});
 }

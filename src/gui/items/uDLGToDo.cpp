@@ -1,9 +1,7 @@
 #include "items/uDLGToDo.h"
-#include "common/uSettingWrite.h"
 #include "ui_uDLGToDo.h"
 
 #include "common/uAsk.h"
-#include "common/uFormPlacement.h"
 #include "common/uListBox.h"
 #include "document/uClock.h"
 #include "config/uConfig.h"
@@ -39,9 +37,7 @@ TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     ui->lvSubTask->header()->resizeSection(0, 200);
 
     // The options and the page area's height from the configuration.
-    SetOptions({SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider),
-                SettingBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask)});
-    PlaceFirstPane(ui->splPanels, std::max(SettingInt(Shell().ConfigPath, Cfg::ToDoPanelHeight), 120));
+    RestorePageSettings(ui->pcToDo, ui->splPanels, {Cfg::TaskCompleteOnSlider, Cfg::TaskCompleteOnSubTask, Cfg::ToDoPanelHeight});
 
     connect(ui->pcToDo, &TTaskPages::Edited, this, [this] { MarkEdited(); });
     connect(ui->btnSubTaskAdd, &QToolButton::clicked, this, &TfrmDLGToDo::btnSubTaskAddClick);
@@ -227,10 +223,5 @@ void TfrmDLGToDo::btnLaunchFileClick()
 
 void TfrmDLGToDo::FormClose()
 {
-    StoreSettings([this] {
-        const TProgressOptions options = Options();
-        WriteConfigBool(Shell().ConfigPath, Cfg::TaskCompleteOnSlider, options.CompleteFromSlider);
-        WriteConfigBool(Shell().ConfigPath, Cfg::TaskCompleteOnSubTask, options.FromSubTasks);
-        WriteConfigInt(Shell().ConfigPath, Cfg::ToDoPanelHeight, ui->splPanels->sizes().value(0, 260));
-    });
+    StorePageSettings(ui->pcToDo, ui->splPanels, {Cfg::TaskCompleteOnSlider, Cfg::TaskCompleteOnSubTask, Cfg::ToDoPanelHeight});
 }

@@ -13,6 +13,11 @@ QString Tr(const char *text)
 {
     return QCoreApplication::translate("Items", text);
 }
+
+void ShowItemGone(const QString &title)
+{
+    ShowMessageBox(QStringLiteral("Orlimo"), Tr("\"%1\" is no longer in the document: another user removed it.").arg(title));
+}
 } // namespace
 
 QString ConflictQuestion(const QString &title, const EItemConflict &conflict)
@@ -103,7 +108,16 @@ bool ReadItemForDialog(const QString &documentPath, const TListRow &row, TSectio
         return false;
     if (filled.Existed)
         return true;
-    ShowMessageBox(QStringLiteral("Orlimo"),
-                   Tr("\"%1\" is no longer in the document: another user removed it.").arg(row.Cells[rcTitle]));
+    ShowItemGone(row.Cells[rcTitle]);
     return false;
+}
+
+std::optional<TListRow> ReadRowForDialog(const QString &documentPath, const QString &id, const QString &title)
+{
+    std::optional<TListRow> row;
+    if (!ReadForDialog(documentPath, [&](const TBigIniFile &ini) { row = ReadItemRow(ini, id, LoginName()); }))
+        return std::nullopt;
+    if (!row)
+        ShowItemGone(title);
+    return row;
 }

@@ -64,3 +64,7 @@ bool ReadForDialog(const QString &documentPath, const std::function<void(const T
 // an empty item, and OK would store it again.
 bool ReadItemForDialog(const QString &documentPath, const TListRow &row, TSectionSnapshot &filled,
                        const std::function<void(const TBigIniFile &)> &read);
+// The row the file holds for an item a dialog's own list shows (titled
+// title there), to edit it; nothing, after telling the user, when the file
+// cannot be read or no longer holds it.
+std::optional<TListRow> ReadRowForDialog(const QString &documentPath, const QString &id, const QString &title);

@@ -1,12 +1,17 @@
 #include "items/uTaskPages.h"
 #include "ui_uTaskPages.h"
 
+#include "common/uFormPlacement.h"
+#include "common/uSettingWrite.h"
+#include "config/uConfig.h"
+#include "config/uShellState.h"
 #include "document/uClock.h"
 #include "document/uValueText.h"
 #include "items/uEffortList.h"
 #include "items/uPriorityPicker.h"
 
 #include <QListWidgetItem>
+#include <QSplitter>
 
 namespace {
 
@@ -220,4 +225,21 @@ void TTaskPages::btnCalculateClick()
     FTotals = FTotalsRule(FEfforts->Efforts(), ui->fseHourlyCharge->value());
     ui->txtEffortTime->setText(FTotals.TimeText());
     ui->fseEffort->setValue(FTotals.Cost);
+}
+
+void RestorePageSettings(TTaskPages *pages, QSplitter *panels, const TTaskPageKeys &keys)
+{
+    const QString &config = Shell().ConfigPath;
+    pages->SetOptions({SettingBool(config, keys.CompleteOnSlider), SettingBool(config, keys.CompleteOnSubTask)});
+    PlaceFirstPane(panels, std::max(SettingInt(config, keys.PanelHeight), 120));
+}
+
+void StorePageSettings(const TTaskPages *pages, const QSplitter *panels, const TTaskPageKeys &keys)
+{
+    StoreSettings([&] {
+        const TProgressOptions options = pages->Options();
+        WriteConfigBool(Shell().ConfigPath, keys.CompleteOnSlider, options.CompleteFromSlider);
+        WriteConfigBool(Shell().ConfigPath, keys.CompleteOnSubTask, options.FromSubTasks);
+        WriteConfigInt(Shell().ConfigPath, keys.PanelHeight, panels->sizes().value(0, 260));
+    });
 }

@@ -22,8 +22,10 @@
 namespace Ui {
 class TTaskPages;
 }
+class QSplitter;
 class TEffortList;
 class TPriorityPicker;
+struct TConfigKey;
 
 class TTaskPages : public QTabWidget
 {
@@ -85,3 +87,14 @@ private:
     bool FChargeChanged = false;
     bool FDueChanged = false, FStartChanged = false, FCompleteChanged = false;
 };
+
+// Where a form keeps the pages' two options and the height of the upper
+// pane of its splitter (the task's and the project's keys differ).
+struct TTaskPageKeys
+{
+    const TConfigKey &CompleteOnSlider, &CompleteOnSubTask, &PanelHeight;
+};
+// Sets the options and the upper pane's height from the configuration.
+void RestorePageSettings(TTaskPages *pages, QSplitter *panels, const TTaskPageKeys &keys);
+// Stores them as the form closes, telling the user when they cannot be.
+void StorePageSettings(const TTaskPages *pages, const QSplitter *panels, const TTaskPageKeys &keys);
