@@ -46,9 +46,8 @@ TProjectRecord ReadProjectRecord(const TBigIniFile &ini, const QString &id, cons
 TProjectRecord NewProjectRecord(const QString &defaultAuthor, const QString &loginName, const QDateTime &now)
 {
     TProjectRecord project;
-    ProposeItemHeader(project, QStringLiteral("Project - "), defaultAuthor, loginName, now);
+    ProposeTaskFields(project, QStringLiteral("Project - "), defaultAuthor, loginName, now);
     project.CreatedDate = DateTimeToText(now);
-    project.DueDate = project.StartDate = project.CompleteDate = DateToText(now.date());
     return project;
 }
 

@@ -63,6 +63,13 @@ void ReadTaskFields(const TBigIniFile &ini, const QString &id, const QString &lo
     ReadLineList(&ini, id, Doc::ContentLines, &fields.Lines);
 }
 
+void ProposeTaskFields(TTaskFields &fields, const QString &titlePrefix, const QString &defaultAuthor,
+                       const QString &loginName, const QDateTime &now)
+{
+    ProposeItemHeader(fields, titlePrefix, defaultAuthor, loginName, now);
+    fields.DueDate = fields.StartDate = fields.CompleteDate = DateToText(now.date());
+}
+
 QHash<QString, QString> TaskFieldValues(const TTaskFields &fields)
 {
     QHash<QString, QString> values = HeaderKeyValues(fields);
@@ -104,11 +111,10 @@ TTaskRecord NewTaskRecord(const QString &defaultAuthor, const QString &loginName
 {
     TTaskRecord task;
     const bool tray = path == TWritePath::TrayAdd;
-    ProposeItemHeader(task, tray ? QStringLiteral("To-Do - ") : QStringLiteral("To-do - "), defaultAuthor, loginName,
+    ProposeTaskFields(task, tray ? QStringLiteral("To-Do - ") : QStringLiteral("To-do - "), defaultAuthor, loginName,
                       now);
     if (!tray)
         task.CreatedDate = DateTimeToText(now);
-    task.DueDate = task.StartDate = task.CompleteDate = DateToText(now.date());
     return task;
 }
 

@@ -33,6 +33,10 @@ struct TTaskRecord : TTaskFields
 // today, progress 0, hourly charge 1, not complete).
 void ReadTaskFields(const TBigIniFile &ini, const QString &id, const QString &loginName, const QDateTime &now,
                     TTaskFields &fields);
+// A new task or project as its dialog proposes it: the header proposed
+// (title prefix and date-time, the default author), the three dates today.
+void ProposeTaskFields(TTaskFields &fields, const QString &titlePrefix, const QString &defaultAuthor,
+                       const QString &loginName, const QDateTime &now);
 // The task fields' keys and values beside the header's; the efforts and
 // the notes are written at the marks TaskFieldMarks names.
 QHash<QString, QString> TaskFieldValues(const TTaskFields &fields);
