@@ -70,13 +70,16 @@ void FitOnScreen(QWidget *form)
         return;
     // Room for a window frame and title bar the form does not know yet.
     constexpr int Frame = 8, TitleBar = 32;
-    const QRect room = screen->availableGeometry().adjusted(Frame, TitleBar, -Frame, -Frame);
-    const QSize fitted = form->size().boundedTo(room.size()).expandedTo(form->minimumSizeHint());
+    const QRect area = screen->availableGeometry();
+    const QSize room = area.size() - QSize(2 * Frame, TitleBar + Frame);
+    const QSize fitted = form->size().boundedTo(room).expandedTo(form->minimumSizeHint());
     if (fitted != form->size())
         form->resize(fitted);
+    // Moved only as far as it takes to bring the frame inside the screen.
+    const QSize framed = fitted + QSize(2 * Frame, TitleBar + Frame);
     QPoint at = form->pos();
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - fitted.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - fitted.height())));
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.left() + area.width() - framed.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.top() + area.height() - framed.height())));
     if (at != form->pos())
         form->move(at);
 }
