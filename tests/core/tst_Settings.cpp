@@ -12,7 +12,7 @@
 
 namespace {
 
-// The six options with their keys, in one place for the table below.
+// The options with their keys, in one place for the table below.
 struct TOption
 {
     const char *Section;
@@ -26,6 +26,7 @@ const TOption Options[] = {
     {"Orlimo", "Task_Option_CompleteOnSubTask", &TSettings::TaskCompleteOnSubTask},
     {"Orlimo", "Project_Option_CompleteOnSlider", &TSettings::ProjectCompleteOnSlider},
     {"Orlimo", "Project_Option_CompleteOnSubTask", &TSettings::ProjectCompleteOnSubTask},
+    {"Reminders", "DueReminders", &TSettings::DueReminders},
 };
 
 QString RawValue(const QString &path, const char *section, const char *key)

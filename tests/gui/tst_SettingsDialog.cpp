@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -158,6 +159,7 @@ void tst_SettingsDialog::fillsFromConfiguration()
         QVERIFY(Ticked(dialog, "lbOptions", 1));
         QVERIFY(Ticked(dialog, "lbProject", 0));
         QVERIFY(!Ticked(dialog, "lbProject", 1));
+        QVERIFY(Child<QCheckBox>(dialog, "chkDueReminders")->isChecked()); // on unless turned off
         QCOMPARE(Child<QListWidget>(dialog, "lbMRU")->selectionMode(), QAbstractItemView::ExtendedSelection);
         Press(dialog, QDialogButtonBox::Cancel);
     });
@@ -172,6 +174,7 @@ void tst_SettingsDialog::treeNodeShowsItsPage_data()
     QTest::newRow("Tasks") << "General" << "Tasks" << "Task Related";
     QTest::newRow("Project") << "General" << "Project" << "Project Related";
     QTest::newRow("Recent Files") << "General" << "Recent Files" << "Recent Files";
+    QTest::newRow("Reminders") << "General" << "Reminders" << "Reminders";
     QTest::newRow("General") << "Project" << "General" << "General";
 }
 
@@ -325,11 +328,11 @@ void tst_SettingsDialog::trayEntryUpdatesDefaultAuthor()
     QVERIFY(settings);
     QCOMPARE(settings->text(), QStringLiteral("Settings"));
     QCOMPARE(settings->shortcut(), QKeySequence(Qt::Key_F10));
-    // Between the recent documents and "&Exit", a separator on each side.
+    // Between "About" and "&Exit", a separator on each side.
     const QList<QAction *> entries = form.findChild<QMenu *>(QStringLiteral("popMain"))->actions();
     const qsizetype at = entries.indexOf(settings);
     QVERIFY(at >= 2 && at + 2 < entries.size());
-    QCOMPARE(entries[at - 2]->menu(), form.findChild<QMenu *>(QStringLiteral("mnuOpen")));
+    QCOMPARE(entries[at - 2]->text(), QStringLiteral("About"));
     QVERIFY(entries[at - 1]->isSeparator());
     QVERIFY(entries[at + 1]->isSeparator());
     QCOMPARE(entries[at + 2]->text(), QStringLiteral("&Exit"));

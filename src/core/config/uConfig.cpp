@@ -55,6 +55,8 @@ const TConfigKey ToDoPanelHeight         {"Orlimo", "ToDo_Panel_Height", TConfig
 const TConfigKey ProjectCompleteOnSlider {"Orlimo", "Project_Option_CompleteOnSlider", TConfigKey::Bool, "1", nullptr, "project dialog; settings dialog"};
 const TConfigKey ProjectCompleteOnSubTask{"Orlimo", "Project_Option_CompleteOnSubTask", TConfigKey::Bool, "1", nullptr, "project dialog; settings dialog"};
 const TConfigKey ProjectPanelHeight      {"Orlimo", "Project_Panel_Height", TConfigKey::Integer, "260", nullptr, "project dialog"};
+const TConfigKey DueReminders            {"Reminders", "DueReminders", TConfigKey::Bool, "1", nullptr, "tray reminders; settings dialog"};
+const TConfigKey RemindedDay             {"Reminders", "RemindedDay", TConfigKey::Text, "", nullptr, "tray reminders"};
 // clang-format on
 
 const QList<const TConfigKey *> &AllKeys()
@@ -62,7 +64,7 @@ const QList<const TConfigKey *> &AllKeys()
     static const QList<const TConfigKey *> keys{
         &DefaultsAuthor,        &DefaultsLastDir,          &ViewFilter,         &ViewQuick,
         &TaskCompleteOnSlider,  &TaskCompleteOnSubTask,    &ToDoPanelHeight,    &ProjectCompleteOnSlider,
-        &ProjectCompleteOnSubTask, &ProjectPanelHeight};
+        &ProjectCompleteOnSubTask, &ProjectPanelHeight, &DueReminders, &RemindedDay};
     return keys;
 }
 } // namespace Cfg

@@ -46,6 +46,8 @@ extern const TConfigKey ToDoPanelHeight;           // integer, 260
 extern const TConfigKey ProjectCompleteOnSlider;   // bool, true
 extern const TConfigKey ProjectCompleteOnSubTask;  // bool, true
 extern const TConfigKey ProjectPanelHeight;        // integer, 260
+extern const TConfigKey DueReminders;              // bool, true
+extern const TConfigKey RemindedDay;               // ISO date of RemindedList, empty
 const QList<const TConfigKey *> &AllKeys();
 
 // Lists, each a numbered-list section.
@@ -58,6 +60,8 @@ inline const QString CategoryHistory = QStringLiteral("Orlimo_Categories");
 inline const QString UserHistory = QStringLiteral("Orlimo_UserMRU");
 inline const QString PlatformHistory = QStringLiteral("Orlimo_PlatformMRU");
 inline const QString DevPlatformHistory = QStringLiteral("Orlimo_DevPlatformMRU");
+// The due items the user was told about on RemindedDay ("path|id").
+inline const QString RemindedList = QStringLiteral("Orlimo_Reminded");
 
 // Recent list: at most 31 entries; 32 or more are cut back to 30.
 constexpr int RecentCutAt = 32, RecentKeep = 30;

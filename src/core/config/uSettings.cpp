@@ -19,6 +19,7 @@ const TBoolField BoolFields[] = {
     {Cfg::TaskCompleteOnSubTask, &TSettings::TaskCompleteOnSubTask},
     {Cfg::ProjectCompleteOnSlider, &TSettings::ProjectCompleteOnSlider},
     {Cfg::ProjectCompleteOnSubTask, &TSettings::ProjectCompleteOnSubTask},
+    {Cfg::DueReminders, &TSettings::DueReminders},
 };
 
 QString SectionOf(const TConfigKey &key)

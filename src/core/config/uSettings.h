@@ -18,6 +18,7 @@ struct TSettings
     bool TaskCompleteOnSubTask = true;
     bool ProjectCompleteOnSlider = true;
     bool ProjectCompleteOnSubTask = true;
+    bool DueReminders = true;            // the tray tells of tasks due
     QStringList Recent;                  // "OrlimoMRU", most recent first
 };
 

@@ -17,7 +17,7 @@
 namespace {
 
 // Pages of nbSettings, in the order of the .ui.
-enum TPage { pgGeneral = 0, pgTasks = 1, pgRecentFiles = 2, pgDefaults = 3, pgProject = 4 };
+enum TPage { pgGeneral = 0, pgTasks = 1, pgRecentFiles = 2, pgDefaults = 3, pgProject = 4, pgReminders = 5 };
 
 // The role under which a tree node keeps its page number.
 constexpr int PageRole = Qt::UserRole;
@@ -67,6 +67,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget *parent) : QDialog(parent), ui(std::mak
     AddNode(tree, nullptr, tr("Tasks"), pgTasks, PictureIcon(5));
     AddNode(tree, nullptr, tr("Project"), pgProject, PictureIcon(12));
     AddNode(tree, nullptr, tr("Recent Files"), pgRecentFiles, PictureIcon(50));
+    AddNode(tree, nullptr, tr("Reminders"), pgReminders, PictureIcon(5));
     general->setExpanded(true);
 
     AddCheckEntry(ui->lbView, tr("View Filter"));
@@ -116,6 +117,7 @@ void TfrmDLGSettings::SetSettings(const TSettings &settings)
     SetChecked(ui->lbOptions, 1, settings.TaskCompleteOnSubTask);
     SetChecked(ui->lbProject, 0, settings.ProjectCompleteOnSlider);
     SetChecked(ui->lbProject, 1, settings.ProjectCompleteOnSubTask);
+    ui->chkDueReminders->setChecked(settings.DueReminders);
 }
 
 TSettings TfrmDLGSettings::Settings() const
@@ -129,6 +131,7 @@ TSettings TfrmDLGSettings::Settings() const
     settings.TaskCompleteOnSubTask = IsChecked(ui->lbOptions, 1);
     settings.ProjectCompleteOnSlider = IsChecked(ui->lbProject, 0);
     settings.ProjectCompleteOnSubTask = IsChecked(ui->lbProject, 1);
+    settings.DueReminders = ui->chkDueReminders->isChecked();
     return settings;
 }
 

@@ -1077,6 +1077,19 @@ void TfrmEditor::SelectAllNode()
     ui->tvContents->setCurrentItem(ui->tvContents->topLevelItem(0));
 }
 
+bool TfrmEditor::SelectItem(const QString &id)
+{
+    const int at = FContents->FindRowByID(id);
+    if (at < 0)
+        return false;
+    ShowContentsPage();
+    ui->lvContents->selectionModel()->setCurrentIndex(FContents->index(at, 0),
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->lvContents->scrollTo(FContents->index(at, 0));
+    ui->lvContents->setFocus();
+    return true;
+}
+
 void TfrmEditor::ShowContentsPage()
 {
     ui->nbView->setCurrentIndex(0);

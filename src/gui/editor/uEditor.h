@@ -62,6 +62,9 @@ public:
 
     // The first contents row whose id equals id exactly, or -1.
     int FindRowByID(const QString &id) const;
+    // Shows the contents list with the item's row selected and in view;
+    // false when the list has no row for it.
+    bool SelectItem(const QString &id);
     void RebuildContentsTree();
 
     // The two lists and what a test or another window needs to reach.

@@ -11,6 +11,14 @@
 #include "config/uShellState.h"
 #include "shell/uSingleInstance.h"
 #include "common/uWarning.h"
+#include "document/uBackupQueue.h"
+#include "items/uIdeaFlow.h"
+#include "items/uJournalFlow.h"
+#include "items/uListFlow.h"
+#include "items/uNoteFlow.h"
+#include "items/uProjectFlow.h"
+#include "items/uTaskFlow.h"
+#include "shell/uDueReminders.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +55,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent, Qt::Tool), ui(std::make_un
     connect(ui->actFileOpen, &QAction::triggered, this, &TfrmMain::actFileOpenExecute);
     connect(ui->actApplicationSettings, &QAction::triggered, this, &TfrmMain::actApplicationSettingsExecute);
     connect(ui->actApplicationExit, &QAction::triggered, this, &TfrmMain::actApplicationExitExecute);
+    connect(ui->actApplicationCheckForUpdate, &QAction::triggered, this,
+            &TfrmMain::actApplicationCheckForUpdateExecute);
+    connect(ui->actHelpAbout, &QAction::triggered, this, &TfrmMain::actHelpAboutExecute);
     connect(ui->popMain, &QMenu::aboutToShow, this, &TfrmMain::popMainPopup);
 
     FClickTimer.setSingleShot(true);
@@ -100,7 +111,15 @@ void TfrmMain::CreateTrayIcon()
             sysTrayDblClick();
         }
     });
+    connect(sysTray, &QSystemTrayIcon::messageClicked, this, [this] {
+        if (!FNoticePath.isEmpty())
+            OpenDocument(FNoticePath);
+    });
     sysTray->show();
+
+    FReminders = new TDueReminders(Shell().ConfigPath, this);
+    connect(FReminders, &TDueReminders::Looked, this, &TfrmMain::RemindersLooked);
+    FReminders->Start();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -264,7 +283,21 @@ void TfrmMain::sysTrayDblClick()
 void TfrmMain::popMainPopup()
 {
     const QStringList recent = SettingList(Shell().ConfigPath, Cfg::RecentList);
+    FillDocumentMenu(ui->mnuNote, recent, &TfrmMain::mnuNoteItemClick);
+    FillDocumentMenu(ui->mnuToDo, recent, &TfrmMain::mnuToDoItemClick);
+    FillDocumentMenu(ui->mnuList, recent, &TfrmMain::mnuListItemClick);
     FillDocumentMenu(ui->mnuOpen, recent, &TfrmMain::mnuOpenItemClick);
+    FillDocumentMenu(ui->mnuProject, recent, &TfrmMain::mnuProjectItemClick);
+    FillDocumentMenu(ui->mnuJournal, recent, &TfrmMain::mnuJournalItemClick);
+    FillDocumentMenu(ui->mnuIdea, recent, &TfrmMain::mnuIdeaItemClick);
+    FillDueMenu();
+    // While a dialog runs (a quick-add's or an editor window's), a second
+    // quick-add or Exit would pull the document or the program from under it.
+    const bool dialogUp = FQuickAddRunning || QApplication::activeModalWidget();
+    for (QMenu *menu : {ui->mnuNote, ui->mnuToDo, ui->mnuList, ui->mnuProject, ui->mnuJournal, ui->mnuIdea})
+        if (dialogUp)
+            menu->setEnabled(false);
+    ui->actApplicationExit->setEnabled(!dialogUp);
 }
 
 void TfrmMain::FillDocumentMenu(QMenu *menu, const QStringList &paths, void (TfrmMain::*click)(const QString &))
@@ -278,6 +311,120 @@ void TfrmMain::FillDocumentMenu(QMenu *menu, const QStringList &paths, void (Tfr
 void TfrmMain::mnuOpenItemClick(const QString &path)
 {
     OpenDocument(path);
+}
+
+// ---------------------------------------------------------------- quick-add
+
+void TfrmMain::QuickAdd(const QString &path, TQuickAdd kind, const std::function<void()> &dialog)
+{
+    if (FQuickAddRunning || FClosing)
+        return;
+    if (kind == TQuickAdd::NeedsFile) {
+        // The recent list may name a file removed since the menu was built.
+        if (!QFileInfo(path).isFile()) {
+            RemoveFromRecent(path);
+            ShowMessageBox(tr("Orlimo"), tr("The document \"%1\" no longer exists; it was taken off the recent list.")
+                                             .arg(QDir::toNativeSeparators(path)));
+            return;
+        }
+        // Up the list even when the dialog is cancelled.
+        AddToRecent(path);
+    }
+    FQuickAddRunning = true;
+    ui->actApplicationExit->setEnabled(false);
+    dialog();
+    FQuickAddRunning = false;
+    ui->actApplicationExit->setEnabled(true);
+    if (kind == TQuickAdd::MayCreateNoReload)
+        return; // an editor window's own check notices the idea
+    if (QFileInfo(path).isFile())
+        QueueBackup(path);
+    // A window showing the document shows the item at once; its unsaved
+    // ticks, flags and colours are saved before it reloads.
+    ReloadOpenEditor(path);
+}
+
+void TfrmMain::mnuNoteItemClick(const QString &path)
+{
+    QuickAdd(path, TQuickAdd::NeedsFile, [&] { AddNoteThroughDialog(nullptr, path, TWritePath::TrayAdd); });
+}
+
+void TfrmMain::mnuToDoItemClick(const QString &path)
+{
+    QuickAdd(path, TQuickAdd::NeedsFile, [&] { AddTaskThroughDialog(nullptr, path, TWritePath::TrayAdd); });
+}
+
+void TfrmMain::mnuListItemClick(const QString &path)
+{
+    QuickAdd(path, TQuickAdd::NeedsFile, [&] { AddListThroughDialog(nullptr, path, TWritePath::TrayAdd); });
+}
+
+void TfrmMain::mnuProjectItemClick(const QString &path)
+{
+    QuickAdd(path, TQuickAdd::MayCreate, [&] { AddProjectThroughDialog(nullptr, path, TWritePath::TrayAdd); });
+}
+
+void TfrmMain::mnuJournalItemClick(const QString &path)
+{
+    QuickAdd(path, TQuickAdd::MayCreate, [&] { AddJournalThroughDialog(nullptr, path, TWritePath::TrayAdd); });
+}
+
+void TfrmMain::mnuIdeaItemClick(const QString &path)
+{
+    QuickAdd(path, TQuickAdd::MayCreateNoReload, [&] { AddIdeaThroughDialog(nullptr, path, TWritePath::TrayAdd); });
+}
+
+// ---------------------------------------------------------------- reminders
+
+void TfrmMain::RemindersLooked(const QList<TDueDocument> &fresh)
+{
+    FillDueMenu();
+    if (fresh.isEmpty() || !sysTray)
+        return;
+    QStringList lines;
+    for (const TDueDocument &document : fresh)
+        lines << DueNoticeText(document);
+    FNoticePath = fresh.first().Path;
+    sysTray->showMessage(tr("Orlimo"), lines.join(QLatin1Char('\n')), QSystemTrayIcon::Information);
+}
+
+void TfrmMain::FillDueMenu()
+{
+    QMenu *menu = ui->mnuDue;
+    menu->clear();
+    constexpr int Shown = 40;
+    int entries = 0, more = 0;
+    if (FReminders) {
+        for (const TDueDocument &document : FReminders->Due()) {
+            const QString file = QFileInfo(document.Path).fileName();
+            for (const TDueItem &item : document.Items) {
+                if (entries == Shown) {
+                    ++more;
+                    continue;
+                }
+                ++entries;
+                // The document's name stands at the right, as a shortcut would.
+                QString caption = DueItemCaption(item);
+                caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+                QAction *action = menu->addAction(PictureIcon(item.IsProject ? 12 : 5),
+                                                  caption + QLatin1Char('\t') + file);
+                action->setToolTip(document.Path);
+                const QString path = document.Path, id = item.ListedID();
+                connect(action, &QAction::triggered, this, [this, path, id] { mnuDueItemClick(path, id); });
+            }
+        }
+    }
+    if (more)
+        menu->addAction(tr("... and %1 more").arg(more))->setEnabled(false);
+    menu->setEnabled(entries > 0);
+}
+
+void TfrmMain::mnuDueItemClick(const QString &path, const QString &id)
+{
+    if (!OpenDocument(path))
+        return;
+    if (TfrmEditor *editor = EditorOf(path))
+        editor->SelectItem(id);
 }
 
 void TfrmMain::actViewEditorExecute()
@@ -308,7 +455,17 @@ void TfrmMain::actApplicationSettingsExecute()
     RunSettingsDialog();
 }
 
+void TfrmMain::actApplicationCheckForUpdateExecute()
+{
+}
+
+void TfrmMain::actHelpAboutExecute()
+{
+}
+
 void TfrmMain::actApplicationExitExecute()
 {
+    if (FQuickAddRunning || QApplication::activeModalWidget())
+        return;
     close();
 }

@@ -8,11 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
 class QSystemTrayIcon;
 class TfrmEditor;
+class TDueReminders;
+struct TDueDocument;
 
 namespace Ui {
 class TfrmMain;
@@ -54,13 +57,31 @@ public slots:
     void sysTrayDblClick();
     void popMainPopup();
     void mnuOpenItemClick(const QString &path);
+    // Quick-add: the kind's dialog for a new item of the document at path.
+    void mnuNoteItemClick(const QString &path);
+    void mnuToDoItemClick(const QString &path);
+    void mnuListItemClick(const QString &path);
+    void mnuProjectItemClick(const QString &path);
+    void mnuJournalItemClick(const QString &path);
+    void mnuIdeaItemClick(const QString &path);
+    // Opens the document with the item's row selected.
+    void mnuDueItemClick(const QString &path, const QString &id);
 
     void actViewEditorExecute();
     void actFileNewExecute();
     void actFileOpenExecute();
     // The settings dialog; OK also sets the default author in memory.
     void actApplicationSettingsExecute();
+    void actApplicationCheckForUpdateExecute();
+    void actHelpAboutExecute();
+    // Not while a dialog runs: it would be destroyed under its own run.
     void actApplicationExitExecute();
+
+public:
+    // The due reminders; none without a notification area.
+    TDueReminders *Reminders() const { return FReminders; }
+    // True while a quick-add's dialog is open.
+    bool QuickAddRunning() const { return FQuickAddRunning; }
 
 protected:
     void showEvent(QShowEvent *event) override;   // FormShow
@@ -75,6 +96,15 @@ private:
     bool OpenDocument(const QString &path, QString *failure = nullptr);
     void FillDocumentMenu(QMenu *menu, const QStringList &paths, void (TfrmMain::*click)(const QString &));
     void CreateTrayIcon();
+    // The quick-add flow every kind shares: note, task and list need the
+    // file and move it up the recent list first; afterwards (OK or Cancel)
+    // every kind but the idea queues a backup and reloads an editor window
+    // showing the document.
+    enum class TQuickAdd { NeedsFile, MayCreate, MayCreateNoReload };
+    void QuickAdd(const QString &path, TQuickAdd kind, const std::function<void()> &dialog);
+    // The "Due..." menu from the last look, and a notice of what is new.
+    void RemindersLooked(const QList<TDueDocument> &fresh);
+    void FillDueMenu();
     void WatchEditors();
     void EditorGone();
 
@@ -87,4 +117,7 @@ private:
     bool FClosing = false;
     QStringList FPendingPaths;   // handed over by later starts, not opened yet
     bool FOpeningPaths = false;
+    bool FQuickAddRunning = false;
+    TDueReminders *FReminders = nullptr;
+    QString FNoticePath; // the document the last notice named first
 };

@@ -1,0 +1,71 @@
+#include "shell/uDueReminders.h"
+
+#include "config/uConfig.h"
+#include "document/uClock.h"
+#include "storage/uBigIni.h"
+
+#include <cstdio>
+
+TDueReminders::TDueReminders(const QString &configPath, QObject *parent) : QObject(parent), FConfigPath(configPath)
+{
+    FPool.setMaxThreadCount(1);
+    FTimer.setInterval(IntervalMs);
+    connect(&FTimer, &QTimer::timeout, this, &TDueReminders::Look);
+}
+
+TDueReminders::~TDueReminders()
+{
+    FTimer.stop();
+    FPool.waitForDone();
+}
+
+void TDueReminders::Start()
+{
+    FTimer.start();
+    Look();
+}
+
+void TDueReminders::Look()
+{
+    if (FLooking)
+        return;
+    if (!SettingBool(FConfigPath, Cfg::DueReminders)) {
+        FDue.clear();
+        emit Looked({});
+        return;
+    }
+    if (!FNoticesRead) {
+        FNoticesRead = true;
+        const QDate day = QDate::fromString(SettingText(FConfigPath, Cfg::RemindedDay), Qt::ISODate);
+        FNotices = TDueNotices(day, SettingList(FConfigPath, Cfg::RemindedList));
+    }
+    FLooking = true;
+    const QStringList paths = SettingList(FConfigPath, Cfg::RecentList);
+    const QDate today = Now().date();
+    // The scan is only ever used by the one look under way.
+    FPool.start([this, paths, today] {
+        const QList<TDueDocument> due = FScan.Look(paths, today);
+        QMetaObject::invokeMethod(this, [this, due, today] { Finished(due, today); }, Qt::QueuedConnection);
+    });
+}
+
+void TDueReminders::Finished(const QList<TDueDocument> &due, const QDate &today)
+{
+    FLooking = false;
+    FDue = due;
+    const QList<TDueDocument> fresh = FNotices.TakeNew(due, today);
+    if (!fresh.isEmpty()) {
+        try {
+            ModifyConfig(FConfigPath, [this](TBigIniFile &ini) {
+                ini.WriteString(QString::fromLatin1(Cfg::RemindedDay.Section),
+                                QString::fromLatin1(Cfg::RemindedDay.Key), FNotices.Day().toString(Qt::ISODate));
+                WriteNumberedList(ini, Cfg::RemindedList, FNotices.Keys());
+            });
+        } catch (const EInOutError &e) {
+            // Told again after a restart, nothing worse: no message every
+            // five minutes for it.
+            std::fprintf(stderr, "Orlimo: reminders not remembered: %s\n", e.what());
+        }
+    }
+    emit Looked(fresh);
+}
