@@ -1,5 +1,7 @@
 // orlimo-cli: reads a document the way an editor window shows it, for
-// scripts and for people without the window open. It never writes.
+// scripts and for people without the window open. Only "add" writes.
+#include "cli/uCliAdd.h"
+#include "cli/uCliExit.h"
 #include "storage/uBigIni.h"
 #include "document/uDocumentRows.h"
 #include "views/uQuickSearch.h"
@@ -17,23 +19,47 @@
 
 namespace {
 
-enum TExit { exOK = 0, exUsage = 2, exUnreadable = 3 };
-
 const char *const Usage =
     "Usage: orlimo-cli list DOC [--json]\n"
     "       orlimo-cli search DOC TEXT [--json]\n"
+    "       orlimo-cli add DOC KIND --title TEXT [--summary TEXT] [--tags TAGS]\n"
+    "                  [--folder NAME] [--priority NAME] [--due DATE]\n"
+    "                  [--content FILE|-] [--wait SECONDS]\n"
     "       orlimo-cli --help | --version\n"
     "\n"
     "list    prints every item of the document as the editor window lists it\n"
     "search  prints the items whose Title or Summary contains TEXT\n"
     "        (ASCII letters compared without case, TEXT taken as typed)\n"
+    "add     writes a new item into the document, as the tray's quick-add does,\n"
+    "        and prints its id; KIND is note, task (or todo), list, journal or idea\n"
+    "\n"
+    "list and search only read: they record no user and make no backup.\n"
     "\n"
     "Output is tab-separated with a header line: Type, Title, Priority, Subject,\n"
     "Author, Summary, Tags, Folder, Complete (0/1), Flag, GUID. Tabs, line breaks\n"
     "and backslashes inside values are written as \\t, \\n, \\r and \\\\.\n"
     "--json prints a JSON array with every cell, the content and the colours.\n"
     "\n"
-    "Exit status: 0 success, 2 wrong usage, 3 the document cannot be read.\n";
+    "add's options (--name VALUE or --name=VALUE):\n"
+    "  --title TEXT      the title; required, not blank\n"
+    "  --summary TEXT    the summary\n"
+    "  --tags TAGS       comma-separated; stored in upper case\n"
+    "  --folder NAME     a note, task or list without one is filed under Default\n"
+    "  --priority NAME   task and list only: Lowest, Low, Medium (the default),\n"
+    "                    High, Very High (or very-high), Urgent\n"
+    "  --due DATE        task only: yyyy-mm-dd or the locale's short date;\n"
+    "                    without it a task is due today\n"
+    "  --content FILE    the body from FILE, or from standard input with -: UTF-8,\n"
+    "                    at most 16 MB; for a list each line that is not blank\n"
+    "                    becomes an entry\n"
+    "  --wait SECONDS    how long to wait while another program writes the\n"
+    "                    document (default 10)\n"
+    "The author is the default author of Orlimo's settings, else the login name.\n"
+    "\n"
+    "Exit status: 0 success, 2 wrong usage or refused --content, 3 the document\n"
+    "cannot be read or is not an Orlimo document (add never makes a new one),\n"
+    "4 the document cannot be written (busy, read-only, disk full): nothing was\n"
+    "written.\n";
 
 QString EscapeCell(const QString &text)
 {
@@ -116,21 +142,20 @@ private:
     bool FFirst = true;
 };
 
-int Fail(TExit code, const QString &message)
-{
-    QTextStream err(stderr);
-    err << "orlimo-cli: " << message << '\n';
-    if (code == exUsage)
-        err << "Try 'orlimo-cli --help'.\n";
-    return code;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    // add reads its own options: "--help" may be a title there.
+    if (!args.isEmpty() && args.first() == QLatin1String("add")) {
+        if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {
+            QTextStream(stdout) << Usage;
+            return exOK;
+        }
+        return RunAdd(args.mid(1));
+    }
     QTextStream out(stdout);
 
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +66,8 @@ private slots:
     void folderInsteadOfFile();
     void unreadableFile();
     void failedWriteKeepsOldFileAndModified();
+    void writeCutShortKeepsOldFile_data();
+    void writeCutShortKeepsOldFile();
     void manySectionsRandomAccess();
 };
 
@@ -563,6 +567,45 @@ void TestBigIni::failedWriteKeepsOldFileAndModified()
     // No temporary file is left beside the document.
     const QStringList left = QDir(FDir.path()).entryList({"keep.Orlimo*"}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(left, QStringList({"keep.Orlimo"}));
+}
+
+void TestBigIni::writeCutShortKeepsOldFile_data()
+{
+    // Small files sit in the device's buffer until the commit; large ones
+    // are written straight through.
+    QTest::addColumn<int>("valueSize");
+    QTest::newRow("buffered") << 600;
+    QTest::newRow("written through") << 200000;
+}
+
+void TestBigIni::writeCutShortKeepsOldFile()
+{
+    // A disk that fills half-way through the write, as the writer sees it:
+    // files may not grow past a limit, and a write stops there.
+    QFETCH(int, valueSize);
+    const QByteArray old("[S]\r\nk=old\r\n\r\n");
+    const QString p = WriteFixture(old, "short.Orlimo");
+    TBigIniFile ini(p);
+    ini.WriteString("S", "k", QString(valueSize, QLatin1Char('x')));
+    struct rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit limited = before;
+    limited.rlim_cur = rlim_t(valueSize / 2);
+    const auto signalBefore = ::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    QString reason;
+    try {
+        ini.UpdateFile();
+    } catch (const EInOutError &e) {
+        reason = e.Reason();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, signalBefore);
+    QVERIFY2(reason.contains(QLatin1String("too large")), qPrintable(reason));
+    QVERIFY(ini.Modified());
+    QCOMPARE(ReadFileBytes(p), old);
+    const QStringList left = QDir(FDir.path()).entryList({"short.Orlimo*"}, QDir::Files | QDir::NoDotAndDotDot);
+    QCOMPARE(left, QStringList({"short.Orlimo"}));
 }
 
 void TestBigIni::manySectionsRandomAccess()

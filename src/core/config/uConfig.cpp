@@ -74,12 +74,19 @@ QString TConfigKey::DefaultText() const
     return ComputeDefault ? ComputeDefault() : QString::fromLatin1(Default);
 }
 
-QString ConfigFolder()
+namespace {
+QString ConfigFolderName()
 {
     QString folder = qEnvironmentVariable("ORLIMO_CONFIG_DIR");
     if (folder.isEmpty())
         folder = ShellFolder(QStringLiteral("Appdata")) + QStringLiteral("Orlimo");
-    folder = QDir::cleanPath(QDir(folder).absolutePath());
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+} // namespace
+
+QString ConfigFolder()
+{
+    const QString folder = ConfigFolderName();
     QDir().mkpath(folder);
     return folder;
 }
@@ -87,6 +94,11 @@ QString ConfigFolder()
 QString ConfigPath()
 {
     return ConfigFolder() + QLatin1Char('/') + QStringLiteral("Orlimo.cfg");
+}
+
+QString ConfigPathToRead()
+{
+    return ConfigFolderName() + QLatin1Char('/') + QStringLiteral("Orlimo.cfg");
 }
 
 void ModifyConfig(const QString &path, const std::function<void(TBigIniFile &)> &change)

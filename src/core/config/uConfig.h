@@ -19,6 +19,9 @@ class TBigIniFile;
 // Created with any missing parents.
 QString ConfigFolder();
 QString ConfigPath();
+// The same file for a reader that must leave nothing behind: its folder
+// is not made when it is missing.
+QString ConfigPathToRead();
 
 // One setting of the configuration file.
 struct TConfigKey

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
 
 void TItemSection::SetLines(const QString &name, const QStringList &lines)
 {
@@ -167,11 +168,25 @@ TStampChange WriteItem(const QString &path, const TItemWrite &write, const QStri
     const bool hasSection = !id.isEmpty() || write.Touches.isEmpty();
     if (hasSection && !IsItemEntry(id))
         throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
-    TFileLock lock(path);
+    TFileLock lock(path, write.LockTimeoutMs);
     TStampChange stamps;
     stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
     RefuseNonDocument(ini, path);
+    // The engine writes what it holds when it is dropped: a transaction
+    // that failed (a full disk, a file that takes no change) must not be
+    // tried again then, or the caller would be told of a failure while the
+    // item went in after all.
+    struct TDropOnFailure
+    {
+        TBigIniFile &Ini;
+        const int Pending = std::uncaught_exceptions();
+        ~TDropOnFailure()
+        {
+            if (std::uncaught_exceptions() > Pending)
+                Ini.SetModified(false);
+        }
+    } dropOnFailure{ini};
 
     if (hasSection && write.Expected && !write.Overwrite) {
         const TSectionSnapshot now_ = SnapshotOfSection(ini, id);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "storage/uBigIni.h"
+#include "storage/uFileLock.h"
 #include "document/uDocumentRows.h"
 
 #include <QByteArray>
@@ -137,6 +138,9 @@ struct TItemWrite
     QList<TSectionTouch> Touches;
     // When given, takes what each touched section held around the write.
     QList<TTouchedSection> *Touched = nullptr;
+    // How long another writer's lock is waited for before the write is
+    // given up as busy.
+    int LockTimeoutMs = TFileLock::DefaultTimeoutMs;
 };
 
 // An item as its write left it: the row a window shows for it, and the

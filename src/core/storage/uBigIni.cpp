@@ -1110,6 +1110,14 @@ void TBigIniFile::UpdateFile()
         put("\r\n");
     });
     flush();
+    // What the device still buffers goes out now, where a failure is seen:
+    // the commit would drop the error of a write cut short (a full disk)
+    // and put the shortened file in place of the document.
+    errno = 0;
+    if (!failed && !f.flush()) {
+        failed = true;
+        failedErrno = errno;
+    }
     if (failed) {
         const QString reason = WriteFailureReason(f.errorString(), failedErrno);
         f.cancelWriting();
