@@ -55,6 +55,8 @@ const TConfigKey ToDoPanelHeight         {"Orlimo", "ToDo_Panel_Height", TConfig
 const TConfigKey ProjectCompleteOnSlider {"Orlimo", "Project_Option_CompleteOnSlider", TConfigKey::Bool, "1", nullptr, "project dialog; settings dialog"};
 const TConfigKey ProjectCompleteOnSubTask{"Orlimo", "Project_Option_CompleteOnSubTask", TConfigKey::Bool, "1", nullptr, "project dialog; settings dialog"};
 const TConfigKey ProjectPanelHeight      {"Orlimo", "Project_Panel_Height", TConfigKey::Integer, "260", nullptr, "project dialog"};
+const TConfigKey UpdateSite              {"Settings", "UpdateSite", TConfigKey::Text, "", nullptr, "update check; About dialog (ORLIMO_UPDATE_SITE overrides)"};
+const TConfigKey FeedbackAddress         {"Settings", "FeedbackAddress", TConfigKey::Text, "", nullptr, "About dialog's feedback mail"};
 // clang-format on
 
 const QList<const TConfigKey *> &AllKeys()
@@ -62,7 +64,8 @@ const QList<const TConfigKey *> &AllKeys()
     static const QList<const TConfigKey *> keys{
         &DefaultsAuthor,        &DefaultsLastDir,          &ViewFilter,         &ViewQuick,
         &TaskCompleteOnSlider,  &TaskCompleteOnSubTask,    &ToDoPanelHeight,    &ProjectCompleteOnSlider,
-        &ProjectCompleteOnSubTask, &ProjectPanelHeight};
+        &ProjectCompleteOnSubTask, &ProjectPanelHeight,
+        &UpdateSite, &FeedbackAddress};
     return keys;
 }
 } // namespace Cfg

@@ -46,6 +46,8 @@ extern const TConfigKey ToDoPanelHeight;           // integer, 260
 extern const TConfigKey ProjectCompleteOnSlider;   // bool, true
 extern const TConfigKey ProjectCompleteOnSubTask;  // bool, true
 extern const TConfigKey ProjectPanelHeight;        // integer, 260
+extern const TConfigKey UpdateSite;                // text, empty: no update check
+extern const TConfigKey FeedbackAddress;           // text, empty: no feedback mail
 const QList<const TConfigKey *> &AllKeys();
 
 // Lists, each a numbered-list section.
