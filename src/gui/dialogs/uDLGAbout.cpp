@@ -59,7 +59,7 @@ void TfrmDLGAbout::FormCreate()
 
     // The site: the maker's page on the first page and under Links.
     FSite = UpdateSiteAddress(Shell().ConfigPath);
-    if (IsOfferedAddress(FSite)) {
+    if (!FSite.isEmpty()) {
         MakeLink(ui->lblSiteLink, FSite, FSite);
         MakeLink(ui->lblLinkSite, tr("Web site: %1").arg(FSite), FSite);
     } else {

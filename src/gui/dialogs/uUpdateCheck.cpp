@@ -37,7 +37,8 @@ void Report(const QString &localVersion, const TFetchResult &result)
         ShowMessageBox(outcome.Title, outcome.Text);
         break;
     case TQuickCheckOutcome::NewVersion:
-        ShowMessageBox(outcome.Title, outcome.Text);
+        // Good news: the information sign, not the warning.
+        ShowInformation(outcome.Title, outcome.Text);
         if (!outcome.Question.isEmpty() && AskYesNo(outcome.Question, {outcome.Title, false}) == mrYes)
             OpenAddress(outcome.DownloadURL);
         break;
