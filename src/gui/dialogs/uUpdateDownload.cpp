@@ -22,6 +22,17 @@ bool IsRedirectStatus(int status)
     return status >= 300 && status < 400;
 }
 
+QString TooLargeText()
+{
+    return Tr("The site's answer is larger than %1 KB; update information is far smaller.")
+        .arg(UpdateFetchLimits().MaxBytes / 1024);
+}
+
+QString StatusText(int status, const QString &phrase)
+{
+    return Tr("The site answered with status %1 %2 instead of the update information.").arg(status).arg(phrase);
+}
+
 } // namespace
 
 TFetchLimits &UpdateFetchLimits()
@@ -112,12 +123,14 @@ void TDescriptorFetch::ReplyMetaDataChanged()
     if (!FReply)
         return;
     const int status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (IsRedirectStatus(status))
+    if (status == 0 || IsRedirectStatus(status))
         return;
+    // Anything but the descriptor itself is not read any further.
+    if (status != 200)
+        return Stop(StatusText(status, FReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
     const QVariant length = FReply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > UpdateFetchLimits().MaxBytes)
-        Stop(Tr("The site's answer is larger than %1 KB; update information is far smaller.")
-                 .arg(UpdateFetchLimits().MaxBytes / 1024));
+        Stop(TooLargeText());
 }
 
 void TDescriptorFetch::ReplyReadyRead()
@@ -126,15 +139,20 @@ void TDescriptorFetch::ReplyReadyRead()
         return;
     const int status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray bytes = FReply->readAll();
-    if (IsRedirectStatus(status) || status != 200)
-        return; // a body that is not the descriptor is never kept
+    // The cap holds for every answer, a redirect's too.
     FReceived += bytes.size();
     if (FReceived > UpdateFetchLimits().MaxBytes)
-        return Stop(Tr("The site's answer is larger than %1 KB; update information is far smaller.")
-                        .arg(UpdateFetchLimits().MaxBytes / 1024));
+        return Stop(TooLargeText());
+    if (status != 200)
+        return; // a body that is not the descriptor is never kept
     if (FFile->write(bytes) != bytes.size())
-        return Stop(Tr("The update information could not be saved in %1: %2")
-                        .arg(QDir::toNativeSeparators(FFile->fileName()), FFile->errorString()));
+        return Stop(SaveErrorText());
+}
+
+QString TDescriptorFetch::SaveErrorText() const
+{
+    return Tr("The update information could not be saved in %1: %2")
+        .arg(QDir::toNativeSeparators(FFile->fileName()), FFile->errorString());
 }
 
 void TDescriptorFetch::TimerTimeout()
@@ -173,18 +191,14 @@ void TDescriptorFetch::ReplyFinished()
     } else if (reply->error() != QNetworkReply::NoError) {
         result.Error = reply->errorString();
     } else if (status != 200) {
-        result.Error = Tr("The site answered with status %1 %2 instead of the update information.")
-                           .arg(status)
-                           .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        result.Error = StatusText(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     } else {
         const QByteArray rest = reply->readAll();
         FReceived += rest.size();
         if (FReceived > UpdateFetchLimits().MaxBytes)
-            result.Error = Tr("The site's answer is larger than %1 KB; update information is far smaller.")
-                               .arg(UpdateFetchLimits().MaxBytes / 1024);
+            result.Error = TooLargeText();
         else if (FFile->write(rest) != rest.size() || !FFile->flush())
-            result.Error = Tr("The update information could not be saved in %1: %2")
-                               .arg(QDir::toNativeSeparators(FFile->fileName()), FFile->errorString());
+            result.Error = SaveErrorText();
         else
             result.Ok = ReadUpdateDescriptor(FFile->fileName(), FSite, result.Descriptor, result.Error);
     }

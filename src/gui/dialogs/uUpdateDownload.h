@@ -62,6 +62,7 @@ private:
     // Stops the transfer for reason; Finished then reports it.
     void Stop(const QString &reason);
     void Finish(const TFetchResult &result);
+    QString SaveErrorText() const;
 
     QNetworkAccessManager *FManager;
     QTimer *FTimer;
