@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 class TestMarkup : public QObject
@@ -28,6 +29,8 @@ private slots:
     void openAddress();
     void openMail_data();
     void openMail();
+    void openMailWithSubjectAndBody_data();
+    void openMailWithSubjectAndBody();
     void openFile();
 };
 
@@ -228,6 +231,40 @@ void TestMarkup::openMail()
     const TOpenPlan plan = PlanOpenMail(text);
     QCOMPARE(plan.Url.toString(QUrl::FullyEncoded), opened);
     QCOMPARE(plan.Refused(), opened.isEmpty());
+}
+
+void TestMarkup::openMailWithSubjectAndBody_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("query");
+    QTest::newRow("signs and blanks") << QStringLiteral("Orlimo Feedback_a&b c") << QStringLiteral("x=1?")
+                                      << QStringLiteral("subject=Orlimo%20Feedback_a%26b%20c&body=x%3D1%3F");
+    QTest::newRow("line breaks of every kind") << QStringLiteral("s") << QStringLiteral("one\ntwo\r\nthree\rfour")
+                                               << QStringLiteral("subject=s&body=one%0D%0Atwo%0D%0Athree%0D%0Afour");
+    QTest::newRow("header smuggled in the subject")
+        << QStringLiteral("x\r\nBcc: eve@y.org") << QString()
+        << QStringLiteral("subject=x%0D%0ABcc%3A%20eve%40y.org&body=");
+    QTest::newRow("plus, percent, hash, unicode") << QStringLiteral("1+1=2 100% #1") << QStringLiteral("caf\u00e9 ~")
+                                                  << QStringLiteral("subject=1%2B1%3D2%20100%25%20%231&body=caf%C3%A9%20~");
+}
+
+void TestMarkup::openMailWithSubjectAndBody()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    QFETCH(QString, query);
+    const TOpenPlan plan = PlanOpenMail(QStringLiteral("ann@example.org"), subject, body);
+    QVERIFY(!plan.Refused());
+    QCOMPARE(plan.Url.toString(QUrl::FullyEncoded), QStringLiteral("mailto:ann@example.org?") + query);
+    // What the mail program reads back is what was typed, breaks as CR LF.
+    QUrlQuery read(plan.Url);
+    QString typed = body;
+    typed.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QCOMPARE(read.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+             typed.replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    // A bad address is still refused, whatever the subject.
+    QVERIFY(PlanOpenMail(QStringLiteral("ann@x.org?bcc=eve@y.org"), subject, body).Refused());
 }
 
 void TestMarkup::openFile()

@@ -57,6 +57,8 @@ const TConfigKey ProjectCompleteOnSubTask{"Orlimo", "Project_Option_CompleteOnSu
 const TConfigKey ProjectPanelHeight      {"Orlimo", "Project_Panel_Height", TConfigKey::Integer, "260", nullptr, "project dialog"};
 const TConfigKey DueReminders            {"Reminders", "DueReminders", TConfigKey::Bool, "1", nullptr, "tray reminders; settings dialog"};
 const TConfigKey RemindedDay             {"Reminders", "RemindedDay", TConfigKey::Text, "", nullptr, "tray reminders"};
+const TConfigKey UpdateSite              {"Settings", "UpdateSite", TConfigKey::Text, "", nullptr, "update check; About dialog (ORLIMO_UPDATE_SITE overrides)"};
+const TConfigKey FeedbackAddress         {"Settings", "FeedbackAddress", TConfigKey::Text, "", nullptr, "About dialog's feedback mail"};
 // clang-format on
 
 const QList<const TConfigKey *> &AllKeys()
@@ -64,7 +66,8 @@ const QList<const TConfigKey *> &AllKeys()
     static const QList<const TConfigKey *> keys{
         &DefaultsAuthor,        &DefaultsLastDir,          &ViewFilter,         &ViewQuick,
         &TaskCompleteOnSlider,  &TaskCompleteOnSubTask,    &ToDoPanelHeight,    &ProjectCompleteOnSlider,
-        &ProjectCompleteOnSubTask, &ProjectPanelHeight, &DueReminders, &RemindedDay};
+        &ProjectCompleteOnSubTask, &ProjectPanelHeight, &DueReminders, &RemindedDay,
+        &UpdateSite, &FeedbackAddress};
     return keys;
 }
 } // namespace Cfg

@@ -51,6 +51,8 @@ extern const TConfigKey ProjectCompleteOnSubTask;  // bool, true
 extern const TConfigKey ProjectPanelHeight;        // integer, 260
 extern const TConfigKey DueReminders;              // bool, true
 extern const TConfigKey RemindedDay;               // ISO date of RemindedList, empty
+extern const TConfigKey UpdateSite;                // text, empty: no update check
+extern const TConfigKey FeedbackAddress;           // text, empty: no feedback mail
 const QList<const TConfigKey *> &AllKeys();
 
 // Lists, each a numbered-list section.

@@ -67,7 +67,20 @@ TOpenPlan PlanOpenAddress(const QString &text, bool allowFtp)
     return plan;
 }
 
-TOpenPlan PlanOpenMail(const QString &text)
+namespace {
+
+// A header value of a mail link: line breaks as CR LF, as mail has them.
+QByteArray MailHeaderValue(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return QUrl::toPercentEncoding(text);
+}
+
+} // namespace
+
+TOpenPlan PlanOpenMail(const QString &text, const QString &subject, const QString &body)
 {
     QString address = text.trimmed();
     if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
@@ -93,6 +106,9 @@ TOpenPlan PlanOpenMail(const QString &text)
         return Refuse(Tr("\"%1\" is not one e-mail address.").arg(text.trimmed()));
     TOpenPlan plan;
     plan.Url = QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
+    if (!subject.isEmpty() || !body.isEmpty())
+        plan.Url.setQuery(QString::fromLatin1("subject=" + MailHeaderValue(subject) + "&body=" + MailHeaderValue(body)),
+                          QUrl::StrictMode);
     return plan;
 }
 

@@ -22,8 +22,11 @@ TOpenPlan PlanOpenAddress(const QString &text, bool allowFtp = false);
 
 // A mail link to one address: "name@host" with no blanks, separators or
 // header parts ("?", "&", ",", ";", "<", ">"); built as mailto: with the
-// address percent-encoded. A leading "mailto:" is accepted.
-TOpenPlan PlanOpenMail(const QString &address);
+// address percent-encoded. A leading "mailto:" is accepted. With a subject
+// or a body, both follow as "?subject=...&body=...", UTF-8 percent-encoded
+// but for letters, digits and "-._~" ("a&b c" gives "a%26b%20c"), each line
+// break as "%0D%0A".
+TOpenPlan PlanOpenMail(const QString &address, const QString &subject = QString(), const QString &body = QString());
 
 // A file: always shown by its full path before it opens, with a warning
 // when it is a program or a script; a missing file or a folder is refused.

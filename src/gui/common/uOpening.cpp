@@ -30,9 +30,9 @@ bool OpenAddress(const QString &text, bool allowFtp)
     return OpenPlanned(PlanOpenAddress(text, allowFtp));
 }
 
-bool OpenMail(const QString &address)
+bool OpenMail(const QString &address, const QString &subject, const QString &body)
 {
-    return OpenPlanned(PlanOpenMail(address));
+    return OpenPlanned(PlanOpenMail(address, subject, body));
 }
 
 bool OpenFile(const QString &path)

@@ -11,5 +11,5 @@ bool OpenPlanned(const TOpenPlan &plan);
 
 // The common cases in one call each.
 bool OpenAddress(const QString &text, bool allowFtp = false);
-bool OpenMail(const QString &address);
+bool OpenMail(const QString &address, const QString &subject = QString(), const QString &body = QString());
 bool OpenFile(const QString &path);

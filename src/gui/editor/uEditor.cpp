@@ -11,11 +11,13 @@
 #include "editor/uContentsModel.h"
 #include "views/uContentsTree.h"
 #include "browser/uDLGDisplayNote.h"
+#include "dialogs/uDLGAbout.h"
 #include "dialogs/uDLGProperties.h"
 #include "dialogs/uDLGSettings.h"
 #include "editor/uDLGStyle.h"
 #include "dialogs/uDLGTagManager.h"
 #include "dialogs/uDLGTrash.h"
+#include "dialogs/uUpdateCheck.h"
 #include "document/uDocumentLayout.h"
 #include "common/uDocumentMenu.h"
 #include "editor/uEditorCommands.h"
@@ -1013,6 +1015,16 @@ void TfrmEditor::actApplicationSettingsExecute()
     Action(QStringLiteral("actSettingsViewQuick"))->setChecked(settings->ViewQuick);
     ApplyFilterPanel();
     ui->pnlQuick->setVisible(settings->ViewQuick);
+}
+
+void TfrmEditor::actAppCheckForUpdatesExecute()
+{
+    CheckForUpdate(this, QStringLiteral("Orlimo"));
+}
+
+void TfrmEditor::actHelpAboutExecute()
+{
+    RunAboutDialog(this);
 }
 
 void TfrmEditor::actSettingsViewContentsExecute()

@@ -156,6 +156,9 @@ public slots:
     void tmrUpdateTimer();
     // The settings dialog; OK also sets the checks of the two view toggles.
     void actApplicationSettingsExecute();
+    // The update check (in the background) and the About dialog.
+    void actAppCheckForUpdatesExecute();
+    void actHelpAboutExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;

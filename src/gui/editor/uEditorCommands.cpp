@@ -54,6 +54,8 @@ constexpr THandler HandlerTable[] = {
     {"actTagsManager", &TfrmEditor::actTagsManagerExecute},
     {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
     {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
+    {"actAppCheckForUpdates", &TfrmEditor::actAppCheckForUpdatesExecute},
+    {"actHelpAbout", &TfrmEditor::actHelpAboutExecute},
 };
 
 constexpr const char *NeedDocumentTable[] = {

@@ -3,7 +3,9 @@
 #include "ui_uMain.h"
 #include "config/uConfig.h"
 #include "common/uDocumentMenu.h"
+#include "dialogs/uDLGAbout.h"
 #include "dialogs/uDLGSettings.h"
+#include "dialogs/uUpdateCheck.h"
 #include "editor/uEditor.h"
 #include "common/uIcons.h"
 #include "config/uInstanceMessage.h"
@@ -457,10 +459,12 @@ void TfrmMain::actApplicationSettingsExecute()
 
 void TfrmMain::actApplicationCheckForUpdateExecute()
 {
+    CheckForUpdate(nullptr, QStringLiteral("Orlimo"));
 }
 
 void TfrmMain::actHelpAboutExecute()
 {
+    RunAboutDialog(nullptr);
 }
 
 void TfrmMain::actApplicationExitExecute()
