@@ -97,6 +97,9 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     // Without a tray icon a window is the only way to reach the program.
     if (FNoTray && TfrmEditor::OpenEditors().isEmpty())
         ShowEditor(NewEditor());
+    // The first look includes the document just opened.
+    if (FReminders)
+        FReminders->Start();
 }
 
 void TfrmMain::CreateTrayIcon()
@@ -121,7 +124,6 @@ void TfrmMain::CreateTrayIcon()
 
     FReminders = new TDueReminders(Shell().ConfigPath, this);
     connect(FReminders, &TDueReminders::Looked, this, &TfrmMain::RemindersLooked);
-    FReminders->Start();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
