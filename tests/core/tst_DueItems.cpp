@@ -50,7 +50,8 @@ void TestDueItems::dueByADay_data()
 {
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QStringList>("captions");
-    // Unfinished, dated, listed in "Content" (a project's own tasks under
+    // Unfinished, dated (keys in any case, as the engine reads them),
+    // listed in "Content" (a project's own tasks under
     // their unfinished project); not done ones, the trash, notes, unreadable
     // or missing dates, nor the tasks of a finished project.
     QTest::newRow("today") << Today

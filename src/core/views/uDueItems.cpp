@@ -7,19 +7,84 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
-// An unfinished item with a readable due date; false for anything else.
-bool ReadDated(const TBigIniFile &ini, const QString &id, TDueItem &item)
+// The keys a reminder needs from an item's section, found in one pass over
+// its lines (the first line of a key counts, as for every read).
+struct TDueKeys
 {
-    if (ini.ReadBool(id, Doc::Complete, false))
+    std::string_view Type, Title, Complete, DueDate;
+};
+
+bool HasHighByte(std::string_view text)
+{
+    for (const unsigned char c : text)
+        if (c >= 0x80)
+            return true;
+    return false;
+}
+
+// Key against an ASCII name: most keys differ in length and are passed by
+// at once; a key with a non-ASCII byte may still fold to the name.
+bool IsKey(std::string_view key, std::string_view name)
+{
+    if (key.size() != name.size() && !HasHighByte(key))
         return false;
-    const QString due = ini.ReadString(id, Doc::DueDate, QString());
-    if (due.isEmpty() || !TextToDate(due, &item.Due))
+    return OrlimoIni::SameName(key, name);
+}
+
+bool ReadDueKeys(const TBigIniFile &ini, const QString &id, TDueKeys &keys)
+{
+    OrlimoIni::TLines lines;
+    if (!ini.FindSectionLines(id, lines))
+        return false;
+    bool type = false, title = false, complete = false, due = false;
+    for (size_t i = 0; i < lines.size() && !(type && title && complete && due); ++i) {
+        const std::string_view line = lines[i];
+        std::string_view key;
+        if (!OrlimoIni::LineKey(line, key))
+            continue;
+        const std::string_view value = line.substr(key.size() + 1);
+        const auto take = [&](bool &seen, std::string_view name, std::string_view &into) {
+            if (!seen && IsKey(key, name)) {
+                seen = true;
+                into = value;
+            }
+        };
+        take(type, "Type", keys.Type);
+        // Only tasks and projects are read further.
+        if (type && keys.Type != "Task" && keys.Type != "Todo" && keys.Type != "Project")
+            break;
+        take(title, "Title", keys.Title);
+        take(complete, "Complete", keys.Complete);
+        take(due, "DueDate", keys.DueDate);
+    }
+    return true;
+}
+
+QString Text(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), qsizetype(value.size()));
+}
+
+bool IsComplete(const TDueKeys &keys)
+{
+    return StrToIntDef(Text(keys.Complete), 0) != 0;
+}
+
+// An unfinished item with a readable due date; false for anything else.
+bool ReadDated(const QString &id, const TDueKeys &keys, TDueItem &item)
+{
+    if (IsComplete(keys) || keys.DueDate.empty() || !TextToDate(Text(keys.DueDate), &item.Due))
         return false;
     item.ID = id;
-    item.Title = ini.ReadString(id, Doc::Title, QString());
+    item.Title = Text(keys.Title);
     return true;
 }
 
@@ -39,31 +104,32 @@ QList<TDueItem> ReadDueItems(const QString &path)
     QStringList content;
     ReadNumberedList(ini, Doc::Content, content);
     for (const QString &id : std::as_const(content)) {
-        if (!IsItemEntry(id) || !ini.SectionExists(id))
+        TDueKeys keys;
+        if (!IsItemEntry(id) || !ReadDueKeys(ini, id, keys))
             continue;
-        const int picture = KindOfType(ini.ReadString(id, Doc::Type, QString())).Picture;
+        const int picture = KindOfType(Text(keys.Type)).Picture;
         if (picture == picTask) {
             TDueItem item;
-            if (ReadDated(ini, id, item))
+            if (ReadDated(id, keys, item))
                 items.append(item);
         } else if (picture == picProject) {
             // The tasks of a finished project are not reminded of.
-            if (ini.ReadBool(id, Doc::Complete, false))
+            if (IsComplete(keys))
                 continue;
-            const QString projectTitle = ini.ReadString(id, Doc::Title, QString());
             TDueItem project;
-            if (ReadDated(ini, id, project)) {
+            if (ReadDated(id, keys, project)) {
                 project.IsProject = true;
                 items.append(project);
             }
             QStringList tasks;
             ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
             for (const QString &taskID : std::as_const(tasks)) {
+                TDueKeys taskKeys;
                 TDueItem task;
-                if (!IsItemEntry(taskID) || !ini.SectionExists(taskID) || !ReadDated(ini, taskID, task))
+                if (!IsItemEntry(taskID) || !ReadDueKeys(ini, taskID, taskKeys) || !ReadDated(taskID, taskKeys, task))
                     continue;
                 task.ProjectID = id;
-                task.ProjectTitle = projectTitle;
+                task.ProjectTitle = Text(keys.Title);
                 items.append(task);
             }
         }
@@ -73,35 +139,65 @@ QList<TDueItem> ReadDueItems(const QString &path)
 
 QList<TDueDocument> TDueScan::Look(const QStringList &paths, const QDate &today)
 {
-    FLastReads = 0;
+    // Which documents are known as they are and which must be read.
+    QStringList order;
     QHash<QString, TKnown> known;
-    QList<TDueDocument> result;
+    QList<std::pair<QString, TKnown *>> toRead;
     for (const QString &path : paths) {
         if (known.contains(path))
             continue; // listed twice
         const TFileStamp stamp = FileStamp(path);
         if (stamp.IsNone() || !QFileInfo(path).isFile())
             continue;
-        TKnown entry;
+        order << path;
         const auto held = FKnown.constFind(path);
         if (held != FKnown.cend() && held->Stamp == stamp) {
-            entry = *held;
+            known.insert(path, *held);
         } else {
-            ++FLastReads;
+            TKnown entry;
             entry.Stamp = stamp;
+            known.insert(path, entry);
+        }
+    }
+    for (const QString &path : std::as_const(order)) {
+        TKnown &entry = known[path];
+        const auto held = FKnown.constFind(path);
+        if (held == FKnown.cend() || !(held->Stamp == entry.Stamp))
+            toRead.append({path, &entry});
+    }
+    FLastReads = int(toRead.size());
+
+    // The documents are read side by side: each is a whole file to parse.
+    std::atomic<qsizetype> next{0};
+    const auto read = [&] {
+        for (qsizetype i = next++; i < toRead.size(); i = next++) {
+            auto &[path, entry] = toRead[i];
             try {
-                entry.Items = ReadDueItems(path);
+                entry->Items = ReadDueItems(path);
             } catch (const EInOutError &e) {
-                entry.Error = e.Reason();
+                entry->Error = e.Reason();
+            } catch (const std::bad_alloc &) {
+                entry->Error = QCoreApplication::translate("Reminders", "not enough memory to read it");
             }
         }
+    };
+    const int helpers = int(std::min<qsizetype>(std::max(1, QThread::idealThreadCount()) - 1, toRead.size() - 1));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < std::max(0, std::min(helpers, 3)); ++t)
+        threads.emplace_back(read);
+    read();
+    for (std::thread &thread : threads)
+        thread.join();
+
+    QList<TDueDocument> result;
+    for (const QString &path : std::as_const(order)) {
+        const TKnown &entry = known[path];
         TDueDocument document{path, {}, entry.Error};
-        for (const TDueItem &item : std::as_const(entry.Items))
+        for (const TDueItem &item : entry.Items)
             if (item.Due <= today)
                 document.Items.append(item);
         if (!document.Items.isEmpty() || !document.Error.isEmpty())
             result.append(document);
-        known.insert(path, std::move(entry));
     }
     // Documents no longer recent are forgotten.
     FKnown = std::move(known);
