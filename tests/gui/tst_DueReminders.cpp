@@ -76,13 +76,30 @@ void TestDueReminders::toldOnceADayAcrossRestarts()
 
 void TestDueReminders::switchedOff()
 {
+    TDueReminders reminders(Shell().ConfigPath);
+    LookOnce(reminders);
+    QCOMPARE(reminders.Due().size(), 1);
+    // Turned off in the settings: nothing is due from the next menu on,
+    // without waiting for the five minutes.
     TSettings settings = ReadSettings(Shell().ConfigPath);
     QVERIFY(settings.DueReminders);
     settings.DueReminders = false;
     WriteSettings(Shell().ConfigPath, settings);
-    TDueReminders reminders(Shell().ConfigPath);
-    QVERIFY(LookOnce(reminders).isEmpty());
-    QVERIFY(reminders.Due().isEmpty());
+    {
+        QSignalSpy looked(&reminders, &TDueReminders::Looked);
+        reminders.LookIfSwitched();
+        QCOMPARE(looked.size(), 1);
+        QVERIFY(reminders.Due().isEmpty());
+        reminders.LookIfSwitched(); // no change, no look
+        QCOMPARE(looked.size(), 1);
+    }
+    // And on again.
+    settings.DueReminders = true;
+    WriteSettings(Shell().ConfigPath, settings);
+    QSignalSpy looked(&reminders, &TDueReminders::Looked);
+    reminders.LookIfSwitched();
+    QVERIFY(looked.wait(10000));
+    QCOMPARE(reminders.Due().size(), 1);
 }
 
 QTEST_MAIN(TestDueReminders)

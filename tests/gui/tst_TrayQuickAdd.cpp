@@ -89,6 +89,8 @@ private slots:
     void quickAdd();
     void missingDocument_data();
     void missingDocument();
+    void notADocumentKeepsItsBackup_data();
+    void notADocumentKeepsItsBackup();
 };
 
 void TestTrayQuickAdd::menuInOrder()
@@ -226,40 +228,86 @@ void TestTrayQuickAdd::quickAdd()
 void TestTrayQuickAdd::missingDocument_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("created");
     for (const char *kind : {"note", "task", "list"})
-        QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
-    for (const char *kind : {"project", "journal", "idea"})
-        QTest::addRow("%s", kind) << QString::fromLatin1(kind) << true;
+        QTest::addRow("%s", kind) << QString::fromLatin1(kind) << true << false;
+    for (const char *kind : {"project", "journal", "idea"}) {
+        QTest::addRow("%s OK", kind) << QString::fromLatin1(kind) << true << true;
+        QTest::addRow("%s Cancel", kind) << QString::fromLatin1(kind) << false << false;
+    }
 }
 
 void TestTrayQuickAdd::missingDocument()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, ok);
     QFETCH(bool, created);
     const TKind k = Kind(kind);
+    const bool opensDialog = kind != "note" && kind != "task" && kind != "list";
     const QString gone = FFolder->Path(QStringLiteral("Gone.Orlimo"));
+    // The backup of the document that went missing: its last copy.
+    const QString backup = gone + QStringLiteral(".gz");
+    QVERIFY(WriteFileBytes(backup, "the missing document's backup"));
     WriteConfigList(Shell().ConfigPath, Cfg::RecentList, {FDoc, gone});
 
     TfrmMain form;
     bool shown = false;
     k.SetHook([&](QDialog &) {
         shown = true;
-        return true;
+        return ok;
     });
     (form.*k.Click)(gone);
-    QCOMPARE(shown, created);
+    WaitForBackups();
+    QCOMPARE(shown, opensDialog);
     QCOMPARE(QFile::exists(gone), created);
     if (created) {
+        // Written anew; the old backup is kept aside and the user told where.
         QCOMPARE(ContentOf(gone).size(), 1);
-        QVERIFY(TUserSeams::Asked().isEmpty());
+        const QString kept = gone + QStringLiteral(".missing.gz");
+        QCOMPARE(ReadFileBytes(kept), QByteArray("the missing document's backup"));
+        QCOMPARE(TUserSeams::Asked().size(), 1);
+        QVERIFY(TUserSeams::Asked().first().Text.contains(kept));
     } else {
+        QCOMPARE(ReadFileBytes(backup), QByteArray("the missing document's backup"));
+        QVERIFY(!QFile::exists(gone + QStringLiteral(".missing.gz")));
+    }
+    if (!opensDialog) {
         // Told with the path, and off the recent list.
         QCOMPARE(TUserSeams::Asked().size(), 1);
         QCOMPARE(TUserSeams::Asked().first().Kind, TAskedQuestion::Message);
         QVERIFY(TUserSeams::Asked().first().Text.contains(gone));
         QCOMPARE(SettingList(Shell().ConfigPath, Cfg::RecentList), QStringList{FDoc});
+    } else if (!created) {
+        QVERIFY(TUserSeams::Asked().isEmpty());
     }
+}
+
+void TestTrayQuickAdd::notADocumentKeepsItsBackup_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("note") << QStringLiteral("note");
+    QTest::newRow("journal") << QStringLiteral("journal");
+}
+
+void TestTrayQuickAdd::notADocumentKeepsItsBackup()
+{
+    QFETCH(QString, kind);
+    const TKind k = Kind(kind);
+    // A document overwritten by some other text: its backup is the last
+    // good copy, and a cancelled quick-add must not replace it.
+    const QString damaged = FFolder->Path(QStringLiteral("Damaged.Orlimo"));
+    QVERIFY(WriteFileBytes(damaged, "This is my shopping list\r\n"));
+    const QString backup = damaged + QStringLiteral(".gz");
+    QVERIFY(WriteFileBytes(backup, "the good backup"));
+    WriteConfigList(Shell().ConfigPath, Cfg::RecentList, {damaged});
+
+    TfrmMain form;
+    k.SetHook([](QDialog &) { return false; });
+    (form.*k.Click)(damaged);
+    WaitForBackups();
+    QCOMPARE(ReadFileBytes(backup), QByteArray("the good backup"));
+    QCOMPARE(ReadFileBytes(damaged), QByteArray("This is my shopping list\r\n"));
 }
 
 QTEST_MAIN(TestTrayQuickAdd)

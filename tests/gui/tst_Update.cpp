@@ -470,15 +470,25 @@ private slots:
 
     void updatePageReportsAFailedFetch()
     {
-        FServer->Answer(DescriptorPath, TTestServer::Response("404 Not Found", "gone"));
+        // A newer version found first; then the site fails: nothing of the
+        // earlier answer stays on the page as if it were current.
+        FServer->Answer(DescriptorPath, TTestServer::Response("200 OK", Descriptor(QStringLiteral("99.0.0.0"))));
         TfrmDLGAbout dialog;
         dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.UpdateCheckRunning(), 5000);
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("btnDownload"))->isEnabled());
+        QVERIFY(TUserSeams::Asked().isEmpty());
+
+        FServer->Answer(DescriptorPath, TTestServer::Response("404 Not Found", "gone"));
+        dialog.findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.UpdateCheckRunning(), 5000);
         QCOMPARE(TUserSeams::Asked().size(), 1);
         QCOMPARE(TUserSeams::Asked().first().Title, QStringLiteral("Download Error!"));
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtInternetVersion"))->text(), QString());
-        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnDownload"))->isEnabled());
-        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("btnDirectDownload"))->isEnabled());
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtDownloadURL"))->text(), QString());
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtAppURL"))->text(), QString());
+        for (const char *button : {"btnDownload", "btnDirectDownload", "btnAppURL"})
+            QVERIFY2(!dialog.findChild<QPushButton *>(QLatin1String(button))->isEnabled(), button);
         QVERIFY(TempFolderEmpty());
     }
 

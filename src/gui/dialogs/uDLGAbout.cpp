@@ -218,11 +218,22 @@ void TfrmDLGAbout::UpdateCheckFinished(const TFetchResult &result)
 {
     ui->SpeedButton3->setEnabled(true);
     if (!result.Ok) {
+        // Nothing of an earlier answer stays on the page as if it were current.
+        ShowUpdatePage(TUpdatePage());
         ui->memReleaseNotes->setPlainText(result.Error);
         ShowMessageBox(DownloadErrorTitle(), result.Error);
         return;
     }
     const TUpdatePage page = DecideUpdatePage(ui->txtCurrentVersion->text(), result.Descriptor);
+    ShowUpdatePage(page);
+    if (!page.Problem.isEmpty()) {
+        ui->memReleaseNotes->setPlainText(page.Problem + QStringLiteral("\n\n") + ui->memReleaseNotes->toPlainText());
+        ShowMessageBox(tr("Orlimo"), page.Problem);
+    }
+}
+
+void TfrmDLGAbout::ShowUpdatePage(const TUpdatePage &page)
+{
     ui->txtInternetVersion->setText(page.InternetVersion);
     ui->txtDownloadURL->setText(page.DownloadURL);
     ui->txtAppURL->setText(page.AppURL);
@@ -239,10 +250,6 @@ void TfrmDLGAbout::UpdateCheckFinished(const TFetchResult &result)
     if (page.AppURLEnabled)
         MakeLink(ui->lblLinkApp, tr("The application's web page: %1").arg(page.AppURL), page.AppURL);
     ui->lblLinkApp->setVisible(page.AppURLEnabled);
-    if (!page.Problem.isEmpty()) {
-        ui->memReleaseNotes->setPlainText(page.Problem + QStringLiteral("\n\n") + ui->memReleaseNotes->toPlainText());
-        ShowMessageBox(tr("Orlimo"), page.Problem);
-    }
 }
 
 void TfrmDLGAbout::btnDownloadClick()

@@ -12,6 +12,7 @@ class QLabel;
 class QTreeWidgetItem;
 class TDescriptorFetch;
 struct TFetchResult;
+struct TUpdatePage;
 
 namespace Ui {
 class TfrmDLGAbout;
@@ -50,6 +51,7 @@ private:
     // site on the page only, a click also in a message.
     void RunUpdateCheck(bool automatic);
     void UpdateCheckFinished(const TFetchResult &result);
+    void ShowUpdatePage(const TUpdatePage &page);
     QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &caption, TPage page);
     // A label that opens address when clicked (https only, else plain text).
     void MakeLink(QLabel *label, const QString &caption, const QString &address);

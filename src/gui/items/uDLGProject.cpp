@@ -411,7 +411,9 @@ void TfrmDLGProject::reject()
         TItemDialog::reject();
         return;
     }
-    if (AskYesNo(tr("Discard the project and its %1 tasks?").arg(FCreatedTasks.size())) != mrYes)
+    const QString question = FCreatedTasks.size() == 1 ? tr("Discard the project and its task?")
+                                                        : tr("Discard the project and its %1 tasks?").arg(FCreatedTasks.size());
+    if (AskYesNo(question) != mrYes)
         return;
     TItemWrite discard;
     discard.Touches = DiscardProjectTouches(FRecord.ID, FCreatedTasks, FPresetIdeas);

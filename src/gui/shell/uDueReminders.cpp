@@ -25,11 +25,23 @@ void TDueReminders::Start()
     Look();
 }
 
+bool TDueReminders::On() const
+{
+    return SettingBool(FConfigPath, Cfg::DueReminders);
+}
+
+void TDueReminders::LookIfSwitched()
+{
+    if (On() != FLookedOn)
+        Look();
+}
+
 void TDueReminders::Look()
 {
     if (FLooking)
         return;
-    if (!SettingBool(FConfigPath, Cfg::DueReminders)) {
+    FLookedOn = On();
+    if (!FLookedOn) {
         FDue.clear();
         emit Looked({});
         return;

@@ -26,6 +26,11 @@ public:
     const QList<TDueDocument> &Due() const { return FDue; }
     bool Running() const { return FLooking; }
 
+    // Reminders are on in the settings.
+    bool On() const;
+    // A look now when reminders were turned on or off since the last one.
+    void LookIfSwitched();
+
 public slots:
     // One look now, unless one is under way or reminders are off (then
     // nothing is due).
@@ -46,5 +51,6 @@ private:
     TDueNotices FNotices;  // the window's thread only
     bool FNoticesRead = false;
     bool FLooking = false;
+    bool FLookedOn = false; // reminders were on at the last look
     QList<TDueDocument> FDue;
 };

@@ -14,6 +14,8 @@
 #include "shell/uSingleInstance.h"
 #include "common/uWarning.h"
 #include "document/uBackupQueue.h"
+#include "document/uDocumentLayout.h"
+#include "storage/uBigIni.h"
 #include "items/uIdeaFlow.h"
 #include "items/uJournalFlow.h"
 #include "items/uListFlow.h"
@@ -37,6 +39,28 @@ namespace {
 // Picture of a document entry in the tray menu: open in an editor or not.
 constexpr int PictureOpenDocument = 10;
 constexpr int PictureClosedDocument = 0;
+
+// path, or path with a number before its extension when path exists.
+QString UnusedName(const QString &path)
+{
+    QString name = path;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = path.chopped(3) + QStringLiteral(".%1.gz").arg(n);
+    return name;
+}
+
+// A file the program may back up: it reads as a document.
+bool IsDocumentFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    try {
+        const TBigIniFile ini(path);
+        return WhyNotADocument(ini).isEmpty();
+    } catch (const EInOutError &) {
+        return false;
+    }
+}
 
 void ShowEditor(TfrmEditor *editor)
 {
@@ -115,10 +139,6 @@ void TfrmMain::CreateTrayIcon()
             FClickTimer.stop();
             sysTrayDblClick();
         }
-    });
-    connect(sysTray, &QSystemTrayIcon::messageClicked, this, [this] {
-        if (!FNoticePath.isEmpty())
-            OpenDocument(FNoticePath);
     });
     sysTray->show();
 
@@ -295,6 +315,8 @@ void TfrmMain::popMainPopup()
     FillDocumentMenu(ui->mnuJournal, recent, &TfrmMain::mnuJournalItemClick);
     FillDocumentMenu(ui->mnuIdea, recent, &TfrmMain::mnuIdeaItemClick);
     FillDueMenu();
+    if (FReminders)
+        FReminders->LookIfSwitched();
     // While a dialog runs (a quick-add's or an editor window's), a second
     // quick-add or Exit would pull the document or the program from under it.
     const bool dialogUp = FQuickAddRunning || QApplication::activeModalWidget();
@@ -334,14 +356,34 @@ void TfrmMain::QuickAdd(const QString &path, TQuickAdd kind, const std::function
         // Up the list even when the dialog is cancelled.
         AddToRecent(path);
     }
+    // A document written anew in place of a missing one would replace the
+    // backup of the one that went missing: that backup is kept aside.
+    const QString backup = path + QStringLiteral(".gz");
+    QString keptBackup;
+    if (!QFileInfo::exists(path) && QFileInfo(backup).isFile()) {
+        keptBackup = UnusedName(path + QStringLiteral(".missing.gz"));
+        if (!QFile::rename(backup, keptBackup))
+            keptBackup.clear();
+    }
     FQuickAddRunning = true;
     ui->actApplicationExit->setEnabled(false);
     dialog();
     FQuickAddRunning = false;
     ui->actApplicationExit->setEnabled(true);
+    if (!keptBackup.isEmpty()) {
+        if (!QFileInfo::exists(path) && !QFileInfo::exists(backup))
+            QFile::rename(keptBackup, backup); // nothing was written
+        else
+            ShowMessageBox(tr("Orlimo"),
+                           tr("\"%1\" did not exist and was written anew. The backup of the earlier document is "
+                              "kept as \"%2\".")
+                               .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(keptBackup)));
+    }
     if (kind == TQuickAdd::MayCreateNoReload)
         return; // an editor window's own check notices the idea
-    if (QFileInfo(path).isFile())
+    // Only a document is backed up: a file that is not one must not take
+    // the place of the last good backup.
+    if (IsDocumentFile(path))
         QueueBackup(path);
     // A window showing the document shows the item at once; its unsaved
     // ticks, flags and colours are saved before it reloads.
@@ -388,7 +430,6 @@ void TfrmMain::RemindersLooked(const QList<TDueDocument> &fresh)
     QStringList lines;
     for (const TDueDocument &document : fresh)
         lines << DueNoticeText(document);
-    FNoticePath = fresh.first().Path;
     sysTray->showMessage(tr("Orlimo"), lines.join(QLatin1Char('\n')), QSystemTrayIcon::Information);
 }
 
@@ -398,7 +439,7 @@ void TfrmMain::FillDueMenu()
     menu->clear();
     constexpr int Shown = 40;
     int entries = 0, more = 0;
-    if (FReminders) {
+    if (FReminders && FReminders->On()) {
         for (const TDueDocument &document : FReminders->Due()) {
             const QString file = QFileInfo(document.Path).fileName();
             for (const TDueItem &item : document.Items) {
@@ -457,6 +498,9 @@ void TfrmMain::actFileOpenExecute()
 void TfrmMain::actApplicationSettingsExecute()
 {
     RunSettingsDialog();
+    // Reminders turned on or off take effect at once.
+    if (FReminders)
+        FReminders->LookIfSwitched();
 }
 
 void TfrmMain::actApplicationCheckForUpdateExecute()

@@ -119,5 +119,4 @@ private:
     bool FOpeningPaths = false;
     bool FQuickAddRunning = false;
     TDueReminders *FReminders = nullptr;
-    QString FNoticePath; // the document the last notice named first
 };
