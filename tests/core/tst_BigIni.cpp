@@ -38,6 +38,7 @@ private slots:
     void lineSyntax();
     void duplicateSectionsKeepTheFirstAndLeaveTheFileAlone();
     void readStringDefaults();
+    void fileMarkedReadOnlyIsNotWritten();
     void readInteger_data();
     void readInteger();
     void readBool_data();
@@ -123,6 +124,31 @@ void TestBigIni::duplicateSectionsKeepTheFirstAndLeaveTheFileAlone()
         ini.UpdateFile();
     }
     QCOMPARE(ReadFileBytes(p), QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n\r\n"));
+}
+
+void TestBigIni::fileMarkedReadOnlyIsNotWritten()
+{
+    // Marked read-only for everyone: refused also when the program runs as
+    // an administrator, and the mark stays.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ro.Orlimo"));
+    QVERIFY(WriteFileBytes(path, "[Content]\r\nCount=0\r\n"));
+    const QFileDevice::Permissions marked = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, marked));
+    QVERIFY(!CanWrite(path));
+    TBigIniFile ini(path);
+    ini.WriteString(QStringLiteral("Content"), QStringLiteral("Count"), QStringLiteral("1"));
+    try {
+        ini.UpdateFile();
+        QFAIL("a read-only file was written");
+    } catch (const EInOutError &e) {
+        QVERIFY2(e.Reason().contains(QStringLiteral("read-only")), qPrintable(e.Reason()));
+    }
+    ini.SetModified(false);
+    QCOMPARE(ReadFileBytes(path), QByteArray("[Content]\r\nCount=0\r\n"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0444));
 }
 
 void TestBigIni::readStringDefaults()

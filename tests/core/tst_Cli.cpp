@@ -372,7 +372,7 @@ void TestCli::addRefuses_data()
     QTest::newRow("not a document") << add("note") << "text" << none << 3 << "is not an Orlimo document";
     // The document cannot be written: 4.
     QTest::newRow("read-only folder") << add("task") << "read-only folder" << none << 4 << "cannot be written";
-    QTest::newRow("read-only file") << add("note") << "read-only file" << none << 4 << "not writable";
+    QTest::newRow("read-only file") << add("note") << "read-only file" << none << 4 << "read-only";
     QTest::newRow("busy") << add("list", {"--wait", "0"}) << "busy" << none << 4 << "busy";
     QTest::newRow("disk full") << add("idea") << "no room" << none << 4 << "File too large";
 }

@@ -33,8 +33,14 @@ EInOutError::EInOutError(const QString &path, const QString &reason)
 
 bool CanWrite(const QString &path)
 {
+    const QByteArray name = QFile::encodeName(path);
+    // A file marked read-only for everyone stays so also for an
+    // administrator, whom the check below would let through.
+    struct stat st;
+    if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
+        return false;
     // As the effective user, who is the one writing.
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
 }
 
 bool CanWriteIn(const QString &folder)
@@ -1057,6 +1063,8 @@ void TBigIniFile::UpdateFile()
     const QFileInfo info(FFileName);
     if (info.isDir())
         throw EInOutError(FFileName, SystemReason(EISDIR));
+    if (info.isFile() && !CanWrite(FFileName))
+        throw EInOutError(FFileName, QCoreApplication::translate("TBigIniFile", "the file is read-only"));
     if (!f.open(QIODevice::WriteOnly)) {
         const int err = errno;
         CheckFolderOf(FFileName);
