@@ -381,13 +381,15 @@ void TfrmMain::QuickAdd(const QString &path, TQuickAdd kind, const std::function
     }
     if (kind == TQuickAdd::MayCreateNoReload)
         return; // an editor window's own check notices the idea
+    // A window showing the document shows the item at once; its unsaved
+    // ticks, flags and colours are saved before it reloads, and the load
+    // makes the backup.
+    if (ReloadOpenEditor(path))
+        return;
     // Only a document is backed up: a file that is not one must not take
     // the place of the last good backup.
     if (IsDocumentFile(path))
         QueueBackup(path);
-    // A window showing the document shows the item at once; its unsaved
-    // ticks, flags and colours are saved before it reloads.
-    ReloadOpenEditor(path);
 }
 
 void TfrmMain::mnuNoteItemClick(const QString &path)
