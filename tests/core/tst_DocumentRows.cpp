@@ -27,14 +27,6 @@ const QString Idea4 = QStringLiteral("{00000000-0000-0000-0000-000000000004}");
 const QString Journal6 = QStringLiteral("{00000000-0000-0000-0000-000000000006}");
 const QString Trashed7 = QStringLiteral("{00000000-0000-0000-0000-000000000007}");
 
-QStringList ContentOf(const QString &path)
-{
-    TBigIniFile ini(path);
-    QStringList list;
-    ReadNumberedList(ini, Doc::Content, list);
-    return list;
-}
-
 } // namespace
 
 class TestDocumentRows : public QObject

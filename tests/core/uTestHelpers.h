@@ -25,6 +25,15 @@ inline QByteArray ReadFileBytes(const QString &path)
     return f.readAll();
 }
 
+// The ids a document's "Content" lists.
+inline QStringList ContentOf(const QString &path)
+{
+    const TBigIniFile ini(path);
+    QStringList ids;
+    ReadNumberedList(ini, QStringLiteral("Content"), ids);
+    return ids;
+}
+
 // A writable copy of a fixture under tests/data at path (replacing what is
 // there); returns path.
 inline QString CopyFixture(const QString &fixtureName, const QString &path)

@@ -59,15 +59,6 @@ void OpenTrayMenu(TfrmMain &form)
     menu->hide();
 }
 
-// The ids "Content" lists.
-QStringList ContentOf(const QString &path)
-{
-    const TBigIniFile ini(path);
-    QStringList ids;
-    ReadNumberedList(ini, QStringLiteral("Content"), ids);
-    return ids;
-}
-
 } // namespace
 
 class TestTrayQuickAdd : public TEditorWindowTest

@@ -139,10 +139,10 @@ QList<TDueItem> ReadDueItems(const QString &path)
 
 QList<TDueDocument> TDueScan::Look(const QStringList &paths, const QDate &today)
 {
-    // Which documents are known as they are and which must be read.
-    QStringList order;
+    // Each document once: as known while its stamp is the one held, else
+    // to be read.
+    QStringList order, stale;
     QHash<QString, TKnown> known;
-    QList<std::pair<QString, TKnown *>> toRead;
     for (const QString &path : paths) {
         if (known.contains(path))
             continue; // listed twice
@@ -151,20 +151,15 @@ QList<TDueDocument> TDueScan::Look(const QStringList &paths, const QDate &today)
             continue;
         order << path;
         const auto held = FKnown.constFind(path);
-        if (held != FKnown.cend() && held->Stamp == stamp) {
-            known.insert(path, *held);
-        } else {
-            TKnown entry;
-            entry.Stamp = stamp;
-            known.insert(path, entry);
-        }
+        const bool same = held != FKnown.cend() && held->Stamp == stamp;
+        known.insert(path, same ? *held : TKnown{stamp, {}, {}});
+        if (!same)
+            stale << path;
     }
-    for (const QString &path : std::as_const(order)) {
-        TKnown &entry = known[path];
-        const auto held = FKnown.constFind(path);
-        if (held == FKnown.cend() || !(held->Stamp == entry.Stamp))
-            toRead.append({path, &entry});
-    }
+    // Taken once the table is complete: no later insert moves an entry.
+    QList<std::pair<QString, TKnown *>> toRead;
+    for (const QString &path : std::as_const(stale))
+        toRead.append({path, &known[path]});
     FLastReads = int(toRead.size());
 
     // The documents are read side by side: each is a whole file to parse.
@@ -191,7 +186,7 @@ QList<TDueDocument> TDueScan::Look(const QStringList &paths, const QDate &today)
 
     QList<TDueDocument> result;
     for (const QString &path : std::as_const(order)) {
-        const TKnown &entry = known[path];
+        const TKnown &entry = *known.constFind(path);
         TDueDocument document{path, {}, entry.Error};
         for (const TDueItem &item : entry.Items)
             if (item.Due <= today)

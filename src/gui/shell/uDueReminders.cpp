@@ -2,7 +2,7 @@
 
 #include "config/uConfig.h"
 #include "document/uClock.h"
-#include "storage/uBigIni.h"
+#include "storage/uBigIni.h" // EInOutError
 
 #include <cstdio>
 
@@ -68,11 +68,8 @@ void TDueReminders::Finished(const QList<TDueDocument> &due, const QDate &today)
     const QList<TDueDocument> fresh = FNotices.TakeNew(due, today);
     if (!fresh.isEmpty()) {
         try {
-            ModifyConfig(FConfigPath, [this](TBigIniFile &ini) {
-                ini.WriteString(QString::fromLatin1(Cfg::RemindedDay.Section),
-                                QString::fromLatin1(Cfg::RemindedDay.Key), FNotices.Day().toString(Qt::ISODate));
-                WriteNumberedList(ini, Cfg::RemindedList, FNotices.Keys());
-            });
+            WriteConfigText(FConfigPath, Cfg::RemindedDay, FNotices.Day().toString(Qt::ISODate));
+            WriteConfigList(FConfigPath, Cfg::RemindedList, FNotices.Keys());
         } catch (const EInOutError &e) {
             // Told again after a restart, nothing worse: no message every
             // five minutes for it.
