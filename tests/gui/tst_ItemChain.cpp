@@ -14,6 +14,7 @@
 #include "document/uFileStamp.h"
 #include "uGuiTestHelpers.h"
 #include "items/uItemWrite.h"
+#include "shell/uMain.h"
 
 #include <QLineEdit>
 #include <QWindow>
@@ -231,6 +232,54 @@ private slots:
         TriggerCommand(FEditor, "actContentViewTrash");
         CheckFile(id, {Kept}, {}, QString());
         QCOMPARE(StoredValue(FDoc, Kept, Doc::Title), QStringLiteral("Kept note"));
+
+        FEditor->close();
+        QTRY_VERIFY(!FEditor);
+        FEditor = new TfrmEditor;
+        QVERIFY(FEditor->LoadDocument(FDoc));
+        CheckFile(id, {Kept}, {}, QString());
+    }
+
+    // The same sitting, begun from the tray menu into the open window.
+    void oneSittingFromTheTray_data() { AddKinds(); }
+    void oneSittingFromTheTray()
+    {
+        QFETCH(QString, kind);
+        const TKind k = Kind(kind);
+        static const QHash<QString, void (TfrmMain::*)(const QString &)> trayAdd{
+            {QStringLiteral("note"), &TfrmMain::mnuNoteItemClick},
+            {QStringLiteral("task"), &TfrmMain::mnuToDoItemClick},
+            {QStringLiteral("list"), &TfrmMain::mnuListItemClick},
+            {QStringLiteral("journal"), &TfrmMain::mnuJournalItemClick},
+            {QStringLiteral("idea"), &TfrmMain::mnuIdeaItemClick},
+        };
+        TfrmMain tray;
+        k.Hook(Titled(QStringLiteral("Added")));
+        (tray.*trayAdd.value(kind))(FDoc);
+        const QStringList added = ListOf(FDoc, Doc::Content);
+        QCOMPARE(added.size(), 2);
+        const QString id = added.last();
+        if (kind == "idea") {
+            // The window is not reloaded after an idea; its check asks, Yes.
+            TUserSeams::QueueYesNo(mrYes);
+            FEditor->tmrFileTimerTimer();
+        }
+        CheckFile(id, {Kept, id}, {}, QStringLiteral("Added"));
+
+        // Edited at once in the window: one row, one entry.
+        SelectListRows(List(FEditor, "lvContents"), {1});
+        k.Hook(Titled(QStringLiteral("Edited")));
+        TriggerCommand(FEditor, "actContentEdit");
+        CheckFile(id, {Kept, id}, {}, QStringLiteral("Edited"));
+
+        SelectListRows(List(FEditor, "lvContents"), {1});
+        TUserSeams::QueueYesNo(mrYes);
+        TriggerCommand(FEditor, "actContentDelete");
+        CheckFile(id, {Kept}, {id}, QStringLiteral("Edited"));
+
+        InTrashDialog({}, "btnEmpty");
+        TriggerCommand(FEditor, "actContentViewTrash");
+        CheckFile(id, {Kept}, {}, QString());
 
         FEditor->close();
         QTRY_VERIFY(!FEditor);
