@@ -27,36 +27,39 @@ void AddNote(const QString &doc, const QString &id, const QString &title, const 
     const QString nowText = now.toString("dd/MM/yyyy hh:mm:ss");
 
     TFileLock lock(doc);
-    TBigIniFile ini(doc);
-    ini.WriteString("Properties", "ModifiedDate", nowText);
-    ini.WriteString("Properties", "ModifiedBy", login);
+    // A file found changed under the lock is read and the add applied again.
+    RetryOnChangedFile([&] {
+        TBigIniFile ini(doc);
+        ini.WriteString("Properties", "ModifiedDate", nowText);
+        ini.WriteString("Properties", "ModifiedBy", login);
 
-    ini.WriteString(id, "Type", "Note");
-    ini.WriteString(id, "Title", title);
-    ini.WriteString(id, "Subject", "");
-    ini.WriteString(id, "Author", login);
-    ini.WriteString(id, "Summary", "");
-    ini.WriteString(id, "Tags", "");
-    ini.WriteString(id, "Folder", "Default");
-    ini.WriteString(id, "AssociatedURL", "");
-    ini.WriteString(id, "AssociatedEMAIL", "");
-    const QStringList body{QString("Added by %1 at %2").arg(title, nowText)};
-    WriteLineList(&ini, id, "Content", &body);
-    ini.WriteString(id, "ForeColor", "clWindowText");
-    ini.WriteString(id, "BackColor", "clWindow");
-    ini.WriteString(id, "Complete", "0");
-    ini.WriteInteger(id, "StateIndex", -1);
-    ini.WriteString(id, "CreatedBy", login);
-    ini.WriteString(id, "CreatedDate", now.toString("dd/MM/yyyy"));
-    ini.WriteString(id, "ModifiedBy", login);
-    ini.WriteString(id, "ModifiedDate", nowText);
-    ini.UpdateFile();
+        ini.WriteString(id, "Type", "Note");
+        ini.WriteString(id, "Title", title);
+        ini.WriteString(id, "Subject", "");
+        ini.WriteString(id, "Author", login);
+        ini.WriteString(id, "Summary", "");
+        ini.WriteString(id, "Tags", "");
+        ini.WriteString(id, "Folder", "Default");
+        ini.WriteString(id, "AssociatedURL", "");
+        ini.WriteString(id, "AssociatedEMAIL", "");
+        const QStringList body{QString("Added by %1 at %2").arg(title, nowText)};
+        WriteLineList(&ini, id, "Content", &body);
+        ini.WriteString(id, "ForeColor", "clWindowText");
+        ini.WriteString(id, "BackColor", "clWindow");
+        ini.WriteString(id, "Complete", "0");
+        ini.WriteInteger(id, "StateIndex", -1);
+        ini.WriteString(id, "CreatedBy", login);
+        ini.WriteString(id, "CreatedDate", now.toString("dd/MM/yyyy"));
+        ini.WriteString(id, "ModifiedBy", login);
+        ini.WriteString(id, "ModifiedDate", nowText);
+        ini.UpdateFile();
 
-    QStringList content;
-    ReadNumberedList(ini, "Content", content);
-    content << id;
-    WriteNumberedList(ini, "Content", content);
-    ini.UpdateFile();
+        QStringList content;
+        ReadNumberedList(ini, "Content", content);
+        content << id;
+        WriteNumberedList(ini, "Content", content);
+        ini.UpdateFile();
+    });
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "items/uListRecord.h"
 #include "items/uNoteRecord.h"
 #include "items/uTaskRecord.h"
+#include "storage/uSharedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,12 @@
 #include <QStringDecoder>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -308,8 +313,10 @@ int RunAdd(const QStringList &args)
         return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(r.Document));
     if (!info.isFile())
         return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(r.Document));
-    if (QFile probe(r.Document); !probe.open(QIODevice::ReadOnly))
-        return Fail(exUnreadable, QStringLiteral("%1: %2").arg(r.Document, probe.errorString()));
+    if (const int fd = OpenForReading(r.Document); fd < 0)
+        return Fail(exUnreadable, QStringLiteral("%1: %2").arg(r.Document, QString::fromLocal8Bit(std::strerror(errno))));
+    else
+        ::close(fd);
 
     const QDateTime now = Now();
     const QString login = LoginName();

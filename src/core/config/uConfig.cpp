@@ -107,9 +107,11 @@ QString ConfigPathToRead()
 void ModifyConfig(const QString &path, const std::function<void(TBigIniFile &)> &change)
 {
     TFileLock lock(path);
-    TBigIniFile ini(path);
-    change(ini);
-    ini.UpdateFile();
+    RetryOnChangedFile([&] {
+        TBigIniFile ini(path);
+        change(ini);
+        ini.UpdateFile();
+    });
 }
 
 // ---------------------------------------------------------------- keys

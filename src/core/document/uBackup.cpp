@@ -1,17 +1,17 @@
 #include "document/uBackup.h"
 
+#include "storage/uSharedFile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 QString BackupPath(const QString &documentPath)
 {
@@ -113,23 +113,25 @@ QString MakeBackupOf(QFile &source, const QString &documentPath)
     RemoveStaleTemporaries(target);
     RemoveStaleTemporaries(documentPath);
     // Compress next to the backup, then rename over it: a failure midway
-    // leaves the previous backup whole.
-    QTemporaryFile temp(target + QStringLiteral(".XXXXXX"));
-    temp.setAutoRemove(true);
-    if (!temp.open())
-        return QStringLiteral("%1: %2").arg(target, temp.errorString());
-    const QString tempPath = temp.fileName();
-    temp.close();
+    // leaves the previous backup whole. The temporary file is closed before
+    // the rename (a share refuses to rename a file still open), and a share
+    // that will not rename over the old backup gets it swapped.
+    const QString tempPath = TemporaryNameBeside(target);
+    {
+        QFile claim(tempPath);
+        if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return QStringLiteral("%1: %2").arg(target, claim.errorString());
+    }
     const QString failure = CompressInto(source, tempPath);
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
+        RemoveWaiting(tempPath);
         return QStringLiteral("%1: %2").arg(target, failure);
+    }
     // Others sharing the folder may read the backup as they read the document.
     QFile::setPermissions(tempPath, source.permissions());
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(tempPath.toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), ec);
-    if (ec)
-        return QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(ec.message().c_str()));
-    temp.setAutoRemove(false);
+    if (const int err = RenameReplacing(tempPath, target)) {
+        RemoveWaiting(tempPath);
+        return QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(err)));
+    }
     return QString();
 }

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -451,62 +450,79 @@ void RefuseNonDocument(const TBigIniFile &ini, const QString &path)
 
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
 {
-    TLoadedDocument doc;
+    QString readOnlyReason;
     const QFileInfo info(path);
     CheckFolderOf(path);
     // A document the user may not change opens read-only: nothing recorded,
     // no backup, nothing written beside it.
     std::optional<TFileLock> lock;
     if (info.exists() && !CanWrite(path)) {
-        doc.ReadOnlyReason = QCoreApplication::translate("Document", "the file is read-only");
+        readOnlyReason = QCoreApplication::translate("Document", "the file is read-only");
     } else {
         try {
             lock.emplace(path);
         } catch (const EFolderNotWritable &e) {
             if (!info.exists())
                 throw; // a new document cannot be made there
-            doc.ReadOnlyReason = e.Reason();
+            readOnlyReason = e.Reason();
         }
     }
-    TBigIniFile ini(path);
-    // Only a document is ever written: any other file stays byte for byte
-    // as it was, with no backup made of it.
-    RefuseNonDocument(ini, path);
-    // The backup holds the file as read: it is opened under the lock before
-    // anything is written, and compressed in the background.
-    if (lock && info.isFile()) {
-        auto source = std::make_unique<QFile>(path);
-        if (source->open(QIODevice::ReadOnly))
-            QueueBackupOf(std::move(source), path);
-        else
-            doc.BackupError = QStringLiteral("%1: %2").arg(path, source->errorString());
-    }
-    doc.View = ReadDocumentView(ini);
-    doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
-    try {
-        ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
-    } catch (const std::bad_alloc &) {
-        // Nothing was written yet: the file stays as it was.
-        ini.SetModified(false);
-        doc = TLoadedDocument();
-        throw EOutOfMemory(path);
-    }
-    if (lock) {
-        AddDocumentUser(ini, loginName);
-        ini.UpdateFile();
-    } else {
-        ini.SetModified(false);
-    }
-    doc.Stamp = FileStamp(path);
-    return doc;
+    // A file that changed between the read and the write (recording the
+    // user) is read again.
+    return RetryOnChangedFile([&] {
+        TLoadedDocument doc;
+        doc.ReadOnlyReason = readOnlyReason;
+        TBigIniFile ini(path);
+        // Only a document is ever written: any other file stays byte for byte
+        // as it was, with no backup made of it.
+        RefuseNonDocument(ini, path);
+        // The backup holds the file as read: it is opened under the lock before
+        // anything is written, and compressed in the background.
+        if (lock && info.isFile()) {
+            auto source = std::make_unique<QFile>(path);
+            if (source->open(QIODevice::ReadOnly))
+                QueueBackupOf(std::move(source), path);
+            else
+                doc.BackupError = QStringLiteral("%1: %2").arg(path, source->errorString());
+        }
+        doc.View = ReadDocumentView(ini);
+        doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
+        try {
+            ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
+        } catch (const std::bad_alloc &) {
+            // Nothing was written yet: the file stays as it was.
+            ini.SetModified(false);
+            doc = TLoadedDocument();
+            throw EOutOfMemory(path);
+        }
+        if (lock) {
+            AddDocumentUser(ini, loginName);
+            ini.UpdateFile();
+        } else {
+            ini.SetModified(false);
+        }
+        doc.Stamp = FileStamp(path);
+        return doc;
+    });
 }
 
 TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
                              TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now)
 {
     TSaveResult result;
-    {
-        TFileLock lock(path);
+    TFileLock lock(path);
+    // The baseline as it was, for a save that meets a file changed since
+    // its read and runs again: only the entries this save changes are kept.
+    QHash<QString, std::optional<TRowBaseline>> undo;
+    RetryOnChangedFile([&] {
+        for (auto it = undo.cbegin(); it != undo.cend(); ++it) {
+            if (it.value())
+                baseline.Keys[it.key()] = *it.value();
+            else
+                baseline.Keys.remove(it.key());
+        }
+        undo.clear();
+        result = TSaveResult();
         result.Before = FileStamp(path);
         TBigIniFile ini(path);
         RefuseNonDocument(ini, path);
@@ -560,12 +576,20 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
             // A row this window never saved: every key is written.
             const qsizetype known = baseline.Keys.size();
             TRowBaseline &held = baseline.Keys[id];
-            if (baseline.Keys.size() != known)
+            const bool isNew = baseline.Keys.size() != known;
+            if (isNew) {
                 held.Missing = bkAll;
+                undo.insert(id, std::nullopt);
+            }
+            bool kept = isNew;
             for (const TSavedKey &key : SavedKeys) {
                 const QStringView value = key.Value(row);
                 QString &was = held.*key.Held;
                 if ((held.Missing & key.Bit) || was != value) {
+                    if (!kept) {
+                        undo.insert(id, held);
+                        kept = true;
+                    }
                     was = value.toString();
                     ini.WriteString(id, key.Name, was);
                     held.Missing &= quint8(~key.Bit);
@@ -599,7 +623,7 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         // later saves.
         // TrashIDs stays as loaded: a row whose item someone else trashed
         // stays out of "Content" at every later save too.
-    }
+    });
     return result;
 }
 
@@ -609,9 +633,7 @@ void CopyDocumentFile(const QString &source, const QString &target)
     if (!in.open(QIODevice::ReadOnly))
         throw EInOutError(source, in.errorString());
     TFileLock lock(target);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        throw EInOutError(target, out.errorString());
+    TSafeFileWrite out(target);
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(chunk.data(), chunk.size());
@@ -619,11 +641,9 @@ void CopyDocumentFile(const QString &source, const QString &target)
             throw EInOutError(source, in.errorString());
         if (n == 0)
             break;
-        if (out.write(chunk.constData(), n) != n)
-            throw EInOutError(target, out.errorString());
+        out.Write(chunk.constData(), size_t(n));
     }
-    if (!out.commit())
-        throw EInOutError(target, out.errorString());
+    out.Commit();
     QFile copied(target);
     if (copied.open(QIODevice::ReadWrite))
         copied.setFileTime(QFileInfo(in).lastModified(), QFileDevice::FileModificationTime);

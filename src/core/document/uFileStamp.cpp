@@ -1,5 +1,7 @@
 #include "document/uFileStamp.h"
 
+#include "storage/uSharedFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,14 +13,16 @@ TFileStamp FileStamp(const QString &path)
 {
     TFileStamp stamp;
 #ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+    // From a fresh open: a share's client (sshfs) answers a plain stat from
+    // what it cached, and would hide another computer's write for long.
+    const TFileIdentity id = FreshIdentity(path);
+    if (!id.Exists || S_ISDIR(id.Mode))
         return stamp;
-    stamp.MTimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.Size = qint64(st.st_size);
+    stamp.MTimeNs = id.MTimeNs;
+    stamp.Size = id.Size;
     // A rewrite through a temporary file gives a new inode, which tells a
     // change apart even on file systems with coarse time stamps.
-    stamp.FileId = quint64(st.st_ino);
+    stamp.FileId = id.Inode;
 #else
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())

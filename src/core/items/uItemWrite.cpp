@@ -161,14 +161,14 @@ EItemConflict::EItemConflict(const QString &path, const TSectionSnapshot &found)
 {
 }
 
-TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
-                       const QDateTime &now)
+namespace {
+
+// The transaction itself, under the document's lock, on a fresh read.
+TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const QString &loginName,
+                             const QDateTime &now)
 {
     const QString &id = write.Section.ID();
     const bool hasSection = !id.isEmpty() || write.Touches.isEmpty();
-    if (hasSection && !IsItemEntry(id))
-        throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
-    TFileLock lock(path, write.LockTimeoutMs);
     TStampChange stamps;
     stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
@@ -237,4 +237,17 @@ TStampChange WriteItem(const QString &path, const TItemWrite &write, const QStri
     if (written->open(QIODevice::ReadOnly))
         QueueBackupOf(std::move(written), path);
     return stamps;
+}
+
+} // namespace
+
+TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
+                       const QDateTime &now)
+{
+    const QString &id = write.Section.ID();
+    const bool hasSection = !id.isEmpty() || write.Touches.isEmpty();
+    if (hasSection && !IsItemEntry(id))
+        throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
+    TFileLock lock(path, write.LockTimeoutMs);
+    return RetryOnChangedFile([&] { return WriteItemLocked(path, write, loginName, now); });
 }

@@ -1,11 +1,12 @@
 #include "storage/uBigIni.h"
 
+#include "storage/uFileLock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -62,15 +63,6 @@ void ThrowFolderNotWritable(const QString &path)
     const int err = CanWriteIn(folder) ? EACCES : errno;
     throw EFolderNotWritable(path, QCoreApplication::translate("TBigIniFile", "the folder %1 cannot be written (%2)")
                                        .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(err))));
-}
-
-// The system's reason for a failed write: Qt reads "Unknown error" where
-// the failure came from a buffered flush (a full disk, for one).
-QString WriteFailureReason(const QString &qtReason, int err)
-{
-    if (err != 0 && (qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")))
-        return QString::fromLocal8Bit(std::strerror(err));
-    return qtReason;
 }
 
 namespace OrlimoIni {
@@ -536,6 +528,8 @@ EOutOfMemory::EOutOfMemory(const QString &path)
 void TBigIniFile::LoadFile(const QString &fileName)
 {
     FLastSection = nullptr;
+    if (fileName == FFileName)
+        FReadIdentity = TFileIdentity();
     const QFileInfo info(fileName);
     if (!info.exists() && !info.isSymLink())
         return;
@@ -545,43 +539,107 @@ void TBigIniFile::LoadFile(const QString &fileName)
     // regular files are read.
     if (info.exists() && !info.isFile())
         throw EInOutError(fileName, QCoreApplication::translate("TBigIniFile", "not a regular file"));
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (f.error() == QFileDevice::OpenError && !QFileInfo::exists(fileName))
-            return; // vanished between the check and the open
-        throw EInOutError(fileName, f.errorString());
-    }
     TBigBuffer data;
     size_t got = 0;
-    const qint64 size = f.size();
-    if (size > MaxFileBytes)
-        throw EInOutError(fileName, QCoreApplication::translate("TBigIniFile", "the file holds %1 MB; a document "
-                                                                               "may hold at most %2 MB")
-                                        .arg(size >> 20)
-                                        .arg(MaxFileBytes >> 20));
-    if (size > 0 && !f.isSequential()) {
-        data = TBigBuffer(size_t(size));
-        while (got < size_t(size)) {
-            const qint64 n = f.read(data.Data() + got, qint64(size_t(size) - got));
-            if (n < 0)
-                throw EInOutError(fileName, f.errorString());
-            if (n == 0)
-                break; // the file shrank while we read it
-            got += size_t(n);
-        }
-    } else {
-        const QByteArray all = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            throw EInOutError(fileName, f.errorString());
-        data = TBigBuffer(size_t(all.size()));
-        got = size_t(all.size());
-        if (got)
-            std::memcpy(data.Data(), all.constData(), got);
-    }
+    ReadWhole(fileName, data, got);
     data.Shrink(got);
     // Lines stay views into these bytes; a second LoadFile adds its sections.
     FBuffers.push_back(std::move(data));
     Parse(FBuffers.back().Data(), got);
+}
+
+namespace {
+
+// Pauses between reads of a file that was caught being written; about two
+// seconds in all.
+constexpr int InFlightPausesMs[] = {10, 25, 50, 100, 200, 400, 600, 800};
+
+} // namespace
+
+void TBigIniFile::ReadWhole(const QString &fileName, TBigBuffer &data, size_t &got)
+{
+    TFileIdentity previous;
+    size_t previousGot = 0;
+    bool previousConsistent = false;
+    for (int attempt = 0;; ++attempt) {
+        const int fd = OpenForReading(fileName);
+        if (fd < 0) {
+            const int err = errno;
+            if (err == ENOENT) {
+                data = TBigBuffer();
+                got = 0;
+                return; // vanished between the check and the open
+            }
+            throw EInOutError(fileName, SystemReason(err));
+        }
+        // The size as the server has it: a share's client that cached an
+        // older, shorter size would otherwise serve the file cut there.
+        TFileIdentity read = IdentityOfOpenFile(fd);
+        if (!read.Exists) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0) {
+                read.Exists = true;
+                read.Size = qint64(st.st_size);
+            }
+        }
+        if (read.Size > MaxFileBytes) {
+            ::close(fd);
+            throw EInOutError(fileName, QCoreApplication::translate("TBigIniFile", "the file holds %1 MB; a document "
+                                                                                   "may hold at most %2 MB")
+                                            .arg(read.Size >> 20)
+                                            .arg(MaxFileBytes >> 20));
+        }
+        const size_t capacity = size_t(std::max<qint64>(read.Size, 0));
+        data = TBigBuffer();
+        data = TBigBuffer(capacity);
+        got = 0;
+        int readError = 0;
+        while (got < capacity) {
+            const ssize_t n = ::read(fd, data.Data() + got, capacity - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                readError = errno;
+                break;
+            }
+            if (n == 0)
+                break; // the file shrank while we read it
+            got += size_t(n);
+        }
+        // More bytes than the size said: it grew while we read it.
+        char more = 0;
+        ssize_t extra;
+        do
+            extra = readError == 0 ? ::read(fd, &more, 1) : 0;
+        while (extra < 0 && errno == EINTR);
+        ::close(fd);
+        if (readError != 0)
+            throw EInOutError(fileName, SystemReason(readError));
+
+        // Whole only when the file as a fresh open finds it is the one read
+        // and as long as what was read. Every line this program writes ends
+        // with a line break, so a read that stops inside a line met a file
+        // still being written (or a client's cut copy): read again, and
+        // never write back from it. A file that keeps ending inside a line
+        // across two reads is simply made that way.
+        const TFileIdentity fresh = FreshIdentity(fileName);
+        const bool consistent = extra == 0 && fresh.Exists && fresh.SameAs(read) && read.Size == qint64(got);
+        const bool endsLine = got == 0 || data.Data()[got - 1] == '\n';
+        if (consistent && (endsLine || (previousConsistent && previous.SameAs(read) && previousGot == got))) {
+            if (fileName == FFileName)
+                FReadIdentity = read;
+            return;
+        }
+        if (attempt >= int(std::size(InFlightPausesMs)))
+            throw EInOutError(fileName, QCoreApplication::translate("TBigIniFile", "the file is being written by "
+                                                                                   "another program (or the share "
+                                                                                   "gives only part of it); try "
+                                                                                   "again in a moment"));
+        previous = read;
+        previousGot = got;
+        previousConsistent = consistent;
+        PauseMs(InFlightPausesMs[attempt]);
+    }
 }
 
 std::string_view TBigIniFile::Transform(std::string_view line)
@@ -1059,47 +1117,34 @@ void TBigIniFile::UpdateFile()
     // Always through a new file and a rename: a file written in place is
     // left cut short by a crash or a full disk, and others read it half
     // written. A folder that takes no new file is reported, never written.
-    QSaveFile f(FFileName);
     const QFileInfo info(FFileName);
     if (info.isDir())
         throw EInOutError(FFileName, SystemReason(EISDIR));
     if (info.isFile() && !CanWrite(FFileName))
         throw EInOutError(FFileName, QCoreApplication::translate("TBigIniFile", "the file is read-only"));
-    if (!f.open(QIODevice::WriteOnly)) {
-        const int err = errno;
-        CheckFolderOf(FFileName);
-        if (!CanWriteIn(info.absolutePath()))
-            ThrowFolderNotWritable(FFileName);
-        throw EInOutError(FFileName, WriteFailureReason(f.errorString(), err));
-    }
-    // Keep the file's group (a shared folder without the setgid bit gives a
-    // new file the writer's own group), where the writer may.
-    struct stat old;
-    if (::stat(QFile::encodeName(FFileName).constData(), &old) == 0 && f.handle() >= 0
-        && ::fchown(f.handle(), uid_t(-1), old.st_gid) != 0) {
-        // Not a group of the writer's: the new file keeps the writer's group.
-    }
+    TSafeFileWrite out(FFileName);
+    // Right before the new file takes the old one's place: the lock is
+    // still this program's, and the file is still the one that was read,
+    // or the change would be written over whatever replaced it.
+    out.BeforeRename = [this] {
+        TFileLock::CheckStillHeld(FFileName);
+        if (!FreshIdentity(FFileName).SameAs(FReadIdentity))
+            throw EFileChanged(FFileName);
+    };
 
     const size_t bufferSize = IoBufferSize > 0 ? size_t(IoBufferSize) : size_t(65536);
     std::string buffer;
     buffer.reserve(bufferSize + 1024);
-    bool failed = false;
-    int failedErrno = 0;
     auto flush = [&]() {
-        if (!failed && !buffer.empty() && f.write(buffer.data(), qint64(buffer.size())) != qint64(buffer.size())) {
-            failed = true;
-            failedErrno = errno;
-        }
+        if (!buffer.empty())
+            out.Write(buffer.data(), buffer.size());
         buffer.clear();
     };
     auto put = [&](std::string_view bytes) {
         if (buffer.size() + bytes.size() > bufferSize) {
             flush();
             if (bytes.size() > bufferSize) {
-                if (!failed && f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-                    failed = true;
-                    failedErrno = errno;
-                }
+                out.Write(bytes.data(), bytes.size());
                 return;
             }
         }
@@ -1118,23 +1163,21 @@ void TBigIniFile::UpdateFile()
         put("\r\n");
     });
     flush();
-    // What the device still buffers goes out now, where a failure is seen:
-    // the commit would drop the error of a write cut short (a full disk)
-    // and put the shortened file in place of the document.
-    errno = 0;
-    if (!failed && !f.flush()) {
-        failed = true;
-        failedErrno = errno;
+    try {
+        FReadIdentity = out.Commit();
+    } catch (const EFileChanged &) {
+        // What this engine holds is older than the file: it is never
+        // written, also not when the engine is dropped.
+        FModified = false;
+        throw;
     }
-    if (failed) {
-        const QString reason = WriteFailureReason(f.errorString(), failedErrno);
-        f.cancelWriting();
-        throw EInOutError(FFileName, reason);
-    }
-    errno = 0;
-    if (!f.commit())
-        throw EInOutError(FFileName, WriteFailureReason(f.errorString(), errno));
     FModified = false;
+}
+
+EFileChanged::EFileChanged(const QString &path)
+    : EInOutError(path, QCoreApplication::translate("TBigIniFile", "the file was changed by another program while "
+                                                                   "it was being written; nothing was written"))
+{
 }
 
 // ------------------------------------------------------------ indexed keys

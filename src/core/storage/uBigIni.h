@@ -11,6 +11,7 @@
 #include "storage/uBigBuffer.h"
 #include "storage/uIniLines.h"
 #include "storage/uColor.h"
+#include "storage/uSharedFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -54,6 +55,31 @@ class EFolderNotWritable : public EInOutError
 public:
     using EInOutError::EInOutError;
 };
+
+// The file is no longer the one this engine read: another program replaced
+// or changed it between the read and the write (a client that served a
+// cached copy, a writer that ignored the lock). Nothing was written; the
+// caller reads the file again and applies its change to what it holds now.
+class EFileChanged : public EInOutError
+{
+public:
+    explicit EFileChanged(const QString &path);
+};
+
+// Runs step, a read-modify-write of one file under its lock, again on a
+// fresh read when its write finds the file changed since it was read: at
+// most `attempts` times, then the last EFileChanged reaches the caller.
+template <typename TStep> decltype(auto) RetryOnChangedFile(TStep &&step, int attempts = 4)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return step();
+        } catch (const EFileChanged &) {
+            if (attempt >= attempts)
+                throw;
+        }
+    }
+}
 
 // Whether this program may write the file, or make files in the folder.
 bool CanWrite(const QString &path);
@@ -276,6 +302,8 @@ public:
     // What the reader met that an INI file of this program never holds: a
     // NUL byte, or text before the first section header (which is dropped).
     bool HasNulByte() const { return FNulByte; }
+    // The file as this engine read it (Exists false for a new file).
+    const TFileIdentity &ReadIdentity() const { return FReadIdentity; }
     bool HasTextBeforeFirstSection() const { return FTextBeforeFirstSection; }
 
     TSectionList &Sections() { return FSections; }
@@ -301,7 +329,12 @@ private:
     void Parse(const char *data, size_t size);
     std::string_view Transform(std::string_view line);
 
+    void ReadWhole(const QString &fileName, TBigBuffer &data, size_t &got);
+
     QString FFileName;
+    // The file as it was read: a write puts its new file in place only
+    // while the file is still this one.
+    TFileIdentity FReadIdentity;
     bool FModified = false;
     bool FNulByte = false;
     bool FTextBeforeFirstSection = false;

@@ -1,14 +1,30 @@
 #include "storage/uFileLock.h"
 
 #include "storage/uBigIni.h"
+#include "storage/uSharedFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
-#include <QThread>
+#include <QSysInfo>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString TFileLock::LockPathFor(const QString &path)
 {
@@ -17,75 +33,497 @@ QString TFileLock::LockPathFor(const QString &path)
 
 namespace {
 
-// True when the lock file names no holder QLockFile can read (empty, or
-// text that is no holder) and has been so for at least graceMs.
-bool HolderUnknownFor(const QLockFile &lock, const QString &lockPath, qint64 graceMs)
+QString Tr(const char *text)
 {
-    qint64 pid = 0;
-    QString host, app;
-    if (!QFileInfo::exists(lockPath) || lock.getLockInfo(&pid, &host, &app))
+    return QCoreApplication::translate("TFileLock", text);
+}
+
+qint64 NowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QByteArray ThisProgram()
+{
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0)
+        return QFileInfo(QFile::decodeName(QByteArray(exe, n))).fileName().toUtf8();
+    return QCoreApplication::applicationName().toUtf8();
+}
+
+// Who holds a lock, as its lock file names them. The first four lines are
+// the ones Qt's own lock files hold (process, program, host, machine), so
+// either kind of lock file is understood by the other.
+struct THolder
+{
+    bool Named = false;
+    qint64 Pid = 0;
+    QByteArray Program, Host, Machine, Boot, Taken;
+    qint64 RenewedMs = -1; // by the holder's clock; -1 when not stated
+
+    static THolder OfThisProcess()
+    {
+        THolder h;
+        h.Named = true;
+        h.Pid = ::getpid();
+        h.Program = ThisProgram();
+        h.Host = QSysInfo::machineHostName().toUtf8();
+        h.Machine = QSysInfo::machineUniqueId();
+        h.Boot = QSysInfo::bootUniqueId();
+        h.Taken = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8();
+        return h;
+    }
+
+    static THolder Parse(const QByteArray &text)
+    {
+        THolder h;
+        const QList<QByteArray> lines = text.split('\n');
+        if (lines.size() < 3)
+            return h;
+        bool ok = false;
+        h.Pid = lines[0].toLongLong(&ok);
+        if (!ok || h.Pid <= 0 || lines[2].isEmpty())
+            return h;
+        h.Named = true;
+        h.Program = lines[1];
+        h.Host = lines[2];
+        if (lines.size() > 3)
+            h.Machine = lines[3];
+        if (lines.size() > 4)
+            h.Boot = lines[4];
+        if (lines.size() > 5)
+            h.Taken = lines[5];
+        if (lines.size() > 6) {
+            const qint64 renewed = lines[6].toLongLong(&ok);
+            if (ok && renewed > 0)
+                h.RenewedMs = renewed;
+        }
+        return h;
+    }
+
+    // Thirteen digits of milliseconds: renewing rewrites them in place,
+    // so the file never changes its size.
+    static QByteArray RenewedText(qint64 ms) { return QByteArray::number(ms).rightJustified(13, '0'); }
+
+    QByteArray Text() const
+    {
+        return QByteArray::number(Pid) + '\n' + Program + '\n' + Host + '\n' + Machine + '\n' + Boot + '\n' + Taken + '\n'
+               + RenewedText(NowMs()) + '\n';
+    }
+
+    bool OnThisComputer() const
+    {
+        const THolder me = OfThisProcess();
+        return Host == me.Host && (Machine.isEmpty() || Machine == me.Machine) && (Boot.isEmpty() || Boot == me.Boot);
+    }
+
+    // Whether the process still runs the program that took the lock (a
+    // process id is reused once its process ended).
+    bool ProcessRuns() const
+    {
+        if (::kill(pid_t(Pid), 0) != 0 && errno == ESRCH)
+            return false;
+        char exe[4096];
+        const QByteArray link = "/proc/" + QByteArray::number(Pid) + "/exe";
+        const ssize_t n = ::readlink(link.constData(), exe, sizeof exe - 1);
+        if (n <= 0 || Program.isEmpty())
+            return true; // another user's process: it runs, whatever it is
+        QByteArray path(exe, n);
+        if (path.endsWith(" (deleted)"))
+            path.chop(10);
+        return QFileInfo(QFile::decodeName(path)).fileName().toUtf8() == Program;
+    }
+
+    QString Describe() const
+    {
+        if (!Named)
+            return Tr("held by another program");
+        return Tr("held by process %1 on %2").arg(Pid).arg(QString::fromUtf8(Host));
+    }
+};
+
+// The lock file as it is on the server now.
+struct TLockLook
+{
+    bool Exists = false;
+    bool Readable = false;
+    QByteArray Text;
+    qint64 MTimeNs = -1;
+    qint64 Size = -1;
+};
+
+TLockLook LookAt(const QByteArray &lockPath)
+{
+    TLockLook look;
+    int fd;
+    do
+        fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // A share may refuse to open a file another client is writing: it
+        // is there all the same.
+        look.Exists = errno != ENOENT && errno != ENOTDIR;
+        return look;
+    }
+    const TFileIdentity id = IdentityOfOpenFile(fd);
+    look.Exists = true;
+    look.MTimeNs = id.MTimeNs;
+    look.Size = id.Size;
+    char buffer[4096];
+    qsizetype got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer + got, sizeof buffer - size_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            got = -1;
+            break;
+        }
+        if (n == 0 || size_t(got + n) >= sizeof buffer) {
+            got += n;
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    if (got >= 0) {
+        look.Readable = true;
+        look.Text = QByteArray(buffer, got);
+    }
+    return look;
+}
+
+bool PathExists(const QByteArray &path)
+{
+    struct statx sx;
+    return ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE, &sx) == 0;
+}
+
+// Makes the lock file exclusively, writes text into it and closes it.
+// Returns 0 or the errno of the failure; a file made but not filled is
+// removed again.
+int TryCreate(const QByteArray &lockPath, const QByteArray &text)
+{
+    int fd;
+    do
+        fd = ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    qsizetype done = 0;
+    int err = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    if (::close(fd) != 0 && errno != EINTR && err == 0)
+        err = errno;
+    if (err != 0)
+        RemoveWaiting(QFile::decodeName(lockPath), 2000);
+    return err;
+}
+
+// What a waiter has seen of a lock file, to tell whether its holder still
+// renews it: the same bytes and time for long mean nobody does.
+struct TSeen
+{
+    bool Valid = false;
+    QByteArray Text;
+    qint64 MTimeNs = -1;
+    qint64 Size = -1;
+    QElapsedTimer Since;
+
+    qint64 UnchangedMs(const TLockLook &look)
+    {
+        if (!Valid || look.Text != Text || look.MTimeNs != MTimeNs || look.Size != Size) {
+            Valid = true;
+            Text = look.Text;
+            MTimeNs = look.MTimeNs;
+            Size = look.Size;
+            Since.start();
+        }
+        return Since.elapsed();
+    }
+};
+
+bool IsStale(const TLockLook &look, TSeen &seen)
+{
+    if (!look.Exists || !look.Readable)
         return false;
-    const QDateTime changed = QFileInfo(lockPath).lastModified();
-    return changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) >= graceMs;
+    const qint64 unchanged = seen.UnchangedMs(look);
+    const THolder holder = THolder::Parse(look.Text);
+    if (holder.Named && holder.OnThisComputer() && !holder.ProcessRuns())
+        return true;
+    // Not renewed for the stale time, as this waiter watched it: whatever
+    // the clocks of the two computers say.
+    if (unchanged >= TFileLock::StaleAfterMs)
+        return true;
+    const qint64 now = NowMs();
+    const qint64 mtimeMs = look.MTimeNs >= 0 ? look.MTimeNs / 1000000 : now;
+    if (!holder.Named) {
+        // Made by a writer killed before it named itself: past a short
+        // grace nobody is still making it.
+        return now - mtimeMs >= TFileLock::EmptyLockGraceMs && unchanged >= TFileLock::EmptyLockGraceMs / 3;
+    }
+    // Not renewed for the stale time by the holder's own account. A holder
+    // whose clock runs behind would look stale too early, so the waiter
+    // also has seen no renewal for a few of the holder's renewal periods.
+    const qint64 renewed = holder.RenewedMs > 0 ? holder.RenewedMs : mtimeMs;
+    return now - renewed >= TFileLock::StaleAfterMs && unchanged >= 3 * TFileLock::RenewEveryMs;
+}
+
+// ------------------------------------------------------------ held locks
+
+} // namespace
+
+struct TFileLock::THeld
+{
+    QString LockPath;
+    QByteArray NativeLockPath;
+    // The lock file's text but for its last line, the renewal time, which
+    // the renewal rewrites in place.
+    QByteArray Prefix;
+    qsizetype Size = 0;
+    std::chrono::steady_clock::time_point Renewed;
+    std::atomic<bool> Lost{false};
+};
+
+namespace {
+
+// The last line is the renewal time, which the renewal may be rewriting.
+bool IsOwnText(const QByteArray &text, const TFileLock::THeld &held)
+{
+    return text.size() == held.Size && text.startsWith(held.Prefix);
+}
+
+// The locks this process holds, renewed by one worker while any is held
+// for longer than a renewal period.
+class TLockRegistry
+{
+public:
+    static TLockRegistry &Instance()
+    {
+        static TLockRegistry registry;
+        return registry;
+    }
+
+    void Add(const std::shared_ptr<TFileLock::THeld> &held)
+    {
+        std::lock_guard<std::mutex> guard(FMutex);
+        FHeld.push_back(held);
+        if (!FWorker.joinable())
+            FWorker = std::thread([this] { Run(); });
+        FWake.notify_all();
+    }
+
+    void Remove(const TFileLock::THeld *held)
+    {
+        std::lock_guard<std::mutex> guard(FMutex);
+        std::erase_if(FHeld, [&](const std::shared_ptr<TFileLock::THeld> &h) { return h.get() == held; });
+    }
+
+    std::shared_ptr<TFileLock::THeld> Find(const QString &lockPath)
+    {
+        std::lock_guard<std::mutex> guard(FMutex);
+        for (const std::shared_ptr<TFileLock::THeld> &h : FHeld)
+            if (h->LockPath == lockPath)
+                return h;
+        return nullptr;
+    }
+
+    ~TLockRegistry()
+    {
+        {
+            std::lock_guard<std::mutex> guard(FMutex);
+            FStop = true;
+        }
+        FWake.notify_all();
+        if (FWorker.joinable())
+            FWorker.join();
+    }
+
+private:
+    TLockRegistry() = default;
+
+    void Run()
+    {
+        std::unique_lock<std::mutex> guard(FMutex);
+        while (!FStop) {
+            // Asleep while no lock is held; a program in the tray holds one
+            // for milliseconds now and then.
+            if (FHeld.empty())
+                FWake.wait(guard);
+            else
+                FWake.wait_for(guard, std::chrono::milliseconds(TFileLock::RenewEveryMs / 4));
+            const auto now = std::chrono::steady_clock::now();
+            for (const std::shared_ptr<TFileLock::THeld> &h : FHeld)
+                if (!h->Lost && now - h->Renewed >= std::chrono::milliseconds(TFileLock::RenewEveryMs)) {
+                    Renew(*h);
+                    h->Renewed = now;
+                }
+        }
+    }
+
+    // Rewrites the time of the last renewal in place, after checking that
+    // the lock file is still this holder's.
+    static void Renew(TFileLock::THeld &held)
+    {
+        int fd;
+        do
+            fd = ::open(held.NativeLockPath.constData(), O_RDWR | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                held.Lost = true;
+            return; // busy for a moment: renewed next time
+        }
+        QByteArray now(held.Size, Qt::Uninitialized);
+        const ssize_t n = ::pread(fd, now.data(), size_t(now.size()), 0);
+        if (n == ssize_t(now.size()) && now.startsWith(held.Prefix)) {
+            const QByteArray renewed = THolder::RenewedText(NowMs());
+            if (::pwrite(fd, renewed.constData(), size_t(renewed.size()), off_t(held.Prefix.size())) != ssize_t(renewed.size())) {
+                // Busy for a moment: renewed next time.
+            }
+        } else if (n >= 0) {
+            held.Lost = true;
+        }
+        ::close(fd);
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::vector<std::shared_ptr<TFileLock::THeld>> FHeld;
+    std::thread FWorker;
+    bool FStop = false;
+};
+
+// Takes a stale lock away under a second, short lock, so that of several
+// waiters that judged it stale at once only one removes it, and only while
+// it still holds what was judged. True when the lock file is gone.
+bool BreakStale(const QByteArray &lockPath, const QByteArray &judged, const QByteArray &myText, TSeen &seenBreak)
+{
+    const QByteArray breakPath = lockPath + ".break";
+    if (TryCreate(breakPath, myText) != 0) {
+        // Another waiter is breaking it, or one died doing so; a break
+        // lock is held for milliseconds, so one that stays is left over.
+        const TLockLook look = LookAt(breakPath);
+        if (look.Exists && seenBreak.UnchangedMs(look) >= 2 * TFileLock::RenewEveryMs)
+            RemoveWaiting(QFile::decodeName(breakPath), 1000);
+        return false;
+    }
+    const TLockLook again = LookAt(lockPath);
+    bool gone = !again.Exists;
+    if (again.Exists && again.Readable && again.Text == judged)
+        gone = RemoveWaiting(QFile::decodeName(lockPath), 2000) == 0;
+    RemoveWaiting(QFile::decodeName(breakPath), 2000);
+    return gone;
 }
 
 } // namespace
 
 TFileLock::TFileLock(const QString &path, int timeoutMs)
-    : FLock(std::make_unique<QLockFile>(LockPathFor(path)))
 {
     CheckFolderOf(path);
+    const QString lockPath = LockPathFor(path);
+    const QByteArray nativeLock = QFile::encodeName(lockPath);
     // A folder under the lock file's name is no program holding the file:
     // waiting would not help, and "busy" would send the user looking for one.
-    if (const QFileInfo in(LockPathFor(path)); in.isDir())
-        throw EInOutError(path, QCoreApplication::translate("TFileLock", "a folder named %1 is in the way of the "
-                                                                         "lock file; rename or remove it")
-                                    .arg(in.fileName()));
-    // A read-modify-write takes milliseconds; a lock older than this was
-    // left by a program that died holding it.
-    FLock->setStaleLockTime(30000);
-    // Retry at short random intervals: QLockFile's own wait doubles its
-    // sleep up to seconds, which lets one waiter starve behind busy writers.
+    if (const QFileInfo in(lockPath); in.isDir())
+        throw EInOutError(path, Tr("a folder named %1 is in the way of the lock file; rename or remove it").arg(in.fileName()));
+
+    const QByteArray myText = THolder::OfThisProcess().Text();
     QElapsedTimer waited;
     waited.start();
+    TSeen seen, seenBreak;
+    qint64 nextLook = 0;
+    int lastError = 0;
     for (;;) {
-        if (FLock->tryLock(0))
+        const int err = TryCreate(nativeLock, myText);
+        if (err == 0) {
+            FHeld = std::make_shared<THeld>();
+            FHeld->LockPath = lockPath;
+            FHeld->NativeLockPath = nativeLock;
+            FHeld->Prefix = myText.first(myText.size() - 14);
+            FHeld->Size = myText.size();
+            FHeld->Renewed = std::chrono::steady_clock::now();
+            TLockRegistry::Instance().Add(FHeld);
             return;
-        if (FLock->error() != QLockFile::LockFailedError || waited.elapsed() >= timeoutMs)
+        }
+        // Whatever the share answers while the lock file exists (it exists,
+        // access denied, a sharing violation, an I/O error) means busy.
+        if (err == EEXIST || PathExists(nativeLock)) {
+            lastError = 0;
+            if (waited.elapsed() >= nextLook) {
+                nextLook = waited.elapsed() + 100;
+                const TLockLook look = LookAt(nativeLock);
+                if (!look.Exists)
+                    continue; // released meanwhile
+                if (IsStale(look, seen) && BreakStale(nativeLock, look.Text, myText, seenBreak))
+                    continue;
+            }
+        } else {
+            if (err == ENOENT || err == ENOTDIR)
+                CheckFolderOf(path);
+            if (err == EROFS || ((err == EACCES || err == EPERM) && !CanWriteIn(QFileInfo(lockPath).absolutePath())))
+                ThrowFolderNotWritable(path);
+            if (err == EISDIR || QFileInfo(lockPath).isDir())
+                throw EInOutError(path, Tr("a folder named %1 is in the way of the lock file; rename or remove it")
+                                            .arg(QFileInfo(lockPath).fileName()));
+            lastError = err; // a share's passing trouble: tried again
+        }
+        if (waited.elapsed() >= timeoutMs)
             break;
-        // A writer killed between making the lock file and writing its
-        // name into it leaves the file empty: no holder to ask whether it
-        // still runs. Past a short grace such a file is taken as stale;
-        // the removal itself still fails while a live holder has the file
-        // locked, so a lock that is only being made is never broken.
-        if (HolderUnknownFor(*FLock, LockPathFor(path), EmptyLockGraceMs) && FLock->removeStaleLockFile())
-            continue;
-        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+        // Short random pauses at first: a doubling wait lets one waiter
+        // starve behind busy writers. Longer ones later spare a share.
+        QRandomGenerator *random = QRandomGenerator::global();
+        PauseMs(waited.elapsed() < 300 ? 2 + random->bounded(10) : 10 + random->bounded(40));
     }
-    switch (FLock->error()) {
-    case QLockFile::PermissionError:
-        FLock.reset();
-        ThrowFolderNotWritable(path);
-    case QLockFile::LockFailedError: {
-        qint64 pid = 0;
-        QString host, app;
-        const bool known = FLock->getLockInfo(&pid, &host, &app);
-        const QString who = known ? QCoreApplication::translate("TFileLock", "held by process %1 on %2").arg(pid).arg(host)
-                                  : QCoreApplication::translate("TFileLock", "held by another program");
-        throw EInOutError(path, QCoreApplication::translate("TFileLock", "the file is busy (%1); try again in a moment").arg(who));
-    }
-    default:
-        throw EInOutError(path, QCoreApplication::translate("TFileLock", "cannot create the lock file %1").arg(LockPathFor(path)));
-    }
+    if (lastError != 0 && !PathExists(nativeLock))
+        throw EInOutError(path, Tr("cannot create the lock file %1: %2")
+                                    .arg(QDir::toNativeSeparators(lockPath), QString::fromLocal8Bit(std::strerror(lastError))));
+    const TLockLook look = LookAt(nativeLock);
+    throw EInOutError(path, Tr("the file is busy (%1); try again in a moment").arg(THolder::Parse(look.Text).Describe()));
 }
 
 TFileLock::~TFileLock()
 {
-    if (FLock)
-        FLock->unlock();
+    if (!FHeld)
+        return;
+    TLockRegistry::Instance().Remove(FHeld.get());
+    // Removed only while it is still this holder's: a lock that another
+    // computer took over stays theirs.
+    const TLockLook look = LookAt(FHeld->NativeLockPath);
+    if (!look.Exists)
+        return;
+    if (look.Readable && !IsOwnText(look.Text, *FHeld))
+        return;
+    if (const int err = RemoveWaiting(QFile::decodeName(FHeld->NativeLockPath)))
+        qWarning("Orlimo: could not remove the lock file %s: %s", FHeld->NativeLockPath.constData(), std::strerror(err));
 }
 
 bool TFileLock::Held() const
 {
-    return FLock && FLock->isLocked();
+    return FHeld && !FHeld->Lost;
+}
+
+void TFileLock::CheckStillHeld(const QString &path)
+{
+    const std::shared_ptr<THeld> held = TLockRegistry::Instance().Find(LockPathFor(path));
+    if (!held)
+        return;
+    const TLockLook look = LookAt(held->NativeLockPath);
+    const bool mine = look.Exists && (!look.Readable || IsOwnText(look.Text, *held));
+    if (held->Lost || !mine) {
+        held->Lost = true;
+        throw EInOutError(path, Tr("the lock was taken over (%1) while the file was being written; nothing was "
+                                   "written")
+                                    .arg(THolder::Parse(look.Text).Describe()));
+    }
 }

@@ -1,5 +1,14 @@
 // A short lock on a lock file beside a document or configuration file, held
-// for one read-modify-write, so two writers at once lose nothing.
+// for one read-modify-write, so two writers at once lose nothing: on a local
+// disk and on a network share reached from several computers.
+//
+// The lock file is made exclusively, names its holder (process, program,
+// computer, when) and is closed at once: nothing is held open that a share
+// would refuse to remove. While the lock is held its holder renews it every
+// RenewEveryMs. A lock whose holder runs on this computer is stale as soon
+// as that process is gone; one from another computer only when it has not
+// been renewed for StaleAfterMs. A stale lock is taken over under a second,
+// short lock, so that two waiters never both break it, and no file is left.
 #pragma once
 
 #include "storage/uBigIni.h"
@@ -8,26 +17,39 @@
 
 #include <memory>
 
-class QLockFile;
-
 class TFileLock
 {
 public:
-    // Waits at most timeoutMs for the lock; a lock left by a crashed program
-    // is taken over. Throws EInOutError when another program keeps holding
-    // it or the folder does not exist, and EFolderNotWritable when the folder
-    // cannot take the lock file: nothing is ever written without the lock.
+    // Waits at most timeoutMs for the lock; a stale lock is taken over.
+    // Throws EInOutError when another program keeps holding it ("busy,
+    // held by ...") or the folder does not exist, and EFolderNotWritable
+    // when the folder cannot take the lock file: nothing is ever written
+    // without the lock.
     explicit TFileLock(const QString &path, int timeoutMs = DefaultTimeoutMs);
-    ~TFileLock();
+    ~TFileLock(); // removes the lock file, once it is closed
     TFileLock(const TFileLock &) = delete;
     TFileLock &operator=(const TFileLock &) = delete;
 
     bool Held() const;
     static QString LockPathFor(const QString &path);
+
+    // Throws EInOutError when this process holds the lock of path and it
+    // is no longer its own (another computer judged it stale and took it
+    // over). Nothing to check when no lock of path is held here. The
+    // engine calls it right before it puts a written file in place.
+    static void CheckStillHeld(const QString &path);
+
     static constexpr int DefaultTimeoutMs = 10000;
+    // How often a holder touches its lock while it holds it.
+    static constexpr int RenewEveryMs = 1000;
+    // How long a lock from another computer may go without renewal before
+    // it is taken for one whose holder died or lost the share.
+    static constexpr int StaleAfterMs = 8000;
     // How long a lock file that names no holder is taken as being made.
     static constexpr int EmptyLockGraceMs = 1000;
 
+    struct THeld;
+
 private:
-    std::unique_ptr<QLockFile> FLock;
+    std::shared_ptr<THeld> FHeld;
 };

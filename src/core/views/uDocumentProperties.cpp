@@ -44,22 +44,24 @@ TStampChange WriteDocumentProperties(const QString &path, const TDocumentPropert
     // but its properties.
     if (!QFileInfo(path).isFile())
         throw EInOutError(path, QString::fromLocal8Bit(std::strerror(ENOENT)));
-    TStampChange stamps;
-    stamps.Before = FileStamp(path);
-    TBigIniFile ini(path);
-    RefuseNonDocument(ini, path);
-    ini.WriteString(Doc::Properties, Doc::Title, SingleLine(properties.Title));
-    ini.WriteString(Doc::Properties, Doc::Author, SingleLine(properties.Author));
-    ini.WriteString(Doc::Properties, Doc::Summary, SingleLine(properties.Summary));
-    ini.WriteString(Doc::Properties, Doc::Category, SingleLine(properties.Category));
-    ini.WriteString(Doc::Properties, Doc::SubCategory, SingleLine(properties.SubCategory));
-    ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
-    ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
-    ini.WriteString(Doc::Properties, Doc::DisplayNote, SingleLine(properties.DisplayNote));
-    WriteNumberedList(ini, Doc::PropertiesNotes, properties.Notes);
-    ini.UpdateFile();
-    stamps.After = FileStamp(path);
-    return stamps;
+    return RetryOnChangedFile([&] {
+        TStampChange stamps;
+        stamps.Before = FileStamp(path);
+        TBigIniFile ini(path);
+        RefuseNonDocument(ini, path);
+        ini.WriteString(Doc::Properties, Doc::Title, SingleLine(properties.Title));
+        ini.WriteString(Doc::Properties, Doc::Author, SingleLine(properties.Author));
+        ini.WriteString(Doc::Properties, Doc::Summary, SingleLine(properties.Summary));
+        ini.WriteString(Doc::Properties, Doc::Category, SingleLine(properties.Category));
+        ini.WriteString(Doc::Properties, Doc::SubCategory, SingleLine(properties.SubCategory));
+        ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
+        ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
+        ini.WriteString(Doc::Properties, Doc::DisplayNote, SingleLine(properties.DisplayNote));
+        WriteNumberedList(ini, Doc::PropertiesNotes, properties.Notes);
+        ini.UpdateFile();
+        stamps.After = FileStamp(path);
+        return stamps;
+    });
 }
 
 QStringList TextLines(const QString &text)

@@ -12,26 +12,28 @@ TStampChange MoveToTrash(const QString &path, const QStringList &ids, bool markM
                          const QString &loginName, const QDateTime &now)
 {
     TFileLock lock(path);
-    TStampChange stamps;
-    stamps.Before = FileStamp(path);
-    TBigIniFile ini(path);
-    RefuseNonDocument(ini, path);
-    if (markModified) {
-        ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
-        ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
-    }
-    QStringList trash;
-    ReadNumberedList(ini, Doc::Trash, trash);
-    QSet<QString> listed(trash.cbegin(), trash.cend());
-    for (const QString &id : ids)
-        if (!listed.contains(id)) {
-            listed.insert(id);
-            trash.append(id);
+    return RetryOnChangedFile([&] {
+        TStampChange stamps;
+        stamps.Before = FileStamp(path);
+        TBigIniFile ini(path);
+        RefuseNonDocument(ini, path);
+        if (markModified) {
+            ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
+            ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
         }
-    WriteNumberedList(ini, Doc::Trash, trash);
-    ini.UpdateFile();
-    stamps.After = FileStamp(path);
-    return stamps;
+        QStringList trash;
+        ReadNumberedList(ini, Doc::Trash, trash);
+        QSet<QString> listed(trash.cbegin(), trash.cend());
+        for (const QString &id : ids)
+            if (!listed.contains(id)) {
+                listed.insert(id);
+                trash.append(id);
+            }
+        WriteNumberedList(ini, Doc::Trash, trash);
+        ini.UpdateFile();
+        stamps.After = FileStamp(path);
+        return stamps;
+    });
 }
 
 void WriteDocumentPosition(const QString &path, const TWindowPlacement &placement)
@@ -40,18 +42,20 @@ void WriteDocumentPosition(const QString &path, const TWindowPlacement &placemen
     if (!QFileInfo(path).isFile())
         return;
     TFileLock lock(path);
-    TBigIniFile ini(path);
-    RefuseNonDocument(ini, path);
-    ini.WriteInteger(Doc::Position, Doc::Top, placement.Top);
-    ini.WriteInteger(Doc::Position, Doc::Left, placement.Left);
-    ini.WriteInteger(Doc::Position, Doc::State, placement.Maximized ? 1 : 0);
-    if (!placement.Maximized) {
-        if (placement.Width)
-            ini.WriteInteger(Doc::Position, Doc::Width, *placement.Width);
-        if (placement.Height)
-            ini.WriteInteger(Doc::Position, Doc::Height, *placement.Height);
-    }
-    ini.UpdateFile();
+    RetryOnChangedFile([&] {
+        TBigIniFile ini(path);
+        RefuseNonDocument(ini, path);
+        ini.WriteInteger(Doc::Position, Doc::Top, placement.Top);
+        ini.WriteInteger(Doc::Position, Doc::Left, placement.Left);
+        ini.WriteInteger(Doc::Position, Doc::State, placement.Maximized ? 1 : 0);
+        if (!placement.Maximized) {
+            if (placement.Width)
+                ini.WriteInteger(Doc::Position, Doc::Width, *placement.Width);
+            if (placement.Height)
+                ini.WriteInteger(Doc::Position, Doc::Height, *placement.Height);
+        }
+        ini.UpdateFile();
+    });
 }
 
 QList<int> MatchContentsRows(const QList<TListRow> &contents, const QList<TListRow> &results,

@@ -25,22 +25,24 @@ void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &
     // holding nothing but a trash list.
     if (!QFileInfo(path).isFile())
         throw EInOutError(path, QCoreApplication::translate("TTrash", "the file does not exist"));
-    TBigIniFile ini(path);
-    RefuseNonDocument(ini, path);
-    QStringList fileTrash;
-    ReadNumberedList(ini, Doc::Trash, fileTrash);
-    const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
-    QStringList acted;
-    QSet<QString> done;
-    for (const QString &id : ids)
-        if (trashed.contains(id) && !done.contains(id)) {
-            acted.append(id);
-            done.insert(id);
-        }
-    if (change)
-        change(ini, acted);
-    WriteNumberedList(ini, Doc::Trash, MergeTrashList(fileTrash, rows, done));
-    ini.UpdateFile();
+    RetryOnChangedFile([&] {
+        TBigIniFile ini(path);
+        RefuseNonDocument(ini, path);
+        QStringList fileTrash;
+        ReadNumberedList(ini, Doc::Trash, fileTrash);
+        const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
+        QStringList acted;
+        QSet<QString> done;
+        for (const QString &id : ids)
+            if (trashed.contains(id) && !done.contains(id)) {
+                acted.append(id);
+                done.insert(id);
+            }
+        if (change)
+            change(ini, acted);
+        WriteNumberedList(ini, Doc::Trash, MergeTrashList(fileTrash, rows, done));
+        ini.UpdateFile();
+    });
 }
 
 } // namespace
