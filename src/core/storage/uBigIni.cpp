@@ -1,11 +1,10 @@
 #include "storage/uBigIni.h"
 
-#include "storage/uFileLock.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDebug>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -24,46 +23,6 @@
 #endif
 
 using OrlimoIni::TSection;
-
-EInOutError::EInOutError(const QString &path, const QString &reason)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString())
-    , FPath(path)
-    , FReason(reason)
-{
-}
-
-bool CanWrite(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    // A file marked read-only for everyone stays so also for an
-    // administrator, whom the check below would let through.
-    struct stat st;
-    if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
-        return false;
-    // As the effective user, who is the one writing.
-    return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
-}
-
-bool CanWriteIn(const QString &folder)
-{
-    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-void CheckFolderOf(const QString &path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir())
-        throw EInOutError(path, QCoreApplication::translate("TBigIniFile", "the folder %1 does not exist")
-                                    .arg(QDir::toNativeSeparators(folder)));
-}
-
-void ThrowFolderNotWritable(const QString &path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    const int err = CanWriteIn(folder) ? EACCES : errno;
-    throw EFolderNotWritable(path, QCoreApplication::translate("TBigIniFile", "the folder %1 cannot be written (%2)")
-                                       .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(err))));
-}
 
 namespace OrlimoIni {
 
@@ -520,11 +479,6 @@ void TBigIniFile::SetFileName(const QString &fileName)
     FModified = false;
 }
 
-EOutOfMemory::EOutOfMemory(const QString &path)
-    : EInOutError(path, QCoreApplication::translate("TBigIniFile", "not enough memory to read it"))
-{
-}
-
 void TBigIniFile::LoadFile(const QString &fileName)
 {
     FLastSection = nullptr;
@@ -553,6 +507,9 @@ namespace {
 // Pauses between reads of a file that was caught being written; about two
 // seconds in all.
 constexpr int InFlightPausesMs[] = {10, 25, 50, 100, 200, 400, 600, 800};
+// How long a file that ends inside a line must stay the same to be taken
+// as one that was made that way rather than one still being written.
+constexpr qint64 SettledFileMs = 150;
 
 } // namespace
 
@@ -561,6 +518,8 @@ void TBigIniFile::ReadWhole(const QString &fileName, TBigBuffer &data, size_t &g
     TFileIdentity previous;
     size_t previousGot = 0;
     bool previousConsistent = false;
+    QElapsedTimer unchanged; // since the file was last seen to change
+    unchanged.start();
     for (int attempt = 0;; ++attempt) {
         const int fd = OpenForReading(fileName);
         if (fd < 0) {
@@ -620,12 +579,14 @@ void TBigIniFile::ReadWhole(const QString &fileName, TBigBuffer &data, size_t &g
         // and as long as what was read. Every line this program writes ends
         // with a line break, so a read that stops inside a line met a file
         // still being written (or a client's cut copy): read again, and
-        // never write back from it. A file that keeps ending inside a line
-        // across two reads is simply made that way.
+        // never write back from it. A file that keeps ending inside a line,
+        // unchanged for a while, is simply made that way (by hand).
         const TFileIdentity fresh = FreshIdentity(fileName);
         const bool consistent = extra == 0 && fresh.Exists && fresh.SameAs(read) && read.Size == qint64(got);
         const bool endsLine = got == 0 || data.Data()[got - 1] == '\n';
-        if (consistent && (endsLine || (previousConsistent && previous.SameAs(read) && previousGot == got))) {
+        if (!(previousConsistent && consistent && previous.SameAs(read) && previousGot == got))
+            unchanged.restart();
+        if (consistent && (endsLine || (attempt > 0 && unchanged.elapsed() >= SettledFileMs))) {
             if (fileName == FFileName)
                 FReadIdentity = read;
             return;
@@ -1123,11 +1084,11 @@ void TBigIniFile::UpdateFile()
     if (info.isFile() && !CanWrite(FFileName))
         throw EInOutError(FFileName, QCoreApplication::translate("TBigIniFile", "the file is read-only"));
     TSafeFileWrite out(FFileName);
-    // Right before the new file takes the old one's place: the lock is
-    // still this program's, and the file is still the one that was read,
-    // or the change would be written over whatever replaced it.
+    // Right before the new file takes the old one's place (and after the
+    // check that the lock is still this program's): the file is still the
+    // one that was read, or the change would be written over whatever
+    // replaced it.
     out.BeforeRename = [this] {
-        TFileLock::CheckStillHeld(FFileName);
         if (!FreshIdentity(FFileName).SameAs(FReadIdentity))
             throw EFileChanged(FFileName);
     };
@@ -1172,12 +1133,6 @@ void TBigIniFile::UpdateFile()
         throw;
     }
     FModified = false;
-}
-
-EFileChanged::EFileChanged(const QString &path)
-    : EInOutError(path, QCoreApplication::translate("TBigIniFile", "the file was changed by another program while "
-                                                                   "it was being written; nothing was written"))
-{
 }
 
 // ------------------------------------------------------------ indexed keys

@@ -1,6 +1,5 @@
 #include "storage/uFileLock.h"
 
-#include "storage/uBigIni.h"
 #include "storage/uSharedFile.h"
 
 #include <QCoreApplication>
@@ -12,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -317,9 +317,15 @@ public:
     void Add(const std::shared_ptr<TFileLock::THeld> &held)
     {
         std::lock_guard<std::mutex> guard(FMutex);
+        // A child process made by fork() has a copy of the registry but no
+        // worker: it starts its own, and the parent's locks stay the
+        // parent's to renew.
+        if (FWorkerPid != ::getpid()) {
+            FHeld.clear();
+            FWorker = new std::thread([this] { Run(); });
+            FWorkerPid = ::getpid();
+        }
         FHeld.push_back(held);
-        if (!FWorker.joinable())
-            FWorker = std::thread([this] { Run(); });
         FWake.notify_all();
     }
 
@@ -340,17 +346,21 @@ public:
 
     ~TLockRegistry()
     {
+        SetRenameGuard(nullptr);
         {
             std::lock_guard<std::mutex> guard(FMutex);
             FStop = true;
         }
         FWake.notify_all();
-        if (FWorker.joinable())
-            FWorker.join();
+        if (FWorker && FWorkerPid == ::getpid()) {
+            FWorker->join();
+            delete FWorker;
+        }
     }
 
 private:
-    TLockRegistry() = default;
+    // Every safe write asks whether the lock of its file is still ours.
+    TLockRegistry() { SetRenameGuard(&TFileLock::CheckStillHeld); }
 
     void Run()
     {
@@ -400,7 +410,8 @@ private:
     std::mutex FMutex;
     std::condition_variable FWake;
     std::vector<std::shared_ptr<TFileLock::THeld>> FHeld;
-    std::thread FWorker;
+    std::thread *FWorker = nullptr;
+    pid_t FWorkerPid = 0;
     bool FStop = false;
 };
 

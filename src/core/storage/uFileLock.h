@@ -11,7 +11,7 @@
 // short lock, so that two waiters never both break it, and no file is left.
 #pragma once
 
-#include "storage/uBigIni.h"
+#include "storage/uFileErrors.h"
 
 #include <QString>
 
@@ -35,8 +35,8 @@ public:
 
     // Throws EInOutError when this process holds the lock of path and it
     // is no longer its own (another computer judged it stale and took it
-    // over). Nothing to check when no lock of path is held here. The
-    // engine calls it right before it puts a written file in place.
+    // over). Nothing to check when no lock of path is held here. Every
+    // safe write calls it right before it puts its file in place.
     static void CheckStillHeld(const QString &path);
 
     static constexpr int DefaultTimeoutMs = 10000;

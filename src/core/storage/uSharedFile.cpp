@@ -1,6 +1,6 @@
 #include "storage/uSharedFile.h"
 
-#include "storage/uBigIni.h"
+#include "storage/uFileErrors.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -76,6 +77,15 @@ bool ReadAt(int fd, char *into, size_t size, qint64 offset)
 }
 
 } // namespace
+
+namespace {
+std::atomic<TRenameGuard> RenameGuard{nullptr};
+}
+
+void SetRenameGuard(TRenameGuard guard)
+{
+    RenameGuard = guard;
+}
 
 void PauseMs(int ms)
 {
@@ -318,9 +328,12 @@ TFileIdentity TSafeFileWrite::Commit()
     FFd = -1;
     if (::close(fd) != 0 && errno != EINTR)
         Fail(errno);
-    if (BeforeRename) {
+    if (BeforeRename || RenameGuard) {
         try {
-            BeforeRename();
+            if (const TRenameGuard guard = RenameGuard)
+                guard(FPath);
+            if (BeforeRename)
+                BeforeRename();
         } catch (...) {
             RemoveWaiting(FTemp, 2000);
             FTemp.clear();

@@ -61,6 +61,12 @@ int RemoveWaiting(const QString &path, int budgetMs = 5000);
 // and lower case mixed (the form the clean-up of stale temporaries knows).
 QString TemporaryNameBeside(const QString &path);
 
+// A check that every safe write runs right before its rename, for the file
+// it replaces: the file's lock sets it, to stop a write whose lock another
+// computer took over. It throws to stop the write.
+using TRenameGuard = void (*)(const QString &path);
+void SetRenameGuard(TRenameGuard guard);
+
 // Sleeps a few milliseconds; used between tries on a busy file.
 void PauseMs(int ms);
 
