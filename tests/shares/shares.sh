@@ -166,6 +166,15 @@ port_answers() {
     timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$1" 2>/dev/null
 }
 
+# Runs a server or a FUSE client in a session of its own, in this process
+# (so that $! is its id): smbd signals its whole process group when it
+# ends, which would otherwise take the caller (a test) with it, and a
+# Ctrl-C meant for the caller leaves the mounts to stop, which unmounts
+# them first.
+daemon() {
+    exec setsid "$@"
+}
+
 last_log_line() {  # FILE
     [ -f "$1" ] && grep -v '^\s*$' "$1" | tail -n 1
 }
@@ -234,7 +243,7 @@ EOF
     fi
     local smbd
     smbd=$(command -v smbd || echo /usr/sbin/smbd)
-    "$smbd" --foreground --no-process-group -s "$s/smb.conf" </dev/null >"$s/log/stdout.log" 2>&1 &
+    daemon "$smbd" --foreground --no-process-group -s "$s/smb.conf" </dev/null >"$s/log/stdout.log" 2>&1 &
     local pid=$!
     record_pid "$pid" smbd
     local i
@@ -260,13 +269,14 @@ stat_workaround_depth "0"
 stat_workaround_enable_default_entries "false"
 auth "guest" ""
 EOF
+    chmod 600 "$home/.smb/smbnetfs.conf"
     cat >"$home/.smb/smb.conf" <<EOF
 [global]
     client min protocol = SMB2
     name resolve order = host
     disable netbios = yes
 EOF
-    HOME="$home" smbnetfs -f "$mnt" </dev/null >"$home/smbnetfs.log" 2>&1 &
+    HOME="$home" daemon smbnetfs -f "$mnt" </dev/null >"$home/smbnetfs.log" 2>&1 &
     local pid=$!
     record_pid "$pid" "smbnetfs-$name"
     echo "$mnt" >>"$D/mounts"
@@ -312,7 +322,7 @@ LogLevel ERROR
 EOF
         "$sshd" -t -f "$s/sshd_config" >"$s/sshd.log" 2>&1 ||
             skip "sshd refuses its scratch configuration: $(last_log_line "$s/sshd.log")"
-        "$sshd" -D -e -f "$s/sshd_config" </dev/null >>"$s/sshd.log" 2>&1 &
+        daemon "$sshd" -D -e -f "$s/sshd_config" </dev/null >>"$s/sshd.log" 2>&1 &
         pid=$!
         record_pid "$pid" sshd
         for i in $(seq 40); do
@@ -335,7 +345,7 @@ start_sshfs() {  # NAME FOLDER [OPTIONS]
     opts+=",IdentitiesOnly=yes,BatchMode=yes,LogLevel=ERROR,port=$SSH_PORT"
     [ -n "$extra" ] && opts+=",$extra"
     # -F /dev/null: the user's own ssh configuration has no say.
-    sshfs -f -F /dev/null -o "$opts" "root@127.0.0.1:$folder" "$mnt" </dev/null >"$s/sshfs-$name.log" 2>&1 &
+    daemon sshfs -f -F /dev/null -o "$opts" "root@127.0.0.1:$folder" "$mnt" </dev/null >"$s/sshfs-$name.log" 2>&1 &
     local pid=$!
     record_pid "$pid" "sshfs-$name"
     echo "$mnt" >>"$D/mounts"
@@ -361,7 +371,8 @@ do_start() {
     rm -f "$D/shares.env"
     trap 'skip "interrupted while starting"' INT TERM HUP
 
-    need fusermount3 smbd smbnetfs sshd sshfs ssh ssh-keygen timeout
+    [ "$(id -u)" -eq 0 ] || skip "the shares need root (smbd on port 445, sshd logging in as root)"
+    need fusermount3 smbd smbnetfs sshd sshfs ssh ssh-keygen timeout setsid
     [ -c /dev/fuse ] || skip "FUSE is not available: /dev/fuse is missing"
     { exec 9<>/dev/fuse; } 2>/dev/null || skip "FUSE is not available: /dev/fuse cannot be opened"
     exec 9>&-
