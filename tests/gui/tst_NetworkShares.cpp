@@ -446,6 +446,17 @@ private:
     QHash<QString, QString> FEnv;
 };
 
+// Every fault on a line of its own (a test's failure message is cut
+// short), and a failure when there was any.
+#define VERIFY_NO_FAULTS(faults)                                                                             \
+    do {                                                                                                     \
+        for (const QString &fault : faults)                                                                  \
+            qInfo("fault: %s", qPrintable(fault));                                                           \
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above; the first: %2")         \
+                                                  .arg(faults.size())                                        \
+                                                  .arg(faults.value(0))));                                   \
+    } while (false)
+
 void AddShares()
 {
     QTest::addColumn<QString>("share");
@@ -505,8 +516,8 @@ private slots:
         if (skip)
             QSKIP(qPrintable(why));
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        QTemporaryDir local;
-        FNoteKeys = NoteKeys(local.path());
+        const TTempConfig local;
+        FNoteKeys = NoteKeys(local.Dir.path());
         QVERIFY(FNoteKeys.contains(QStringLiteral("Title")));
     }
     void cleanupTestCase()
@@ -605,7 +616,7 @@ private slots:
         faults << BackupFaults(docServer + QStringLiteral(".gz"));
         faults << StrayFiles(doc.Server);
         qInfo("%s: %lld adds acknowledged", qPrintable(share), qlonglong(acked.size()));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        VERIFY_NO_FAULTS(faults);
     }
 
     // A writer on machine B dies holding the lock: the writers on machine
@@ -663,7 +674,7 @@ private slots:
         faults << DocumentFaults(docServer, acked, FNoteKeys);
         faults << BackupFaults(docServer + QStringLiteral(".gz"));
         faults << StrayFiles(doc.Server);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        VERIFY_NO_FAULTS(faults);
     }
 
     // A window on machine A notices an add made on machine B (its check
