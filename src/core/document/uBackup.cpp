@@ -95,23 +95,9 @@ void RemoveStaleTemporaries(const QString &target)
             QFile::remove(file.filePath());
 }
 
-} // namespace
-
-QString MakeBackup(const QString &documentPath)
+// One try at the backup: compressed beside it, then put in its place.
+QString CompressBeside(QFile &source, const QString &target)
 {
-    QFile source(documentPath);
-    if (!QFileInfo(documentPath).isFile())
-        return QString(); // nothing to back up; an older backup stays
-    if (!source.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: %2").arg(documentPath, source.errorString());
-    return MakeBackupOf(source, documentPath);
-}
-
-QString MakeBackupOf(QFile &source, const QString &documentPath)
-{
-    const QString target = BackupPath(documentPath);
-    RemoveStaleTemporaries(target);
-    RemoveStaleTemporaries(documentPath);
     // Compress next to the backup, then rename over it: a failure midway
     // leaves the previous backup whole. The temporary file is closed before
     // the rename (a share refuses to rename a file still open), and a share
@@ -134,4 +120,37 @@ QString MakeBackupOf(QFile &source, const QString &documentPath)
         return QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(err)));
     }
     return QString();
+}
+
+} // namespace
+
+QString MakeBackup(const QString &documentPath)
+{
+    QFile source(documentPath);
+    if (!QFileInfo(documentPath).isFile())
+        return QString(); // nothing to back up; an older backup stays
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: %2").arg(documentPath, source.errorString());
+    return MakeBackupOf(source, documentPath);
+}
+
+QString MakeBackupOf(QFile &source, const QString &documentPath)
+{
+    const QString target = BackupPath(documentPath);
+    RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(documentPath);
+    // A share may fail a step for a moment (a server still closing the
+    // handle of the last one): the backup is tried again from the start.
+    QString failure;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0) {
+            PauseMs(100 << attempt);
+            if (!source.seek(0))
+                break;
+        }
+        failure = CompressBeside(source, target);
+        if (failure.isEmpty())
+            break;
+    }
+    return failure;
 }

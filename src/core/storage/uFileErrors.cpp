@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -39,9 +40,16 @@ bool CanWriteIn(const QString &folder)
 void CheckFolderOf(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir())
+    // A share's client may answer "no such file" for a moment while the
+    // server is busy: asked again before the folder is called missing.
+    for (int tries = 0; !QFileInfo(folder).isDir(); ++tries) {
+        if (tries < 3) {
+            QThread::msleep(20UL << tries);
+            continue;
+        }
         throw EInOutError(path, QCoreApplication::translate("TBigIniFile", "the folder %1 does not exist")
                                     .arg(QDir::toNativeSeparators(folder)));
+    }
 }
 
 void ThrowFolderNotWritable(const QString &path)

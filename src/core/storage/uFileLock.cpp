@@ -19,7 +19,9 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -415,27 +417,85 @@ private:
     bool FStop = false;
 };
 
-// Takes a stale lock away under a second, short lock, so that of several
-// waiters that judged it stale at once only one removes it, and only while
-// it still holds what was judged. True when the lock file is gone.
-bool BreakStale(const QByteArray &lockPath, const QByteArray &judged, const QByteArray &myText, TSeen &seenBreak)
+// The file's identity by a stat alone, which opens nothing: a share's
+// client hides a file that is removed while some program has it open, and
+// a holder removes its lock file at any moment.
+struct TStatLook
 {
-    const QByteArray breakPath = lockPath + ".break";
-    if (TryCreate(breakPath, myText) != 0) {
-        // Another waiter is breaking it, or one died doing so; a break
-        // lock is held for milliseconds, so one that stays is left over.
-        const TLockLook look = LookAt(breakPath);
-        if (look.Exists && seenBreak.UnchangedMs(look) >= 2 * TFileLock::RenewEveryMs)
-            RemoveWaiting(QFile::decodeName(breakPath), 1000);
-        return false;
+    bool Exists = false;
+    qint64 MTimeNs = -1, Size = -1;
+    quint64 Inode = 0;
+    bool operator==(const TStatLook &) const = default;
+};
+
+TStatLook StatOf(const QByteArray &path)
+{
+    struct statx sx;
+    TStatLook look;
+    if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &sx) == 0) {
+        look.Exists = true;
+        look.MTimeNs = qint64(sx.stx_mtime.tv_sec) * 1000000000 + sx.stx_mtime.tv_nsec;
+        look.Size = qint64(sx.stx_size);
+        look.Inode = sx.stx_ino;
     }
-    const TLockLook again = LookAt(lockPath);
-    bool gone = !again.Exists;
-    if (again.Exists && again.Readable && again.Text == judged)
-        gone = RemoveWaiting(QFile::decodeName(lockPath), 2000) == 0;
-    RemoveWaiting(QFile::decodeName(breakPath), 2000);
-    return gone;
+    return look;
 }
+
+// The guard: a folder made for the moment of making or breaking the lock
+// file. Making a folder is exclusive on every share, also where making a
+// file exclusively is not (a FUSE client of SMB creates over a file that
+// another computer made a moment before), so two writers never both make
+// the lock file, and two waiters never both break a stale one.
+class TGuard
+{
+public:
+    explicit TGuard(const QByteArray &lockPath)
+        : FPath(lockPath + ".guard")
+    {
+    }
+
+    // 0 when this process holds the guard now, else the errno of mkdir.
+    int TryTake()
+    {
+        int r;
+        do
+            r = ::mkdir(FPath.constData(), 0777);
+        while (r != 0 && errno == EINTR);
+        if (r == 0)
+            return 0;
+        const int err = errno;
+        // Held for milliseconds: one that stays was left by a writer that
+        // died while it held it.
+        const TStatLook now = StatOf(FPath);
+        if (!now.Exists) {
+            FSeen.invalidate();
+            return err;
+        }
+        if (!FSeen.isValid() || !(now == FLast)) {
+            FLast = now;
+            FSeen.start();
+        } else if (FSeen.elapsed() >= TFileLock::StaleGuardMs) {
+            Release();
+            FSeen.invalidate();
+        }
+        return EEXIST; // the guard is there: somebody is making or breaking the lock
+    }
+
+    void Release()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (::rmdir(FPath.constData()) != 0 && errno != ENOENT && waited.elapsed() < 2000) {
+            if (errno != EINTR)
+                PauseMs(5);
+        }
+    }
+
+private:
+    QByteArray FPath;
+    TStatLook FLast;
+    QElapsedTimer FSeen;
+};
 
 } // namespace
 
@@ -450,34 +510,59 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
         throw EInOutError(path, Tr("a folder named %1 is in the way of the lock file; rename or remove it").arg(in.fileName()));
 
     const QByteArray myText = THolder::OfThisProcess().Text();
+    TGuard guard(nativeLock);
     QElapsedTimer waited;
     waited.start();
-    TSeen seen, seenBreak;
-    qint64 nextLook = 0;
+    TSeen seen;
+    // The lock file as a stat last found it, and since when; its text is
+    // read (the file opened) only once it stayed so for a while.
+    TStatLook statSeen;
+    QElapsedTimer statSince;
+    std::optional<QByteArray> judgedStale; // the text of a lock file found stale
+    bool tryAtOnce = false;
     int lastError = 0;
     for (;;) {
-        const int err = TryCreate(nativeLock, myText);
+        int err = guard.TryTake();
         if (err == 0) {
-            FHeld = std::make_shared<THeld>();
-            FHeld->LockPath = lockPath;
-            FHeld->NativeLockPath = nativeLock;
-            FHeld->Prefix = myText.first(myText.size() - 14);
-            FHeld->Size = myText.size();
-            FHeld->Renewed = std::chrono::steady_clock::now();
-            TLockRegistry::Instance().Add(FHeld);
-            return;
+            err = TryCreate(nativeLock, myText);
+            if (err != 0 && judgedStale) {
+                // Broken only while it still holds what was judged stale.
+                const TLockLook again = LookAt(nativeLock);
+                if (again.Exists && again.Readable && again.Text == *judgedStale
+                    && RemoveWaiting(QFile::decodeName(nativeLock), 2000) == 0)
+                    err = TryCreate(nativeLock, myText);
+            }
+            judgedStale.reset();
+            guard.Release();
+            if (err == 0) {
+                FHeld = std::make_shared<THeld>();
+                FHeld->LockPath = lockPath;
+                FHeld->NativeLockPath = nativeLock;
+                FHeld->Prefix = myText.first(myText.size() - 14);
+                FHeld->Size = myText.size();
+                FHeld->Renewed = std::chrono::steady_clock::now();
+                TLockRegistry::Instance().Add(FHeld);
+                return;
+            }
         }
         // Whatever the share answers while the lock file exists (it exists,
         // access denied, a sharing violation, an I/O error) means busy.
-        if (err == EEXIST || PathExists(nativeLock)) {
+        const TStatLook now = StatOf(nativeLock);
+        if (err == EEXIST || now.Exists) {
             lastError = 0;
-            if (waited.elapsed() >= nextLook) {
-                nextLook = waited.elapsed() + 100;
+            if (!now.Exists) {
+                statSince.invalidate();
+            } else if (!statSince.isValid() || !(now == statSeen)) {
+                statSeen = now;
+                statSince.start();
+            } else if (statSince.elapsed() >= StillLockMs) {
+                // Unchanged for a while: worth reading whose it is.
+                statSince.start();
                 const TLockLook look = LookAt(nativeLock);
-                if (!look.Exists)
-                    continue; // released meanwhile
-                if (IsStale(look, seen) && BreakStale(nativeLock, look.Text, myText, seenBreak))
-                    continue;
+                if (look.Exists && IsStale(look, seen)) {
+                    judgedStale = look.Text;
+                    tryAtOnce = true;
+                }
             }
         } else {
             if (err == ENOENT || err == ENOTDIR)
@@ -489,6 +574,8 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
                                             .arg(QFileInfo(lockPath).fileName()));
             lastError = err; // a share's passing trouble: tried again
         }
+        if (std::exchange(tryAtOnce, false))
+            continue;
         if (waited.elapsed() >= timeoutMs)
             break;
         // Short random pauses at first: a doubling wait lets one waiter

@@ -7,8 +7,10 @@
 // would refuse to remove. While the lock is held its holder renews it every
 // RenewEveryMs. A lock whose holder runs on this computer is stale as soon
 // as that process is gone; one from another computer only when it has not
-// been renewed for StaleAfterMs. A stale lock is taken over under a second,
-// short lock, so that two waiters never both break it, and no file is left.
+// been renewed for StaleAfterMs. The lock file is made, and a stale one
+// broken, under a guard folder made for that moment (making a folder is
+// exclusive on every share), so two writers never both make it and two
+// waiters never both break it; nothing is left behind.
 #pragma once
 
 #include "storage/uFileErrors.h"
@@ -47,6 +49,12 @@ public:
     static constexpr int StaleAfterMs = 8000;
     // How long a lock file that names no holder is taken as being made.
     static constexpr int EmptyLockGraceMs = 1000;
+    // How long a lock file must stay the same before a waiter reads whose
+    // it is (most locks are gone long before).
+    static constexpr int StillLockMs = 250;
+    // How long the momentary guard folder of making or breaking a lock may
+    // stay before it is taken as left by a writer that died.
+    static constexpr int StaleGuardMs = 3000;
 
     struct THeld;
 

@@ -166,20 +166,46 @@ QString TemporaryNameBeside(const QString &path)
 
 int RenameReplacing(const QString &from, const QString &to, int budgetMs)
 {
-    const QByteArray source = Native(from);
-    const QByteArray target = Native(to);
     QElapsedTimer waited;
     waited.start();
     int pause = 5;
     int err = 0;
+    // First under a fresh name of its own: an SMB server refuses to rename
+    // a file whose handle it has not closed yet (a FUSE client closes it
+    // after the program did), and a refused rename over an existing file
+    // there removes that file. Renamed to a free name, nothing is lost
+    // while the server finishes closing it.
+    const QString settled = TemporaryNameBeside(to);
+    const QByteArray source = Native(settled);
+    for (;;) {
+        if (::rename(Native(from).constData(), source.constData()) == 0)
+            break;
+        err = errno;
+        if (err == EINTR)
+            continue;
+        if (!IsBusyError(err) || waited.elapsed() >= budgetMs)
+            return err;
+        PauseMs(pause);
+        pause = std::min(pause * 2, 200);
+    }
+    pause = 5;
+    const QByteArray target = Native(to);
+    const auto giveBack = [&] {
+        if (::rename(source.constData(), Native(from).constData()) != 0) {
+            // Left under its settled name; the clean-up of stale
+            // temporaries removes it later.
+        }
+    };
     for (;;) {
         if (::rename(source.constData(), target.constData()) == 0)
             return 0;
         err = errno;
         if (err == EINTR)
             continue;
-        if (!IsBusyError(err) && err != EEXIST && err != ENOTEMPTY)
+        if (!IsBusyError(err) && err != EEXIST && err != ENOTEMPTY) {
+            giveBack();
             return err;
+        }
         if (waited.elapsed() >= budgetMs)
             break;
         PauseMs(pause);
@@ -190,15 +216,16 @@ int RenameReplacing(const QString &from, const QString &to, int budgetMs)
     // only then is the old one removed. Should the second step fail, the
     // old file goes back.
     struct stat st;
-    if (::lstat(target.constData(), &st) != 0)
-        return err;
     const QByteArray aside = Native(TemporaryNameBeside(to));
-    if (::rename(target.constData(), aside.constData()) != 0)
+    if (::lstat(target.constData(), &st) != 0 || ::rename(target.constData(), aside.constData()) != 0) {
+        giveBack();
         return err;
+    }
     if (::rename(source.constData(), target.constData()) != 0) {
         const int second = errno;
         if (::rename(aside.constData(), target.constData()) != 0)
             qWarning("Orlimo: %s was kept as %s", target.constData(), aside.constData());
+        giveBack();
         return second;
     }
     RemoveWaiting(QFile::decodeName(aside));
