@@ -66,6 +66,25 @@ pid_t ForkAsOtherComputer(const std::function<void()> &body, int readyFd)
         pause();
 }
 
+// A child process, another computer by its host name, that takes the lock
+// of doc and keeps it (renewing it) until it is killed. -1 when the system
+// gives no child a host name of its own here.
+pid_t HoldLockAsOtherComputer(const QString &doc)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t child = ForkAsOtherComputer([&] { new TFileLock(doc); }, ready[1]);
+    char answer = 0;
+    const bool held = read(ready[0], &answer, 1) == 1 && answer == 'y';
+    close(ready[0]);
+    close(ready[1]);
+    if (held)
+        return child;
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
 // Kills and reaps the child however the test ends.
 struct TChildGuard
 {
@@ -188,14 +207,8 @@ void TestSharedWrites::renewingHolderOnAnotherComputerIsWaitedOn()
     // renews its lock, so nobody takes it over, however long it holds it.
     const QString doc = Document();
     QVERIFY(WaitForBackups());
-    int ready[2];
-    QVERIFY(pipe(ready) == 0);
-    TChildGuard guard{ForkAsOtherComputer([&] { new TFileLock(doc); }, ready[1])};
-    char answer = 0;
-    QCOMPARE(read(ready[0], &answer, 1), ssize_t(1));
-    close(ready[0]);
-    close(ready[1]);
-    if (answer != 'y')
+    TChildGuard guard{HoldLockAsOtherComputer(doc)};
+    if (guard.Pid < 0)
         QSKIP("no host name of its own for a child process here (needs root)");
     QElapsedTimer waited;
     waited.start();
@@ -214,14 +227,8 @@ void TestSharedWrites::killedHolderOnAnotherComputerIsTakenOver()
 {
     const QString doc = Document();
     QVERIFY(WaitForBackups());
-    int ready[2];
-    QVERIFY(pipe(ready) == 0);
-    TChildGuard guard{ForkAsOtherComputer([&] { new TFileLock(doc); }, ready[1])};
-    char answer = 0;
-    QCOMPARE(read(ready[0], &answer, 1), ssize_t(1));
-    close(ready[0]);
-    close(ready[1]);
-    if (answer != 'y')
+    TChildGuard guard{HoldLockAsOtherComputer(doc)};
+    if (guard.Pid < 0)
         QSKIP("no host name of its own for a child process here (needs root)");
     // Its process id means nothing here: only the missing renewals tell.
     guard.Kill();

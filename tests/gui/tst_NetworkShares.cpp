@@ -479,6 +479,21 @@ private:
 
     // A fresh folder for one test on the share (made on the server), seen
     // through both mounts; the document's paths in it on A, B and the server.
+    // The test's folder on both mounts and a document made in it through
+    // mount A; first is the id of its first item.
+    bool SharedDocument(const QString &shareName, TShare &doc, QString &docA, QString &docB, QString &first,
+                        QString &failure)
+    {
+        if (!Folder(shareName, doc)) {
+            failure = QStringLiteral("the test folder did not show on both mounts");
+            return false;
+        }
+        docA = doc.A + QLatin1Char('/') + DocName;
+        docB = doc.B + QLatin1Char('/') + DocName;
+        first = MakeDocument(docA, failure);
+        return !first.isEmpty();
+    }
+
     bool Folder(const QString &shareName, TShare &doc)
     {
         const TShare share = FShares->Share(shareName);
@@ -541,12 +556,8 @@ private slots:
     {
         QFETCH(QString, share);
         TShare doc;
-        QVERIFY2(Folder(share, doc), "the test folder did not show on both mounts");
-        const QString docA = doc.A + QLatin1Char('/') + DocName;
-        const QString docB = doc.B + QLatin1Char('/') + DocName;
-        QString failure;
-        const QString first = MakeDocument(docA, failure);
-        QVERIFY2(!first.isEmpty(), qPrintable(failure));
+        QString docA, docB, first, failure;
+        QVERIFY2(SharedDocument(share, doc, docA, docB, first, failure), qPrintable(failure));
 
         // A window that cannot open the document is a fault; the writers
         // still run, to show what else the share does to them.
@@ -626,12 +637,8 @@ private slots:
     {
         QFETCH(QString, share);
         TShare doc;
-        QVERIFY2(Folder(share, doc), "the test folder did not show on both mounts");
-        const QString docA = doc.A + QLatin1Char('/') + DocName;
-        const QString docB = doc.B + QLatin1Char('/') + DocName;
-        QString failure;
-        const QString first = MakeDocument(docA, failure);
-        QVERIFY2(!first.isEmpty(), qPrintable(failure));
+        QString docA, docB, first, failure;
+        QVERIFY2(SharedDocument(share, doc, docA, docB, first, failure), qPrintable(failure));
 
         QProcess holder;
         holder.start(QStringLiteral("bash"), OnMachineB({QStringLiteral(ORLIMO_HOLDLOCK_PATH), docB}));
@@ -684,12 +691,8 @@ private slots:
     {
         QFETCH(QString, share);
         TShare doc;
-        QVERIFY2(Folder(share, doc), "the test folder did not show on both mounts");
-        const QString docA = doc.A + QLatin1Char('/') + DocName;
-        const QString docB = doc.B + QLatin1Char('/') + DocName;
-        QString failure;
-        const QString first = MakeDocument(docA, failure);
-        QVERIFY2(!first.isEmpty(), qPrintable(failure));
+        QString docA, docB, first, failure;
+        QVERIFY2(SharedDocument(share, doc, docA, docB, first, failure), qPrintable(failure));
         FEditor = new TfrmEditor;
         QVERIFY2(FEditor->LoadDocument(docA, &failure), qPrintable(failure));
         FEditor->tmrFileTimerTimer();
