@@ -587,6 +587,14 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
         throw EInOutError(path, Tr("cannot create the lock file %1: %2")
                                     .arg(QDir::toNativeSeparators(lockPath), QString::fromLocal8Bit(std::strerror(lastError))));
     const TLockLook look = LookAt(nativeLock);
+    // Gone on the server, yet still there for this computer: a share's
+    // client that caches the folder (sshfs with its cache on) shows a lock
+    // for a while after its holder removed it.
+    if (!look.Exists)
+        throw EInOutError(path, Tr("the file is busy: its lock file %1 is gone, but this computer's view of the "
+                                   "shared folder still shows it (a client that caches the folder); try again in a "
+                                   "moment")
+                                    .arg(QFileInfo(lockPath).fileName()));
     throw EInOutError(path, Tr("the file is busy (%1); try again in a moment").arg(THolder::Parse(look.Text).Describe()));
 }
 
