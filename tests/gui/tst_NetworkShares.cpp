@@ -348,8 +348,21 @@ QStringList StrayFiles(const QString &folder)
             const QStringList names = QDir(folder).entryList(
                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
             for (const QString &name : names)
-                if (name != DocName && name != DocName + QStringLiteral(".gz"))
-                    stray << QStringLiteral("a stray file is left: %1").arg(name.left(100));
+                if (name.startsWith(QStringLiteral(".fuse_hidden"))) {
+                    // The FUSE client's own: a file removed or replaced while
+                    // some handle on that mount still had it open, kept until
+                    // the handle closes.
+                    // Told, not counted: it is not one of the program's files.
+                    qInfo("the FUSE client keeps %s", qPrintable(name));
+                } else if (name != DocName && name != DocName + QStringLiteral(".gz")) {
+                    // What it holds tells whose it was (a lock, a document, a backup).
+                    QFile file(folder + QLatin1Char('/') + name);
+                    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(60) : QByteArray();
+                    stray << QStringLiteral("a stray file is left: %1 (%2 bytes, starting %3)")
+                                 .arg(name.left(100))
+                                 .arg(file.size())
+                                 .arg(QString::fromLatin1(head.toPercentEncoding(" =[]{}-_.")));
+                }
             return stray.isEmpty();
         },
         5000);

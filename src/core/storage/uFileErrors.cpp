@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <iterator>
 #include <cstring>
 
 #include <fcntl.h>
@@ -42,9 +43,11 @@ void CheckFolderOf(const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     // A share's client may answer "no such file" for a moment while the
     // server is busy: asked again before the folder is called missing.
+    // (A SMB client under load was seen to take over half a second.)
+    static const unsigned long pausesMs[] = {20, 40, 80, 160, 300, 400};
     for (int tries = 0; !QFileInfo(folder).isDir(); ++tries) {
-        if (tries < 3) {
-            QThread::msleep(20UL << tries);
+        if (tries < int(std::size(pausesMs))) {
+            QThread::msleep(pausesMs[tries]);
             continue;
         }
         throw EInOutError(path, QCoreApplication::translate("TBigIniFile", "the folder %1 does not exist")
