@@ -308,7 +308,16 @@ int RunAdd(const QStringList &args)
 
     // A document is added to, never made: a mistyped name is reported
     // rather than becoming a new file.
-    const QFileInfo info(r.Document);
+    // A share may show the document missing for the moment another
+    // computer replaces it (a FUSE client of SMB removes it first): asked
+    // again for up to a second before it is called missing.
+    QFileInfo info(r.Document);
+    for (const int pause : {20, 50, 100, 200, 300, 400}) {
+        if (info.exists())
+            break;
+        PauseMs(pause);
+        info = QFileInfo(r.Document);
+    }
     if (!info.exists())
         return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(r.Document));
     if (!info.isFile())
