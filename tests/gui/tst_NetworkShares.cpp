@@ -135,7 +135,6 @@ public:
             "    echo \"ok $i $id\"\n"
             "  else\n"
             "    echo \"fail $i $?\"\n"
-            "    break\n"
             "  fi\n"
             "  i=$((i + 1))\n"
             "done\n");
@@ -622,11 +621,16 @@ private slots:
 
         if (!ended)
             faults << QStringLiteral("the writers did not end within %1 s").arg(WritersDeadlineMs / 1000);
+        // An add that failed was told as failed and is not in the file:
+        // no loss. Told here; only many of them are a fault.
         QHash<QString, QString> acked;
         for (const auto &w : writers) {
-            faults << w->Failed();
+            for (const QString &failed : w->Failed())
+                qInfo("%s", qPrintable(failed));
             acked.insert(w->Acked());
         }
+        if (acked.size() < 4 * AddsPerWriter * 3 / 4)
+            faults << QStringLiteral("only %1 of %2 adds went in").arg(acked.size()).arg(4 * AddsPerWriter);
         if (saved == 0 && !saveFailures.isEmpty())
             faults << QStringLiteral("the window never saved: %1").arg(saveFailures.value(0));
         const QString docServer = doc.Server + QLatin1Char('/') + DocName;

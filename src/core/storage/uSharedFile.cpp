@@ -108,7 +108,15 @@ int OpenForReading(const QString &path, int flags)
     // a stat still finds it, the open is tried again.
     for (int tries = 0;; ++tries) {
         const int fd = OpenRetrying(name.constData(), O_RDONLY | O_NOCTTY | flags);
-        if (fd >= 0 || errno != ENOENT || tries >= 20)
+        if (fd >= 0 || tries >= 20)
+            return fd;
+        // An SMB client under load answers an I/O error or "busy" for a
+        // moment; asked again too.
+        if (errno == EIO || errno == EBUSY || errno == EAGAIN) {
+            PauseMs(5 + 5 * tries);
+            continue;
+        }
+        if (errno != ENOENT)
             return fd;
         struct statx sx;
         if (StatxForced(AT_FDCWD, name.constData(), 0, sx) != 0) {
