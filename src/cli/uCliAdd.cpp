@@ -310,10 +310,11 @@ int RunAdd(const QStringList &args)
     // rather than becoming a new file.
     // A share may show the document missing for the moment another
     // computer replaces it (a FUSE client of SMB removes it first): asked
-    // again for up to a second before it is called missing.
+    // again for up to two seconds before it is called missing (or, as that
+    // client has shown it meanwhile, not a regular file).
     QFileInfo info(r.Document);
-    for (const int pause : {20, 50, 100, 200, 300, 400}) {
-        if (info.exists())
+    for (const int pause : {20, 50, 100, 200, 300, 400, 500, 500}) {
+        if (info.isFile())
             break;
         PauseMs(pause);
         info = QFileInfo(r.Document);
