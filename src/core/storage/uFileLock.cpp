@@ -196,12 +196,6 @@ TLockLook LookAt(const QByteArray &lockPath)
     return look;
 }
 
-bool PathExists(const QByteArray &path)
-{
-    struct statx sx;
-    return ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE, &sx) == 0;
-}
-
 // Makes the lock file exclusively, writes text into it and closes it.
 // Returns 0 or the errno of the failure; a file made but not filled is
 // removed again.
@@ -583,7 +577,7 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
         QRandomGenerator *random = QRandomGenerator::global();
         PauseMs(waited.elapsed() < 300 ? 2 + random->bounded(10) : 10 + random->bounded(40));
     }
-    if (lastError != 0 && !PathExists(nativeLock))
+    if (lastError != 0 && !StatOf(nativeLock).Exists)
         throw EInOutError(path, Tr("cannot create the lock file %1: %2")
                                     .arg(QDir::toNativeSeparators(lockPath), QString::fromLocal8Bit(std::strerror(lastError))));
     const TLockLook look = LookAt(nativeLock);
