@@ -7,6 +7,8 @@
 #include "items/uItemRow.h"
 #include "items/uItemWrite.h"
 #include "items/uScraps.h"
+#include "document/uValueText.h"
+#include "views/uItemCommands.h"
 #include "uTestHelpers.h"
 
 #include <QTemporaryDir>
@@ -46,6 +48,11 @@ QByteArray SectionText(const QString &path, const QString &id)
     return out;
 }
 
+TFieldChange Taken(const QString &field, const QString &theirs)
+{
+    return TFieldChange{field, theirs, false, false};
+}
+
 } // namespace
 
 class TestItemWrite : public QObject
@@ -67,6 +74,9 @@ private slots:
     void editKeepsWhatTheWindowHoldsPerRow();
     void conflictWithAnotherWriter_data();
     void conflictWithAnotherWriter();
+    void anotherWritersChangeStopsOnlyWhereReplaced();
+    void changedFieldsGroupLineLists();
+    void editOfAnItemTrashedMeanwhile();
     void failureLeavesTheFileAsItWas();
     void singleLine_data();
     void singleLine();
@@ -195,6 +205,97 @@ void TestItemWrite::conflictWithAnotherWriter()
     w.Expected = SnapshotOfSection(p, Note);
     w.Section = NoteSection(Note, QStringLiteral("Again"));
     WriteItem(p, w, QStringLiteral("bob"), When);
+}
+
+void TestItemWrite::anotherWritersChangeStopsOnlyWhereReplaced()
+{
+    const QString p = Doc_();
+    const TSectionSnapshot filled = SnapshotOfSection(p, Note);
+    {
+        TBigIniFile other(p);
+        other.WriteString(Note, Doc::Title, QStringLiteral("Theirs"));
+        other.WriteString(Note, Doc::ModifiedBy, QStringLiteral("carol"));
+        other.UpdateFile();
+    }
+    // The user changed the tags and kept the title they were shown: their
+    // title would be replaced.
+    TItemWrite w;
+    w.Section = NoteSection(Note, QStringLiteral("Old"));
+    w.Section.Replace(Doc::Tags, QStringLiteral("WORK"));
+    w.Expected = filled;
+    try {
+        WriteItem(p, w, QStringLiteral("bob"), When);
+        QFAIL("no conflict reported");
+    } catch (const EItemConflict &e) {
+        QCOMPARE(e.Changes(), (QList<TFieldChange>{{Doc::Title, QStringLiteral("Theirs"), false, false}}));
+    }
+    // Asked again on every OK while the user keeps their own title.
+    QVERIFY_THROWS_EXCEPTION(EItemConflict, WriteItem(p, w, QStringLiteral("bob"), When));
+    // Their title taken: both changes are written, no question.
+    TakeTheirs(w.Section, Taken(Doc::Title, QStringLiteral("Theirs")));
+    WriteItem(p, w, QStringLiteral("bob"), When);
+    TBigIniFile ini(p);
+    QCOMPARE(ini.ReadString(Note, Doc::Title, QString()), QStringLiteral("Theirs"));
+    QCOMPARE(ini.ReadString(Note, Doc::Tags, QString()), QStringLiteral("WORK"));
+}
+
+void TestItemWrite::changedFieldsGroupLineLists()
+{
+    TSectionSnapshot filled, now;
+    filled.Existed = now.Existed = true;
+    filled.Values = {{"Title", "A"}, {"ContentCount", "2"}, {"ContentLine0", "one"}, {"ContentLine1", "two"},
+                     {"Folder", "Home"}, {"ModifiedBy", "alice"}};
+    now.Values = {{"Title", "A"}, {"ContentCount", "3"}, {"ContentLine0", "one"}, {"ContentLine1", "two"},
+                  {"ContentLine2", "three"}, {"ModifiedBy", "carol"}, {"ModifiedDate", "x"}};
+    const QList<TFieldChange> changes = ChangedFields(filled, now);
+    QCOMPARE(changes, (QList<TFieldChange>{{"Content", "one\ntwo\nthree", false, true}, {"Folder", "", true, false}}));
+    // A section that holds their lines and no folder replaces nothing.
+    TItemSection mine(Note);
+    mine.Set("Title", "B");
+    mine.SetLines("Content", {"one", "two"});
+    mine.Set("Folder", "Work");
+    QCOMPARE(ReplacedChanges(changes, mine.Values()).size(), 2);
+    for (const TFieldChange &change : changes)
+        TakeTheirs(mine, change);
+    QVERIFY(ReplacedChanges(changes, mine.Values()).isEmpty());
+    QCOMPARE(mine.ValueOf("ContentLine2"), QStringLiteral("three"));
+    QVERIFY(!mine.HasKey("Folder"));
+}
+
+void TestItemWrite::editOfAnItemTrashedMeanwhile()
+{
+    const QString p = Doc_();
+    const TSectionSnapshot filled = SnapshotOfSection(p, Note);
+    // Another window trashes the note and saves its index without it.
+    MoveToTrash(p, {Note}, true, QStringLiteral("carol"), When);
+    {
+        TBigIniFile other(p);
+        WriteNumberedList(other, Doc::Content, {Other});
+        other.UpdateFile();
+    }
+    const QByteArray trashed = ReadFileBytes(p);
+    TItemWrite w;
+    w.Section = NoteSection(Note, QStringLiteral("Mine"));
+    w.Expected = filled;
+    try {
+        WriteItem(p, w, QStringLiteral("bob"), When);
+        QFAIL("no question about the trash");
+    } catch (const EItemTrashed &e) {
+        QCOMPARE(e.TrashedBy(), QStringLiteral("carol"));
+        QCOMPARE(e.TrashedAt(), DateTimeToText(When));
+    }
+    QCOMPARE(ReadFileBytes(p), trashed);
+    // Stored and taken out of the trash, in one write.
+    w.Restore = true;
+    WriteItem(p, w, QStringLiteral("bob"), When);
+    TBigIniFile ini(p);
+    QStringList content, trash;
+    ReadNumberedList(ini, Doc::Content, content);
+    ReadNumberedList(ini, Doc::Trash, trash);
+    QCOMPARE(content, QStringList({Other, Note}));
+    QVERIFY(trash.isEmpty());
+    QCOMPARE(ini.ReadString(Note, Doc::Title, QString()), QStringLiteral("Mine"));
+    QVERIFY(ini.ReadString(Note, Doc::TrashedBy, QString()).isNull());
 }
 
 void TestItemWrite::failureLeavesTheFileAsItWas()

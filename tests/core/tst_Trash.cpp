@@ -114,10 +114,11 @@ private slots:
             WriteNumberedList(older, Doc::Trash, IDs({11, 13, 12, 13, 1}));
             older.UpdateFile();
         }
-        QStringList listed;
+        QStringList listed, unlisted;
         for (const TTrashEntry &e : ReadTrashEntries(FDoc))
-            listed << e.ID;
+            (e.Unlisted ? unlisted : listed) << e.ID;
         QCOMPARE(listed, IDs({11, 13, 12, 1}));
+        QCOMPARE(unlisted, IDs({15})); // dropped from the trash list: offered, not lost
         // Rows the dialog shows twice are written back once.
         const TTrashRows rows{QSet<QString>{ID(11), ID(12), ID(13), ID(1)}, IDs({13, 13, 12, 11, 1})};
         StoreTrashList(FDoc, rows);
@@ -128,6 +129,59 @@ private slots:
         QCOMPARE(ListOf(FDoc, Doc::Trash), QStringList());
         QCOMPARE(ListOf(FDoc, Doc::Content), IDs({1, 2}));
         QCOMPARE(SectionsOf(FDoc), QList<int>({1, 2, 15}));
+    }
+
+    void itemsNoListNamesAreOfferedNeverErasedSilently()
+    {
+        // A program killed while a new project's dialog was open left its
+        // task (31) and another project (32) with its task (33) listed by
+        // nothing; 2's section names no list but "Content" lists it.
+        {
+            TBigIniFile killed(FDoc);
+            killed.WriteString(ID(31), Doc::Type, QStringLiteral("Task"));
+            killed.WriteString(ID(31), Doc::Title, QStringLiteral("Orphan task"));
+            killed.WriteString(ID(32), Doc::Type, QStringLiteral("Project"));
+            killed.WriteString(ID(32), Doc::Title, QStringLiteral("Lost project"));
+            const QStringList tasks{ID(33)};
+            WriteLineList(&killed, ID(32), Doc::ProjectTasks, &tasks);
+            killed.WriteString(ID(33), Doc::Type, QStringLiteral("Task"));
+            killed.WriteString(ID(33), Doc::Title, QStringLiteral("Its task"));
+            killed.UpdateFile();
+        }
+        QStringList rows;
+        for (const TTrashEntry &e : ReadTrashEntries(FDoc))
+            if (e.Unlisted)
+                rows << e.Type + QLatin1Char('|') + e.Title + QLatin1Char('|') + e.ID;
+        QCOMPARE(rows, QStringList({"Task|Orphan task|" + ID(31), "Project|Lost project|" + ID(32)}));
+
+        // Restored: listed in "Content", the trash list untouched.
+        const TTrashRows listed{QSet<QString>{ID(11), ID(12), ID(13), ID(14), ID(15), ID(31), ID(32)},
+                                IDs({11, 12, 13, 14, 15, 32})};
+        RestoreFromTrash(FDoc, IDs({31}), listed);
+        QCOMPARE(ListOf(FDoc, Doc::Content), IDs({1, 2, 31}));
+        QCOMPARE(ListOf(FDoc, Doc::Trash), IDs({11, 12, 13, 14, 15}));
+        // Removed for good: the project takes its task along.
+        RemoveFromTrash(FDoc, IDs({32}), TTrashRows{listed.Listed, IDs({11, 12, 13, 14, 15})});
+        TBigIniFile ini(FDoc);
+        QVERIFY(!ini.SectionExists(ID(32)));
+        QVERIFY(!ini.SectionExists(ID(33)));
+        QVERIFY(ini.SectionExists(ID(31)));
+        QCOMPARE(ListOf(FDoc, Doc::Trash), IDs({11, 12, 13, 14, 15}));
+    }
+
+    void anEmptiedProjectLeavesNoIdeaNamingIt()
+    {
+        // Ideas in the index name the trashed project 11 and the kept task 2.
+        {
+            TBigIniFile ini(FDoc);
+            ini.WriteString(ID(1), QStringLiteral("Project"), ID(11));
+            ini.WriteString(ID(15), QStringLiteral("Project"), ID(2));
+            ini.UpdateFile();
+        }
+        RemoveFromTrash(FDoc, IDs({11}), Rows({12, 13, 14, 15}));
+        TBigIniFile ini(FDoc);
+        QCOMPARE(ini.ReadString(ID(1), QStringLiteral("Project"), QStringLiteral("?")), QString(""));
+        QCOMPARE(ini.ReadString(ID(15), QStringLiteral("Project"), QStringLiteral("?")), ID(2));
     }
 
     void missingFileIsAnErrorAndStaysMissing()

@@ -314,7 +314,7 @@ private slots:
         // Closing the question without an answer goes on.
         TUserSeams::QueueYesNo(mrCancel);
         Trigger("actContentDelete");
-        QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("Are you sure?"));
+        QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("Move 3 items to the trash?"));
         QCOMPARE(Titles(FEditor->ContentsModel()), QStringList({"Fix roof", "Garden"}));
         QCOMPARE(ReadList(FDoc, "Trash"), QStringList({ID(4), ID(3), ID(1)})); // bottom row first
         QCOMPARE(ReadList(FDoc, "Content"), QStringList({ID(2), ID(5)}));

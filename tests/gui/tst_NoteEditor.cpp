@@ -9,8 +9,13 @@
 #include "document/uSystemInfo.h"
 #include "document/uValueText.h"
 
+#include "views/uItemCommands.h"
+
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -129,7 +134,8 @@ private slots:
 
     // Another user changes (or removes) the note while its dialog is open.
     // The question names the note, who and when; No goes back to the dialog
-    // with what was typed, and only a further change asks again.
+    // with what was typed, and every OK asks again while their change would
+    // be replaced.
     void anotherWritersChangeIsAsked_data()
     {
         QTest::addColumn<bool>("removed");
@@ -140,8 +146,10 @@ private slots:
         QTest::addColumn<QString>("shown");         // the title the row shows after
         QTest::newRow("changed, replaced") << false << QList<int>{1} << QList<int>{mrYes} << QList<bool>{true}
                                            << "Mine" << "Mine";
-        QTest::newRow("changed, No, OK") << false << QList<int>{1} << QList<int>{mrNo} << QList<bool>{true, true}
-                                         << "Mine" << "Mine";
+        QTest::newRow("changed, No, OK asks again") << false << QList<int>{1} << QList<int>{mrNo, mrYes}
+                                                    << QList<bool>{true, true} << "Mine" << "Mine";
+        QTest::newRow("changed, No, OK, No") << false << QList<int>{1} << QList<int>{mrNo, mrNo}
+                                             << QList<bool>{true, true, false} << "Theirs 1" << "Theirs 1";
         QTest::newRow("changed, No, Cancel") << false << QList<int>{1} << QList<int>{mrNo}
                                              << QList<bool>{true, false} << "Theirs 1" << "Theirs 1";
         QTest::newRow("changed twice") << false << QList<int>{1, 2} << QList<int>{mrNo, mrNo}
@@ -210,6 +218,85 @@ private slots:
         // not saved yet.
         if (stored.startsWith(QStringLiteral("Theirs")))
             QCOMPARE(FEditor->ContentsModel()->Row(0).StateIndex, 5);
+    }
+
+    // After No the dialog shows what they changed; OK asks again until the
+    // user takes their title, and then both changes are written.
+    void theirChangeTakenForAField()
+    {
+        SelectListRows(FEditor->findChild<QTreeView *>(QStringLiteral("lvContents")), {0});
+        int showing = 0;
+        QString panel;
+        DialogHook<TfrmDLGNote>() = [&](TfrmDLGNote &dialog) {
+            ++showing;
+            if (showing == 1) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("txtSummary"))->setText(QStringLiteral("mine"));
+                TBigIniFile other(FDoc);
+                other.WriteString(QStringLiteral("{A}"), Doc::Title, QStringLiteral("Theirs"));
+                other.WriteString(QStringLiteral("{A}"), Doc::ModifiedBy, QStringLiteral("carol"));
+                other.UpdateFile();
+            } else {
+                auto *shown = dialog.findChild<QFrame *>(QStringLiteral("pnlTheirChanges"));
+                if (!shown)
+                    return false;
+                QStringList texts;
+                for (const QLabel *label : shown->findChildren<QLabel *>())
+                    texts << label->text();
+                panel = texts.join(QLatin1Char('|'));
+                if (showing == 3) {
+                    shown->findChild<QPushButton *>(QStringLiteral("btnTakeTheirsTitle"))->click();
+                    if (dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->text() != QLatin1String("Theirs"))
+                        return false;
+                }
+            }
+            return true;
+        };
+        TUserSeams::QueueYesNo(mrNo);
+        TUserSeams::QueueYesNo(mrNo);
+        TUserSeams::ClearAsked();
+        FEditor->Action(QStringLiteral("actEditNote"))->trigger();
+        QCOMPARE(showing, 3);
+        QCOMPARE(TUserSeams::Asked().size(), 2);
+        QVERIFY2(panel.contains(QLatin1String("carol changed these fields")), qPrintable(panel));
+        QVERIFY2(panel.contains(QLatin1String("<b>Title</b>|Theirs")), qPrintable(panel));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Title), QStringLiteral("Theirs"));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Summary), QStringLiteral("mine"));
+    }
+
+    // Another window moved the note to the trash while its dialog was open:
+    // OK asks; No returns to the dialog, Yes stores it and takes it out.
+    void editOfANoteTrashedElsewhere()
+    {
+        SelectListRows(FEditor->findChild<QTreeView *>(QStringLiteral("lvContents")), {0});
+        int showing = 0;
+        DialogHook<TfrmDLGNote>() = [&](TfrmDLGNote &dialog) {
+            if (++showing == 1) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Mine"));
+                MoveToTrash(FDoc, {QStringLiteral("{A}")}, true, QStringLiteral("carol"),
+                            QDateTime(QDate(2026, 5, 4), QTime(9, 10, 11)));
+                TBigIniFile other(FDoc);
+                WriteNumberedList(other, Doc::Content, {});
+                other.UpdateFile();
+            }
+            return true;
+        };
+        TUserSeams::QueueYesNo(mrNo);
+        TUserSeams::QueueYesNo(mrYes);
+        TUserSeams::ClearAsked();
+        FEditor->Action(QStringLiteral("actEditNote"))->trigger();
+        QCOMPARE(showing, 2);
+        QCOMPARE(TUserSeams::Asked().first().Text,
+                 QStringLiteral("\"Meeting notes\" was moved to the trash by carol at %1. Store your version and "
+                                "take it out of the trash?")
+                     .arg(DateTimeToText(QDateTime(QDate(2026, 5, 4), QTime(9, 10, 11)))));
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Title), QStringLiteral("Mine"));
+        TBigIniFile ini(FDoc);
+        QStringList content, trash;
+        ReadNumberedList(ini, Doc::Content, content);
+        ReadNumberedList(ini, Doc::Trash, trash);
+        QCOMPARE(content, QStringList{QStringLiteral("{A}")});
+        QVERIFY(trash.isEmpty());
+        QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Mine"));
     }
 };
 

@@ -189,6 +189,86 @@ private slots:
         QCOMPARE(StoredValue(FDoc, tasks.last(), Doc::Title), QStringLiteral("new"));
     }
 
+    // A task added joins no earlier selection: Delete right after erases
+    // only it, and the question names what goes for good.
+    void deleteRightAfterAnAddTakesOnlyTheNewTask()
+    {
+        QStringList selected;
+        DialogHook<TfrmDLGProject>() = [&](TfrmDLGProject &dialog) {
+            TaskList(dialog)->setCurrentItem(TaskList(dialog)->topLevelItem(1));
+            AddTask(dialog, QStringLiteral("Dig the beds"));
+            for (const QTreeWidgetItem *item : TaskList(dialog)->selectedItems())
+                selected << item->text(1);
+            TUserSeams::QueueYesNo(mrYes);
+            Click(dialog, "btnDeleteTask");
+            TaskList(dialog)->topLevelItem(0)->setSelected(true);
+            TaskList(dialog)->topLevelItem(1)->setSelected(true);
+            TUserSeams::QueueYesNo(mrNo);
+            Click(dialog, "btnDeleteTask");
+            return false;
+        };
+        TUserSeams::ClearAsked();
+        EditProject();
+        QCOMPARE(selected, QStringList{QStringLiteral("Dig the beds")});
+        QCOMPARE(TUserSeams::Asked().size(), 2);
+        QCOMPARE(TUserSeams::Asked()[0].Text, QStringLiteral("Delete the task \"Dig the beds\" for good?"));
+        QCOMPARE(TUserSeams::Asked()[0].Default, QStringLiteral("No"));
+        QCOMPARE(TUserSeams::Asked()[1].Text, QStringLiteral("Delete 2 tasks for good?"));
+        QCOMPARE(ListedTasks(FDoc, P), QStringList({TaskID(1), TaskID(2), TaskID(3), TaskID(4)}));
+    }
+
+    // Trashing a project from the contents list says its tasks go along.
+    void trashingAProjectNamesItsTasks()
+    {
+        SelectListRows(FEditor->findChild<QTreeView *>(QStringLiteral("lvContents")), {0});
+        TUserSeams::QueueYesNo(mrNo);
+        TUserSeams::ClearAsked();
+        TriggerCommand(FEditor, "actContentDelete");
+        QCOMPARE(TUserSeams::Asked().value(0).Text,
+                 QStringLiteral("Move \"House\" to the trash? Its 4 tasks go with it."));
+        QCOMPARE(FEditor->ContentsModel()->rowCount(), 2);
+    }
+
+    // Tasks added and deleted are written at once; Cancel then asks nothing
+    // and writes nothing more. Typed fields are asked about, saying the
+    // tasks stay.
+    void cancelAfterTaskWritesWritesNothing()
+    {
+        QByteArray afterTasks;
+        QString asked;
+        int askedCount = -1;
+        DialogHook<TfrmDLGProject>() = [&](TfrmDLGProject &dialog) {
+            AddTask(dialog, QStringLiteral("new"));
+            TaskList(dialog)->clearSelection();
+            TaskList(dialog)->topLevelItem(0)->setSelected(true);
+            TUserSeams::QueueYesNo(mrYes);
+            Click(dialog, "btnDeleteTask");
+            afterTasks = ReadFileBytes(FDoc);
+            TUserSeams::ClearAsked();
+            dialog.reject(); // Escape
+            askedCount = TUserSeams::Asked().size();
+            return false;
+        };
+        EditProject();
+        QCOMPARE(askedCount, 0);
+        QCOMPARE(ReadFileBytes(FDoc), afterTasks);
+
+        DialogHook<TfrmDLGProject>() = [&](TfrmDLGProject &dialog) {
+            AddTask(dialog, QStringLiteral("more"));
+            QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("txtSummary")), QStringLiteral("typed"));
+            afterTasks = ReadFileBytes(FDoc);
+            TUserSeams::QueueYesNo(mrYes);
+            dialog.reject();
+            asked = TUserSeams::Asked().value(0).Text;
+            return false;
+        };
+        TUserSeams::ClearAsked();
+        EditProject();
+        QVERIFY2(asked.startsWith(QLatin1String("Throw away the changes you typed in the project's own fields?")),
+                 qPrintable(asked));
+        QCOMPARE(ReadFileBytes(FDoc), afterTasks);
+    }
+
     // Cancel of a project never stored asks, then erases exactly the tasks
     // it created and clears the idea's link to it.
     void cancelOfANewProjectDiscards()

@@ -128,8 +128,10 @@ private slots:
         QTest::addColumn<QList<int>>("rows");
 
         const QString restore = QStringLiteral("Are you sure, this will restore the entries?");
-        const QString remove = QStringLiteral("Are you sure, this will permanently remove the entries?");
-        const QString empty = QStringLiteral("Are you sure, this will permanently remove all the entries?");
+        // Removing for good names what goes: "Garden" takes its 2 tasks.
+        const QString remove = QStringLiteral("Remove 2 items for good? 2 tasks of projects go with them.");
+        const QString empty =
+            QStringLiteral("Empty the trash: remove all 5 items for good? 2 tasks of projects go with them.");
         const QList<int> before{11, 12, 13, 14, 15};
         const QList<int> all = AllSections;
         const QList<int> listed{15, 12, 14, 11, 13}; // by type
@@ -171,6 +173,47 @@ private slots:
         QCOMPARE(ListOf(FDoc, QStringLiteral("Trash")), IDs(trash));
         QCOMPARE(SectionsOf(FDoc), sections);
         QCOMPARE(RowIDs(&dialog), IDs(rows));
+    }
+
+    void itemsWithoutAListAreOfferedBelowTheTrash()
+    {
+        {
+            TBigIniFile killed(FDoc);
+            killed.WriteString(ID(31), QStringLiteral("Type"), QStringLiteral("Task"));
+            killed.WriteString(ID(31), QStringLiteral("Title"), QStringLiteral("Orphan task"));
+            killed.WriteString(ID(32), QStringLiteral("Type"), QStringLiteral("Note"));
+            killed.WriteString(ID(32), QStringLiteral("Title"), QStringLiteral("Orphan note"));
+            killed.UpdateFile();
+        }
+        TfrmDLGTrash dialog;
+        QVERIFY(dialog.LoadTrash(FDoc));
+        QTreeWidget *list = TrashList(&dialog);
+        QTreeWidgetItem *group = list->topLevelItem(list->topLevelItemCount() - 1);
+        QCOMPARE(group->text(0), QStringLiteral("Found without a list"));
+        QCOMPARE(group->childCount(), 2);
+        QVERIFY(!(group->flags() & Qt::ItemIsSelectable));
+
+        // Restored: into "Content", the trash list as it was.
+        list->clearSelection();
+        group->child(0)->setSelected(true);
+        const QString restored = group->child(0)->text(TfrmDLGTrash::ColGUID);
+        TUserSeams::QueueYesNo(mrYes);
+        Button(&dialog, QStringLiteral("btnUndo"))->click();
+        QCOMPARE(ListOf(FDoc, QStringLiteral("Content")), QStringList({ID(1), ID(2), restored}));
+        QCOMPARE(ListOf(FDoc, QStringLiteral("Trash")), IDs({15, 12, 14, 11, 13})); // the rows' order
+        QCOMPARE(group->childCount(), 1);
+
+        // The last one removed for good, named; the group goes with it.
+        group->child(0)->setSelected(true);
+        const QString title = group->child(0)->text(TfrmDLGTrash::ColTitle);
+        const QString removed = group->child(0)->text(TfrmDLGTrash::ColGUID);
+        TUserSeams::QueueYesNo(mrYes);
+        TUserSeams::ClearAsked();
+        Button(&dialog, QStringLiteral("btnDelete"))->click();
+        QCOMPARE(TUserSeams::Asked().value(0).Text, QStringLiteral("Remove \"%1\" for good?").arg(title));
+        QVERIFY(!TBigIniFile(FDoc).SectionExists(removed));
+        QCOMPARE(list->topLevelItemCount(), 5);
+        QCOMPARE(ListOf(FDoc, QStringLiteral("Trash")), IDs({15, 12, 14, 11, 13}));
     }
 
     void removalAfterSortingWritesSortedOrder()

@@ -39,6 +39,9 @@ inline const QString CreatedDate = QStringLiteral("CreatedDate");
 inline const QString ModifiedBy = QStringLiteral("ModifiedBy");
 inline const QString ModifiedDate = QStringLiteral("ModifiedDate");
 inline const QString DisplayNote = QStringLiteral("DisplayNote");
+// Who moved an item to the trash and when, in its section while it is there.
+inline const QString TrashedBy = QStringLiteral("TrashedBy");
+inline const QString TrashedDate = QStringLiteral("TrashedDate");
 inline const QString AssociatedURL = QStringLiteral("AssociatedURL");
 inline const QString AssociatedEMAIL = QStringLiteral("AssociatedEMAIL");
 inline const QString ProjectTasks = QStringLiteral("ProjectTasks"); // line list: a project's task ids

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -47,6 +48,21 @@ void TItemSection::ReplaceLines(const QString &name, const QStringList &lines)
         at = FValues.size();
     for (qsizetype i = 0; i < list.FValues.size(); ++i)
         FValues.insert(at + i, list.FValues[i]);
+}
+
+void TItemSection::Replace(const QString &key, const QString &value)
+{
+    for (auto &[k, v] : FValues)
+        if (k.compare(key, Qt::CaseInsensitive) == 0) {
+            v = value;
+            return;
+        }
+    Set(key, value);
+}
+
+void TItemSection::Remove(const QString &key)
+{
+    FValues.removeIf([&](const auto &kv) { return kv.first.compare(key, Qt::CaseInsensitive) == 0; });
 }
 
 bool TItemSection::HasKey(const QString &key) const
@@ -139,6 +155,14 @@ TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id)
         hash.addData("\n");
     }
     snapshot.Digest = hash.result();
+    for (const std::string_view line : lines) {
+        std::string_view key;
+        if (!OrlimoIni::LineKey(line, key))
+            continue;
+        const std::string_view value = line.substr(key.size() + 1);
+        snapshot.Values.append({QString::fromUtf8(key.data(), qsizetype(key.size())),
+                                QString::fromUtf8(value.data(), qsizetype(value.size()))});
+    }
     snapshot.ModifiedBy = ini.ReadString(id, Doc::ModifiedBy, QString());
     snapshot.ModifiedDate = ini.ReadString(id, Doc::ModifiedDate, QString());
     snapshot.Title = ini.ReadString(id, Doc::Title, QString());
@@ -151,13 +175,156 @@ TSectionSnapshot SnapshotOfSection(const QString &path, const QString &id)
     return SnapshotOfSection(ini, id);
 }
 
-EItemConflict::EItemConflict(const QString &path, const TSectionSnapshot &found)
+namespace {
+
+using TValues = QList<std::pair<QString, QString>>;
+
+bool NotAField(const QString &key)
+{
+    for (const QString *meta : {&Doc::ModifiedBy, &Doc::ModifiedDate, &Doc::TrashedBy, &Doc::TrashedDate})
+        if (key.compare(*meta, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The line list a key belongs to ("ContentCount", "ContentLine3" give
+// "Content") when values hold that list's count; else a null string.
+QString LineListOf(const QString &key, const TValues &values)
+{
+    QString name;
+    if (key.endsWith(QStringLiteral("Count"), Qt::CaseInsensitive)) {
+        name = key.chopped(5);
+    } else {
+        const qsizetype at = key.lastIndexOf(QStringLiteral("Line"), -1, Qt::CaseInsensitive);
+        bool number = false;
+        if (at <= 0 || (key.mid(at + 4).toInt(&number), !number))
+            return QString();
+        name = key.left(at);
+    }
+    if (name.isEmpty())
+        return QString();
+    const QString count = name + QStringLiteral("Count");
+    for (const auto &kv : values)
+        if (kv.first.compare(count, Qt::CaseInsensitive) == 0)
+            return name;
+    return QString();
+}
+
+// The fields of a section's values in order: a line list once, its value
+// its lines as far as its count goes.
+QList<TFieldChange> FieldsOf(const TValues &values)
+{
+    QList<TFieldChange> fields;
+    QSet<QString> seen;
+    for (const auto &[key, value] : values) {
+        if (NotAField(key))
+            continue;
+        const QString list = LineListOf(key, values);
+        const QString field = list.isNull() ? key : list;
+        if (seen.contains(field.toLower()))
+            continue;
+        seen.insert(field.toLower());
+        TFieldChange f;
+        f.Field = field;
+        f.Lines = !list.isNull();
+        if (f.Lines) {
+            int count = 0;
+            QHash<int, QString> lines;
+            const QString prefix = list + QStringLiteral("Line");
+            for (const auto &[k, v] : values) {
+                if (k.compare(list + QStringLiteral("Count"), Qt::CaseInsensitive) == 0)
+                    count = v.toInt();
+                else if (k.startsWith(prefix, Qt::CaseInsensitive)) {
+                    bool number = false;
+                    const int i = k.mid(prefix.size()).toInt(&number);
+                    if (number)
+                        lines.insert(i, v);
+                }
+            }
+            QStringList joined;
+            for (int i = 0; i < count; ++i)
+                joined << lines.value(i);
+            f.Theirs = joined.join(QLatin1Char('\n'));
+        } else {
+            f.Theirs = value;
+        }
+        fields.append(f);
+    }
+    return fields;
+}
+
+const TFieldChange *FindField(const QList<TFieldChange> &fields, const QString &field)
+{
+    for (const TFieldChange &f : fields)
+        if (f.Field.compare(field, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+QList<TFieldChange> ChangedFields(const TSectionSnapshot &filled, const TSectionSnapshot &now)
+{
+    const QList<TFieldChange> before = FieldsOf(filled.Values);
+    const QList<TFieldChange> after = FieldsOf(now.Values);
+    QList<TFieldChange> changes;
+    for (const TFieldChange &f : after) {
+        const TFieldChange *was = FindField(before, f.Field);
+        if (!was || was->Theirs != f.Theirs)
+            changes.append(f);
+    }
+    for (const TFieldChange &f : before)
+        if (!FindField(after, f.Field)) {
+            TFieldChange gone = f;
+            gone.Theirs.clear();
+            gone.Gone = true;
+            changes.append(gone);
+        }
+    return changes;
+}
+
+QList<TFieldChange> ReplacedChanges(const QList<TFieldChange> &changes, const TValues &values)
+{
+    const QList<TFieldChange> written = FieldsOf(values);
+    QList<TFieldChange> replaced;
+    for (const TFieldChange &change : changes) {
+        const TFieldChange *mine = FindField(written, change.Field);
+        const bool same = change.Gone ? !mine : (mine && mine->Theirs == change.Theirs);
+        if (!same)
+            replaced.append(change);
+    }
+    return replaced;
+}
+
+void TakeTheirs(TItemSection &section, const TFieldChange &change)
+{
+    if (change.Lines) {
+        if (change.Gone) {
+            section.ReplaceLines(change.Field, {});
+            section.Remove(change.Field + QStringLiteral("Count"));
+        } else {
+            section.ReplaceLines(change.Field, change.Theirs.split(QLatin1Char('\n')));
+        }
+    } else if (change.Gone) {
+        section.Remove(change.Field);
+    } else {
+        section.Replace(change.Field, change.Theirs);
+    }
+}
+
+EItemTrashed::EItemTrashed(const QString &path, const QString &by, const QString &at)
+    : EInOutError(path, QCoreApplication::translate("Items", "the item was moved to the trash since you opened it")),
+      FBy(by), FAt(at)
+{
+}
+
+EItemConflict::EItemConflict(const QString &path, const TSectionSnapshot &found, const QList<TFieldChange> &changes)
     : EInOutError(path, !found.Existed ? QCoreApplication::translate("Items", "the item was removed since you opened it")
                         : found.ModifiedBy.isEmpty()
                             ? QCoreApplication::translate("Items", "the item was changed since you opened it")
                             : QCoreApplication::translate("Items", "the item was changed by %1 since you opened it")
                                   .arg(found.ModifiedBy)),
-      FFound(found)
+      FFound(found), FChanges(changes)
 {
 }
 
@@ -188,11 +355,13 @@ TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const
         }
     } dropOnFailure{ini};
 
-    if (hasSection && write.Expected && !write.Overwrite) {
-        const TSectionSnapshot now_ = SnapshotOfSection(ini, id);
-        if (!(now_ == *write.Expected))
-            throw EItemConflict(path, now_);
-    }
+    // An edit of an item moved to the trash since its dialog was filled is
+    // stored only when the user chose to take it out again.
+    const bool trashed = hasSection && write.Expected && write.Expected->Existed && ListsEntry(ini, Doc::Trash, id)
+                         && !ListsEntry(ini, Doc::Content, id);
+    if (trashed && !write.Restore)
+        throw EItemTrashed(path, ini.ReadString(id, Doc::TrashedBy, QString()),
+                           ini.ReadString(id, Doc::TrashedDate, QString()));
 
     QList<TTouchedSection> touched;
     for (const TSectionTouch &touch : write.Touches)
@@ -204,15 +373,41 @@ TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const
         TItemSection section = write.Section;
         if (write.Prepare)
             write.Prepare(ini, section);
-        ini.EraseSection(id);
-        for (const auto &[key, value] : section.Values())
-            ini.WriteString(id, key, SingleLine(value));
         if (write.Row) {
             for (const auto &[key, value] : RowHeldValues(*write.Row))
                 if (!section.HasKey(key))
-                    ini.WriteString(id, key, value);
+                    section.Set(key, value);
         }
-        if (write.AddToContent && !ListsEntry(ini, Doc::Content, id)) {
+        // As the file will hold them: one line each.
+        TItemSection stored(id);
+        for (const auto &[key, value] : section.Values())
+            stored.Set(key, SingleLine(value));
+        if (write.Expected && !write.Overwrite) {
+            // Another writer's change stops the write only where it would be
+            // replaced: a field the user took from their version, or typed
+            // the same, goes in.
+            const TSectionSnapshot now_ = SnapshotOfSection(ini, id);
+            if (!(now_ == *write.Expected)) {
+                if (!now_.Existed || !write.Expected->Existed)
+                    throw EItemConflict(path, now_);
+                QList<TFieldChange> replaced = ReplacedChanges(ChangedFields(*write.Expected, now_), stored.Values());
+                replaced.removeIf([&write](const TFieldChange &change) {
+                    return write.MergedFields.contains(change.Field, Qt::CaseInsensitive);
+                });
+                if (!replaced.isEmpty())
+                    throw EItemConflict(path, now_, replaced);
+            }
+        }
+        ini.EraseSection(id);
+        for (const auto &[key, value] : stored.Values())
+            ini.WriteString(id, key, value);
+        if (trashed) {
+            QStringList trash;
+            ReadNumberedList(ini, Doc::Trash, trash);
+            trash.removeIf([&](const QString &entry) { return entry.compare(id, Qt::CaseInsensitive) == 0; });
+            WriteNumberedList(ini, Doc::Trash, trash);
+        }
+        if ((write.AddToContent || trashed) && !ListsEntry(ini, Doc::Content, id)) {
             // Appended in place: count + 1 and one key, not the whole list
             // written again.
             const int count = std::max(0, ini.ReadInteger(Doc::Content, QStringLiteral("Count"), 0));

@@ -44,6 +44,10 @@ public:
     // The line list name set again where its count stands (appended when
     // the section does not hold it).
     void ReplaceLines(const QString &name, const QStringList &lines);
+    // key set to value where it stands (appended when the section does not
+    // hold it); Remove takes it out.
+    void Replace(const QString &key, const QString &value);
+    void Remove(const QString &key);
 
     const QList<std::pair<QString, QString>> &Values() const { return FValues; }
     bool HasKey(const QString &key) const;
@@ -64,6 +68,8 @@ struct TSectionSnapshot
     QString ModifiedBy;    // the section's "ModifiedBy"
     QString ModifiedDate;  // the section's "ModifiedDate", as stored
     QString Title;         // the section's "Title": the name the user knows it by
+    // The section's keys and values in file order, as stored.
+    QList<std::pair<QString, QString>> Values;
 
     bool operator==(const TSectionSnapshot &other) const
     {
@@ -75,20 +81,61 @@ TSectionSnapshot SnapshotOfSection(const TBigIniFile &ini, const QString &id);
 // Reads the file afresh (no lock: a dialog is being filled).
 TSectionSnapshot SnapshotOfSection(const QString &path, const QString &id);
 
+// One field of an item that another writer changed: a key, or a line
+// list (its "...Count" and "...LineN" keys) as one field whose value is its
+// lines joined by line breaks.
+struct TFieldChange
+{
+    QString Field;
+    QString Theirs;     // what the file holds now
+    bool Gone = false;  // the file no longer holds the field
+    bool Lines = false; // a line list
+
+    bool operator==(const TFieldChange &) const = default;
+};
+
+// The fields whose stored value differs between what a dialog was filled
+// with and what the file holds now, in the file's order (fields only the
+// dialog's version held last). Who and when the item was last changed
+// ("ModifiedBy", "ModifiedDate") and its trash marks are not fields.
+QList<TFieldChange> ChangedFields(const TSectionSnapshot &filled, const TSectionSnapshot &now);
+// Of those changes, the ones that writing values (a section's keys in
+// order) would replace: the value written differs from theirs.
+QList<TFieldChange> ReplacedChanges(const QList<TFieldChange> &changes,
+                                    const QList<std::pair<QString, QString>> &values);
+// Sets a field of section to what another writer stored (their version of
+// one field taken into the user's).
+void TakeTheirs(TItemSection &section, const TFieldChange &change);
+
 // Someone else changed or removed the item since its dialog was filled.
 class EItemConflict : public EInOutError
 {
 public:
-    // found: what the section holds now.
-    EItemConflict(const QString &path, const TSectionSnapshot &found);
+    // found: what the section holds now; changes: their changes the write
+    // would have replaced.
+    EItemConflict(const QString &path, const TSectionSnapshot &found, const QList<TFieldChange> &changes = {});
     const QString &ChangedBy() const { return FFound.ModifiedBy; }
     const QString &ChangedAt() const { return FFound.ModifiedDate; }
     bool Removed() const { return !FFound.Existed; }
-    // A dialog that goes on after the user saw the conflict expects this.
     const TSectionSnapshot &Found() const { return FFound; }
+    const QList<TFieldChange> &Changes() const { return FChanges; }
 
 private:
     TSectionSnapshot FFound;
+    QList<TFieldChange> FChanges;
+};
+
+// The item being edited was moved to the trash by another program since
+// its dialog was filled (its id in "Trash", not in "Content").
+class EItemTrashed : public EInOutError
+{
+public:
+    EItemTrashed(const QString &path, const QString &by, const QString &at);
+    const QString &TrashedBy() const { return FBy; }
+    const QString &TrashedAt() const { return FAt; }
+
+private:
+    QString FBy, FAt;
 };
 
 // A change to another section than the item's, made in the item's
@@ -123,10 +170,14 @@ struct TItemWrite
     // Append the id to "Content" (every add; an edit leaves the list alone).
     bool AddToContent = false;
     // For an edit: what the section held when the dialog was filled. A
-    // section that differs now raises EItemConflict unless Overwrite is set
-    // (the user chose to overwrite).
+    // section removed since, or one where the write would replace a field
+    // another writer changed, raises EItemConflict unless Overwrite is set
+    // (the user chose to overwrite). A section moved to the trash since
+    // raises EItemTrashed unless Restore is set: the item is then written
+    // and taken out of the trash.
     std::optional<TSectionSnapshot> Expected;
     bool Overwrite = false;
+    bool Restore = false;
     // The row the window shows for the item, when there is a window: the
     // keys the window's save keeps per row ("Complete", "StateIndex", ...)
     // that the section does not set are written from it, so an edit never
@@ -135,6 +186,9 @@ struct TItemWrite
     // Under the lock, with the file as read, before the section is written:
     // may set what depends on the file (a list merged with the file's).
     std::function<void(const TBigIniFile &, TItemSection &)> Prepare;
+    // Fields Prepare merges with the file's (a project's task list): never
+    // taken for replacing another writer's change.
+    QStringList MergedFields;
     QList<TSectionTouch> Touches;
     // When given, takes what each touched section held around the write.
     QList<TTouchedSection> *Touched = nullptr;
@@ -152,7 +206,7 @@ struct TWrittenItem
 };
 
 // The transaction. Throws EInOutError (the reason the user sees),
-// ENotADocument, EFolderNotWritable or EItemConflict; the file is then as
+// ENotADocument, EFolderNotWritable, EItemConflict or EItemTrashed; the file is then as
 // it was. Returns the file's stamps before and after the write.
 TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
                        const QDateTime &now);

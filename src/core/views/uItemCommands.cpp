@@ -24,16 +24,36 @@ TStampChange MoveToTrash(const QString &path, const QStringList &ids, bool markM
         QStringList trash;
         ReadNumberedList(ini, Doc::Trash, trash);
         QSet<QString> listed(trash.cbegin(), trash.cend());
+        const QString when = DateTimeToText(now);
         for (const QString &id : ids)
             if (!listed.contains(id)) {
                 listed.insert(id);
                 trash.append(id);
+                // Who moved it there, for a dialog still open on it elsewhere.
+                if (IsItemEntry(id) && ini.SectionExists(id)) {
+                    ini.WriteString(id, Doc::TrashedBy, SingleLine(loginName));
+                    ini.WriteString(id, Doc::TrashedDate, when);
+                }
             }
         WriteNumberedList(ini, Doc::Trash, trash);
         ini.UpdateFile();
         stamps.After = FileStamp(path);
         return stamps;
     });
+}
+
+int ProjectTaskCount(const QString &path, const QStringList &ids)
+{
+    const TBigIniFile ini(path);
+    int count = 0;
+    QStringList tasks;
+    for (const QString &id : ids) {
+        ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
+        for (const QString &task : std::as_const(tasks))
+            if (IsItemEntry(task) && ini.SectionExists(task))
+                ++count;
+    }
+    return count;
 }
 
 void WriteDocumentPosition(const QString &path, const TWindowPlacement &placement)

@@ -14,6 +14,11 @@
 TStampChange MoveToTrash(const QString &path, const QStringList &ids, bool markModified,
                          const QString &loginName, const QDateTime &now);
 
+// How many tasks each of the given projects lists that the file holds (a
+// project's tasks go with it to the trash); 0 for anything else. Throws
+// EInOutError when the file cannot be read.
+int ProjectTaskCount(const QString &path, const QStringList &ids);
+
 // The window's placement in "Position", as a closing window leaves it:
 // "Top", "Left", "State", and "Width"/"Height" only in the normal state.
 // Throws EInOutError when the file cannot be written.

@@ -30,7 +30,10 @@ void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &
         RefuseNonDocument(ini, path);
         QStringList fileTrash;
         ReadNumberedList(ini, Doc::Trash, fileTrash);
-        const QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
+        QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
+        if (!ids.isEmpty())
+            for (const QString &id : UnlistedItems(ini))
+                trashed.insert(id);
         QStringList acted;
         QSet<QString> done;
         for (const QString &id : ids)
@@ -47,6 +50,54 @@ void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &
 
 } // namespace
 
+namespace {
+
+TTrashEntry EntryOf(const TBigIniFile &ini, const QString &id, bool unlisted)
+{
+    TTrashEntry entry;
+    entry.ID = id;
+    entry.Type = ini.ReadString(id, Doc::Type, DefaultType);
+    entry.Title = ini.ReadString(id, Doc::Title, QString());
+    entry.Author = ini.ReadString(id, Doc::Author, QString());
+    entry.Summary = ini.ReadString(id, Doc::Summary, QString());
+    entry.Unlisted = unlisted;
+    QStringList tasks;
+    ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
+    for (const QString &task : std::as_const(tasks))
+        if (!task.isEmpty() && ini.SectionExists(task))
+            ++entry.Tasks;
+    return entry;
+}
+
+} // namespace
+
+QStringList UnlistedItems(const TBigIniFile &ini)
+{
+    QSet<QString> listed;
+    auto list = [&](const QStringList &ids) {
+        for (const QString &id : ids)
+            listed.insert(id.toLower());
+    };
+    QStringList ids;
+    ReadNumberedList(ini, Doc::Content, ids);
+    list(ids);
+    ReadNumberedList(ini, Doc::Trash, ids);
+    list(ids);
+    const QStringList sections = ini.Sections().Names();
+    const QString tasksCount = Doc::ProjectTasks + QStringLiteral("Count");
+    QByteArray count;
+    for (const QString &name : sections)
+        if (IsItemEntry(name) && ini.ReadBytes(name, tasksCount, count)) {
+            ReadLineList(&ini, name, Doc::ProjectTasks, &ids);
+            list(ids);
+        }
+    QStringList unlisted;
+    for (const QString &name : sections)
+        if (IsItemEntry(name) && name.startsWith(QLatin1Char('{')) && !listed.contains(name.toLower()))
+            unlisted.append(name);
+    return unlisted;
+}
+
 QList<TTrashEntry> ReadTrashEntries(const QString &path)
 {
     QList<TTrashEntry> entries;
@@ -62,14 +113,10 @@ QList<TTrashEntry> ReadTrashEntries(const QString &path)
         if (listed.contains(id))
             continue;
         listed.insert(id);
-        TTrashEntry entry;
-        entry.ID = id;
-        entry.Type = ini.ReadString(id, Doc::Type, DefaultType);
-        entry.Title = ini.ReadString(id, Doc::Title, QString());
-        entry.Author = ini.ReadString(id, Doc::Author, QString());
-        entry.Summary = ini.ReadString(id, Doc::Summary, QString());
-        entries.append(entry);
+        entries.append(EntryOf(ini, id, false));
     }
+    for (const QString &id : UnlistedItems(ini))
+        entries.append(EntryOf(ini, id, true));
     return entries;
 }
 
@@ -103,9 +150,14 @@ void RestoreFromTrash(const QString &path, const QStringList &ids, const TTrashR
         // An id the index already holds (written there by some other
         // program) would show twice.
         const QSet<QString> present(content.cbegin(), content.cend());
-        for (const QString &id : acted)
+        for (const QString &id : acted) {
             if (!present.contains(id))
                 content.append(id);
+            if (ini.SectionExists(id)) {
+                ini.DeleteKey(id, Doc::TrashedBy);
+                ini.DeleteKey(id, Doc::TrashedDate);
+            }
+        }
         WriteNumberedList(ini, Doc::Content, content);
     });
 }
@@ -119,6 +171,7 @@ void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRo
         ReadNumberedList(ini, Doc::Content, content);
         const QSet<QString> listed(content.cbegin(), content.cend());
         QStringList tasks;
+        QSet<QString> erased;
         for (const QString &id : acted) {
             if (listed.contains(id))
                 continue;
@@ -127,7 +180,18 @@ void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRo
                 if (!task.isEmpty())
                     ini.EraseSection(task);
             ini.EraseSection(id);
+            erased.insert(id.toLower());
         }
+        // An idea keeps no link to a project that is gone (as when a new
+        // project is discarded).
+        if (erased.isEmpty())
+            return;
+        for (const QString &name : ini.Sections().Names())
+            if (IsItemEntry(name)) {
+                const QString project = ini.ReadString(name, QStringLiteral("Project"), QString());
+                if (!project.isEmpty() && erased.contains(project.toLower()))
+                    ini.WriteString(name, QStringLiteral("Project"), QString());
+            }
     });
 }
 

@@ -16,6 +16,12 @@ struct TTrashEntry
     QString Author;
     QString Summary;
     QString ID;
+    // Not in "Trash": an item section that no list names (not "Content",
+    // not "Trash", no project's "ProjectTasks"), left by a program that
+    // stopped between writes. Offered to restore or to remove for good.
+    bool Unlisted = false;
+    // The tasks a project takes along when it is removed for good.
+    int Tasks = 0;
 };
 
 // What the trash dialog holds when it writes: the ids it read from the file,
@@ -26,9 +32,12 @@ struct TTrashRows
     QStringList Remaining;
 };
 
-// The trashed items in list order; none when the file is missing. Throws
-// EInOutError when the file cannot be read.
+// The trashed items in list order, then the items no list names; none when
+// the file is missing. Throws EInOutError when the file cannot be read.
 QList<TTrashEntry> ReadTrashEntries(const QString &path);
+class TBigIniFile;
+// The ids of item sections that no list names, in file order.
+QStringList UnlistedItems(const TBigIniFile &ini);
 
 // The trash list to write. The file's current "Trash" decides which ids are
 // still trashed (another user may have trashed, restored or removed items
@@ -39,14 +48,16 @@ QStringList MergeTrashList(const QStringList &fileTrash, const TTrashRows &rows,
 
 // Each of these is one locked read-modify-write of the document that also
 // writes the trash list (MergeTrashList), so no id ends up in both "Content"
-// and "Trash" or in neither. Only ids the file still holds in "Trash" are
-// acted on. Throw EInOutError when the file is missing or cannot be written.
+// and "Trash" or in neither. Only ids the file still holds in "Trash", or
+// that no list names, are acted on. Throw EInOutError when the file is
+// missing or cannot be written.
 //
 // Appends ids to "Content" in the order given; their sections are untouched.
 void RestoreFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows);
 // Erases each id's section and the sections its "ProjectTasks" names (a
-// project's tasks go with it), and drops the id. An id that "Content" also
-// lists keeps its section: the item is in use.
+// project's tasks go with it), and drops the id; ideas whose "Project" names
+// an erased item no longer do. An id that "Content" also lists keeps its
+// section: the item is in use.
 void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRows &rows);
 // Writes the trash list as the dialog's rows stand.
 void StoreTrashList(const QString &path, const TTrashRows &rows);

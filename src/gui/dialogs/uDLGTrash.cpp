@@ -15,16 +15,33 @@ namespace {
 
 // Rows sort by their text without regard to letter case; equal texts keep
 // their order.
+// The group "Found without a list" stays below the trashed rows in either
+// order.
+constexpr int GroupRole = Qt::UserRole + 1;
+constexpr int TasksRole = Qt::UserRole + 2;
+
 class TTrashItem : public QTreeWidgetItem
 {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem &other) const override
     {
+        const bool group = data(0, GroupRole).toBool();
+        if (group != other.data(0, GroupRole).toBool()) {
+            const bool ascending = !treeWidget() || treeWidget()->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+            return group ? !ascending : ascending;
+        }
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
 };
+
+QTreeWidgetItem *RowOf(const TTrashEntry &entry)
+{
+    auto *item = new TTrashItem(QStringList{entry.Type, entry.Title, entry.Author, entry.Summary, entry.ID});
+    item->setData(0, TasksRole, entry.Tasks);
+    return item;
+}
 
 } // namespace
 
@@ -79,15 +96,36 @@ bool TfrmDLGTrash::LoadTrash(const QString &path)
     }
     QList<QTreeWidgetItem *> items;
     items.reserve(entries.size());
+    QTreeWidgetItem *group = nullptr;
     for (const TTrashEntry &entry : std::as_const(entries)) {
         FListed.insert(entry.ID);
-        items.append(new TTrashItem(QStringList{entry.Type, entry.Title, entry.Author, entry.Summary, entry.ID}));
+        if (!entry.Unlisted) {
+            items.append(RowOf(entry));
+            continue;
+        }
+        // Items that no list names (left by a program that stopped between
+        // writes): offered to restore or to remove for good.
+        if (!group) {
+            group = new TTrashItem(QStringList{tr("Found without a list")});
+            group->setData(0, GroupRole, true);
+            group->setFlags(Qt::ItemIsEnabled);
+            group->setFirstColumnSpanned(true);
+            QFont bold = group->font(0);
+            bold.setBold(true);
+            group->setFont(0, bold);
+            items.append(group);
+        }
+        group->addChild(RowOf(entry));
     }
     // Added unsorted and then sorted once: rows of equal text keep the
     // order in which their items were trashed.
     ui->lvTrash->setSortingEnabled(false);
     ui->lvTrash->addTopLevelItems(items);
     ui->lvTrash->setSortingEnabled(true);
+    if (group) {
+        group->setExpanded(true);
+        ui->lvTrash->setRootIsDecorated(true);
+    }
     tmrUpdateTimer();
     return true;
 }
@@ -106,12 +144,40 @@ void TfrmDLGTrash::StoreTrash()
 QList<QTreeWidgetItem *> TfrmDLGTrash::RowsBottomUp(bool selectedOnly) const
 {
     QList<QTreeWidgetItem *> items;
-    for (int i = ui->lvTrash->topLevelItemCount() - 1; i >= 0; --i) {
-        QTreeWidgetItem *item = ui->lvTrash->topLevelItem(i);
+    auto take = [&](QTreeWidgetItem *item) {
         if (!selectedOnly || item->isSelected())
             items.append(item);
+    };
+    for (int i = ui->lvTrash->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *item = ui->lvTrash->topLevelItem(i);
+        if (!item->data(0, GroupRole).toBool()) {
+            take(item);
+            continue;
+        }
+        for (int c = item->childCount() - 1; c >= 0; --c)
+            take(item->child(c));
     }
     return items;
+}
+
+QString TfrmDLGTrash::RemoveQuestion(const QList<QTreeWidgetItem *> &items, bool all) const
+{
+    int tasks = 0;
+    for (const QTreeWidgetItem *item : items)
+        tasks += item->data(0, TasksRole).toInt();
+    QString question;
+    if (items.size() == 1) {
+        const QString title = items.first()->text(ColTitle);
+        question = title.isEmpty() ? tr("Remove this item for good?") : tr("Remove \"%1\" for good?").arg(title);
+    } else {
+        question = all ? tr("Empty the trash: remove all %1 items for good?").arg(items.size())
+                       : tr("Remove %1 items for good?").arg(items.size());
+    }
+    if (tasks == 1)
+        question += QLatin1Char(' ') + tr("The task of its project goes with it.");
+    else if (tasks > 1)
+        question += QLatin1Char(' ') + tr("%1 tasks of projects go with them.").arg(tasks);
+    return question;
 }
 
 TTrashRows TfrmDLGTrash::RowsLeft(const QList<QTreeWidgetItem *> &leaving) const
@@ -121,7 +187,7 @@ TTrashRows TfrmDLGTrash::RowsLeft(const QList<QTreeWidgetItem *> &leaving) const
     rows.Listed = FListed;
     for (int i = 0; i < ui->lvTrash->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = ui->lvTrash->topLevelItem(i);
-        if (!gone.contains(item))
+        if (!gone.contains(item) && !item->data(0, GroupRole).toBool())
             rows.Remaining.append(item->text(ColGUID));
     }
     return rows;
@@ -142,7 +208,20 @@ void TfrmDLGTrash::ApplyToRows(const QList<QTreeWidgetItem *> &items, TTrashChan
     // The rows that stay are taken out and put back in one go: removing
     // rows one at a time moves every row after each, which grows with the
     // square of the list.
-    const QSet<QTreeWidgetItem *> gone(items.cbegin(), items.cend());
+    QSet<QTreeWidgetItem *> gone(items.cbegin(), items.cend());
+    // Rows of the group go from it; an empty group goes too.
+    for (int i = ui->lvTrash->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *group = ui->lvTrash->topLevelItem(i);
+        if (!group->data(0, GroupRole).toBool())
+            continue;
+        for (int c = group->childCount() - 1; c >= 0; --c)
+            if (gone.contains(group->child(c))) {
+                gone.remove(group->child(c));
+                delete group->child(c);
+            }
+        if (group->childCount() == 0)
+            gone.insert(group);
+    }
     const bool sorting = ui->lvTrash->isSortingEnabled();
     ui->lvTrash->setSortingEnabled(false);
     QList<QTreeWidgetItem *> all = ui->lvTrash->invisibleRootItem()->takeChildren();
@@ -159,17 +238,22 @@ void TfrmDLGTrash::ApplyToRows(const QList<QTreeWidgetItem *> &items, TTrashChan
     tmrUpdateTimer();
 }
 
-void TfrmDLGTrash::AskAndApply(const QString &question, bool yesOnly, bool selectedOnly, TTrashChange change)
+void TfrmDLGTrash::AskAndApply(const QString &fixedQuestion, bool yesOnly, bool selectedOnly, TTrashChange change)
 {
     if (FFileName.isEmpty())
         return;
+    const QList<QTreeWidgetItem *> rows = RowsBottomUp(selectedOnly);
+    if (rows.isEmpty())
+        return;
+    // Removing for good names what goes.
+    const QString question = fixedQuestion.isEmpty() ? RemoveQuestion(rows, !selectedOnly) : fixedQuestion;
     // Removing for good waits for a deliberate Yes: Enter answers No.
     TQuestionStyle style;
     style.DefaultNo = yesOnly;
     const int answer = AskYesNo(question, style);
     if (answer == mrNo || (yesOnly && answer != mrYes))
         return;
-    ApplyToRows(RowsBottomUp(selectedOnly), change);
+    ApplyToRows(rows, change);
 }
 
 // A restore goes on unless the answer is No; removing for good only on Yes.
@@ -180,12 +264,12 @@ void TfrmDLGTrash::btnUndoClick()
 
 void TfrmDLGTrash::btnDeleteClick()
 {
-    AskAndApply(tr("Are you sure, this will permanently remove the entries?"), true, true, &RemoveFromTrash);
+    AskAndApply(QString(), true, true, &RemoveFromTrash);
 }
 
 void TfrmDLGTrash::btnEmptyClick()
 {
-    AskAndApply(tr("Are you sure, this will permanently remove all the entries?"), true, false, &RemoveFromTrash);
+    AskAndApply(QString(), true, false, &RemoveFromTrash);
 }
 
 void TfrmDLGTrash::btnCloseClick()

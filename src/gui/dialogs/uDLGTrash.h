@@ -46,8 +46,9 @@ private:
     // go only once the file is written.
     void ApplyToRows(const QList<QTreeWidgetItem *> &items, TTrashChange change);
     // Asks; on the answer the button needs, applies change to the selected
-    // rows or to all.
+    // rows or to all. A null question: the one naming what is removed.
     void AskAndApply(const QString &question, bool yesOnly, bool selectedOnly, TTrashChange change);
+    QString RemoveQuestion(const QList<QTreeWidgetItem *> &items, bool all) const;
     QList<QTreeWidgetItem *> RowsBottomUp(bool selectedOnly) const;
     TTrashRows RowsLeft(const QList<QTreeWidgetItem *> &leaving) const;
     void ShowFileError(const QString &what, const QString &reason);

@@ -953,7 +953,13 @@ void TfrmEditor::AfterProjectDialog(const TProjectOutcome &outcome)
     if (!outcome.WroteAny)
         return;
     // The window's unsaved ticks, flags and colours go in with the merging
-    // save; the reload shows what the dialog stored by itself (ideas).
+    // save; the reload shows what the dialog stored by itself (ideas). With
+    // nothing unsaved the window only reads: a cancelled dialog whose tasks
+    // were written at once leaves the file as they left it.
+    if (!FUnsaved) {
+        LoadDocument(FFileName);
+        return;
+    }
     if (SaveAfterCommand())
         LoadDocument(FFileName);
 }
@@ -1272,7 +1278,28 @@ void TfrmEditor::actContentDeleteExecute()
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty() || FFileName.isEmpty() || RefuseReadOnly())
         return;
-    if (AskYesNo(tr("Are you sure?")) == mrNo)
+    // The question names what goes; a project takes its tasks along.
+    QStringList projects;
+    for (int row : rows)
+        if (CurrentModel()->Row(row).ImageIndex == picProject)
+            projects << CurrentModel()->Row(row).ID();
+    int tasks = 0;
+    if (!projects.isEmpty()) {
+        try {
+            tasks = ProjectTaskCount(FFileName, projects);
+        } catch (const EInOutError &) {
+            // Asked without the count; the trash itself reports the file.
+        }
+    }
+    QString question = rows.size() == 1
+                           ? tr("Move \"%1\" to the trash?").arg(CurrentModel()->Row(rows.first()).Cells[rcTitle])
+                           : tr("Move %1 items to the trash?").arg(rows.size());
+    if (tasks == 1)
+        question += QLatin1Char(' ') + tr("The task of its project goes with it.");
+    else if (tasks > 1)
+        question += QLatin1Char(' ') + (projects.size() == 1 ? tr("Its %1 tasks go with it.").arg(tasks)
+                                                             : tr("%1 tasks of the projects go with them.").arg(tasks));
+    if (AskYesNo(question) == mrNo)
         return;
     TrashRows(rows, false);
 }

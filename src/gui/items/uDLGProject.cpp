@@ -157,6 +157,7 @@ TItemWrite TfrmDLGProject::OKWrite(TWritePath path) const
     write.Section = ProjectSection(project, path);
     write.AddToContent = path != TWritePath::EditorEdit;
     write.Expected = FSnapshot;
+    write.MergedFields = {Doc::ProjectTasks};
     write.Prepare = [dialog = project.ProjectTasks, removed = FRemovedTasks, id = project.ID](const TBigIniFile &ini,
                                                                                              TItemSection &section) {
         QStringList filed;
@@ -296,9 +297,14 @@ void TfrmDLGProject::btnAddTaskClick()
         return;
     FCreatedTasks << written->Row.ID();
     AddTaskRow(written->Row);
-    ui->lvContents->setCurrentItem(ui->lvContents->topLevelItem(ui->lvContents->topLevelItemCount() - 1));
+    // The new row alone is selected: a Delete right after takes only it.
+    QTreeWidgetItem *added = ui->lvContents->topLevelItem(ui->lvContents->topLevelItemCount() - 1);
+    ui->lvContents->clearSelection();
+    ui->lvContents->setCurrentItem(added);
+    added->setSelected(true);
+    ui->lvContents->scrollToItem(added);
+    // Written at once: nothing for Cancel to throw away.
     WroteOwn(written->Stamps, touched);
-    MarkEdited();
     ReadTaskEfforts();
     btnProjectTasksRefreshClick();
     ui->pcToDo->btnCalculateClick();
@@ -318,7 +324,6 @@ void TfrmDLGProject::btnEditTaskClick()
         return;
     ShowTaskRow(item, written->Row);
     WroteOwn(written->Stamps);
-    MarkEdited();
     ReadTaskEfforts();
     btnProjectTasksRefreshClick();
     ui->pcToDo->btnCalculateClick();
@@ -326,9 +331,17 @@ void TfrmDLGProject::btnEditTaskClick()
 
 void TfrmDLGProject::btnDeleteTaskClick()
 {
-    if (ui->lvContents->selectedItems().isEmpty() || AskYesNo(tr("Are you sure?")) != mrYes)
-        return;
     const QList<QTreeWidgetItem *> selected = ui->lvContents->selectedItems();
+    if (selected.isEmpty())
+        return;
+    // Erased for good, not to the trash: the question names what goes.
+    TQuestionStyle style;
+    style.DefaultNo = true;
+    const QString question = selected.size() == 1
+                                 ? tr("Delete the task \"%1\" for good?").arg(selected.first()->text(1))
+                                 : tr("Delete %1 tasks for good?").arg(selected.size());
+    if (AskYesNo(question, style) != mrYes)
+        return;
     TItemWrite write;
     QStringList ids;
     for (const QTreeWidgetItem *item : selected) {
@@ -352,7 +365,6 @@ void TfrmDLGProject::btnDeleteTaskClick()
         FCreatedTasks.removeAll(id);
     }
     WroteOwn(stamps, touched);
-    MarkEdited();
     ReadTaskEfforts();
     btnProjectTasksRefreshClick();
     ui->pcToDo->btnCalculateClick();
@@ -403,6 +415,14 @@ void TfrmDLGProject::btnEditIdeaClick()
         return;
     WroteOwn(written->Stamps);
     btnRefreshIdeasClick();
+}
+
+QString TfrmDLGProject::ThrowAwayQuestion() const
+{
+    if (!FWroteAny)
+        return TItemDialog::ThrowAwayQuestion();
+    return tr("Throw away the changes you typed in the project's own fields? The tasks and ideas you added, "
+              "changed or deleted are stored already and stay.");
 }
 
 void TfrmDLGProject::reject()

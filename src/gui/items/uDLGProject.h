@@ -69,6 +69,11 @@ public:
     // "Discard the project and its N tasks?"; No keeps the dialog open.
     void reject() override;
 
+protected:
+    // Once tasks or ideas were written from here, Cancel keeps them: the
+    // question says only the project's own fields are thrown away.
+    QString ThrowAwayQuestion() const override;
+
 public slots:
     void btnAddTaskClick();
     void btnEditTaskClick();

@@ -5,6 +5,7 @@
 #include "common/uAsk.h"
 #include "common/uColorButton.h"
 #include "config/uConfig.h"
+#include "document/uDocumentLayout.h"
 #include "dialogs/uDLGTagEdit.h"
 #include "common/uDropDownCombo.h"
 #include "common/uFieldKeys.h"
@@ -13,6 +14,10 @@
 #include "config/uShellState.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -253,12 +258,128 @@ void TItemDialog::UpdateOK()
         FOK->setEnabled(!FTitle || !FTitle->text().trimmed().isEmpty());
 }
 
+QString TItemDialog::ThrowAwayQuestion() const
+{
+    return tr("Throw away the changes you typed?");
+}
+
 void TItemDialog::reject()
 {
-    if (FEdited
-        && AskYesNo(tr("Throw away the changes you typed?"), {QStringLiteral("Orlimo"), true}) != mrYes)
+    if (FEdited && AskYesNo(ThrowAwayQuestion(), {QStringLiteral("Orlimo"), true}) != mrYes)
         return; // the dialog stays open with what was typed
     QDialog::reject();
+}
+
+bool TItemDialog::SetCommonField(const TFieldChange &change)
+{
+    const QString &field = change.Field;
+    if (change.Lines) {
+        // The body text: the memo the kind shows.
+        if (field.compare(Doc::ContentLines, Qt::CaseInsensitive) != 0 || !FMemo)
+            return false;
+        auto *memo = qobject_cast<QPlainTextEdit *>(FMemo.data());
+        if (!memo)
+            memo = FMemo->findChild<QPlainTextEdit *>();
+        if (!memo)
+            return false;
+        memo->setPlainText(change.Theirs);
+        return true;
+    }
+    auto is = [&field](const QString &key) { return field.compare(key, Qt::CaseInsensitive) == 0; };
+    const std::pair<const QString *, QLineEdit *> lines[] = {
+        {&Doc::Title, FTitle},     {&Doc::Author, FAuthor}, {&Doc::Summary, FSummary},
+        {&Doc::Tags, FTags},       {&Doc::AssociatedURL, FURL}, {&Doc::AssociatedEMAIL, FEMail}};
+    for (const auto &[key, edit] : lines)
+        if (is(*key)) {
+            if (!edit)
+                return false;
+            edit->setText(is(Doc::Tags) ? change.Theirs.toUpper() : change.Theirs);
+            return true;
+        }
+    const std::pair<const QString *, QComboBox *> boxes[] = {{&Doc::Subject, FSubject}, {&Doc::Folder, FFolder}};
+    for (const auto &[key, box] : boxes)
+        if (is(*key)) {
+            if (!box)
+                return false;
+            box->setCurrentText(change.Theirs);
+            return true;
+        }
+    const std::pair<const QString *, TColorButton *> colors[] = {{&Doc::ForeColor, FFore}, {&Doc::BackColor, FBack}};
+    for (const auto &[key, button] : colors)
+        if (is(*key)) {
+            TColor color = is(Doc::ForeColor) ? clWindowText : clWindow;
+            if (!button || (!change.Gone && !TryStringToColor(change.Theirs, color)))
+                return false;
+            button->SetColor(color);
+            return true;
+        }
+    return false;
+}
+
+void TItemDialog::ShowTheirChanges(const QString &by, const QString &at, const QList<TFieldChange> &changes)
+{
+    delete FTheirChanges;
+    if (changes.isEmpty()) {
+        FTaken.clear();
+        return;
+    }
+    // A field they changed again asks for a fresh choice.
+    FTaken.removeIf([&changes](const TFieldChange &taken) {
+        return std::any_of(changes.cbegin(), changes.cend(), [&taken](const TFieldChange &change) {
+            return change.Field.compare(taken.Field, Qt::CaseInsensitive) == 0;
+        });
+    });
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("pnlTheirChanges"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(panel);
+    const QString who = by.isEmpty() ? tr("Another user") : by;
+    auto *heading = new QLabel(at.isEmpty() ? tr("%1 changed these fields since you opened the item:").arg(who)
+                                            : tr("%1 changed these fields at %2 since you opened the item:").arg(who, at),
+                               panel);
+    heading->setWordWrap(true);
+    grid->addWidget(heading, 0, 0, 1, 3);
+    int row = 1;
+    for (const TFieldChange &change : changes) {
+        auto *name = new QLabel(QStringLiteral("<b>%1</b>").arg(change.Field.toHtmlEscaped()), panel);
+        QString shown = change.Gone ? tr("(removed)") : change.Theirs.section(QLatin1Char('\n'), 0, 0);
+        if (shown.size() > 60 || (change.Lines && change.Theirs.contains(QLatin1Char('\n'))))
+            shown = shown.left(60) + QStringLiteral("...");
+        auto *value = new QLabel(panel);
+        value->setTextFormat(Qt::PlainText);
+        value->setText(shown);
+        value->setToolTip(change.Theirs.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto *take = new QPushButton(tr("Take Theirs"), panel);
+        take->setObjectName(QStringLiteral("btnTakeTheirs") + change.Field);
+        take->setAutoDefault(false);
+        connect(take, &QPushButton::clicked, this, [this, change, take] {
+            if (!SetCommonField(change))
+                FTaken.append(change); // written as theirs on OK
+            MarkEdited();
+            take->setEnabled(false);
+            take->setText(tr("Taken"));
+        });
+        grid->addWidget(name, row, 0);
+        grid->addWidget(value, row, 1);
+        grid->addWidget(take, row, 2);
+        ++row;
+    }
+    auto *hint = new QLabel(tr("OK asks again while their change to a field would be replaced."), panel);
+    hint->setWordWrap(true);
+    grid->addWidget(hint, row, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+        box->insertWidget(0, panel);
+    else if (layout())
+        layout()->addWidget(panel);
+    FTheirChanges = panel;
+}
+
+void TItemDialog::TakeTakenFields(TItemSection &section) const
+{
+    for (const TFieldChange &change : FTaken)
+        TakeTheirs(section, change);
 }
 
 bool TItemDialog::eventFilter(QObject *watched, QEvent *event)

@@ -11,11 +11,13 @@
 
 #include "storage/uColor.h"
 #include "items/uItemHeader.h"
+#include "items/uItemWrite.h"
 
 #include <QDialog>
 #include <QPointer>
 
 class QAbstractButton;
+class QFrame;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -54,12 +56,24 @@ public:
     // Asks before typed changes are thrown away (Cancel, Escape, closing).
     void reject() override;
 
+    // After the user chose not to replace another writer's version: a panel
+    // above the pages names who changed what (each field with their value)
+    // and offers to take their value for a field. A field on the General
+    // page gets their value at once; another field's value is taken into
+    // the section written on OK (TakeTakenFields).
+    void ShowTheirChanges(const QString &by, const QString &at, const QList<TFieldChange> &changes);
+    // The fields taken from their version that have no control here, set
+    // in section.
+    void TakeTakenFields(TItemSection &section) const;
+
 protected:
     // Finds the common controls among the form's children and wires them.
     // memo: where Tab from the tags, address and e-mail fields goes.
     void BindCommonFields(QWidget *memo);
     // Every edit of a field the kind adds should call this.
     void MarkEdited() { FEdited = true; }
+    // What Cancel asks before typed changes go.
+    virtual QString ThrowAwayQuestion() const;
     // Watches a widget's edits for the question on Cancel.
     void WatchEdits(QWidget *widget);
     // Tab in the field moves the focus to the memo (as from the tags).
@@ -75,6 +89,9 @@ protected:
 private:
     void UpdateOK();
     void AddTypedToHistories();
+    // Puts their value into the General page's control for the field;
+    // false when the field has none here.
+    bool SetCommonField(const TFieldChange &change);
     void FillHistory(QComboBox *box, const QString &list);
 
     struct THistory
@@ -91,6 +108,8 @@ private:
     QPointer<QPushButton> FOK;
     QPointer<QWidget> FMemo;
     QList<QObject *> FTabToMemo;
+    QPointer<QFrame> FTheirChanges;
+    QList<TFieldChange> FTaken;
     bool FEdited = false;
     bool FFilling = false;
 };

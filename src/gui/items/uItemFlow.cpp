@@ -5,6 +5,7 @@
 #include "document/uSystemInfo.h"
 #include "document/uDocumentLayout.h"
 #include "common/uWarning.h"
+#include "items/uItemDialog.h"
 
 #include <QCoreApplication>
 
@@ -31,25 +32,43 @@ QString ConflictQuestion(const QString &title, const EItemConflict &conflict)
         .arg(title, who, conflict.ChangedAt());
 }
 
-TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const QString &loginName,
-                                  const QDateTime &now, TStampChange *stamps)
+QString TrashedQuestion(const QString &title, const EItemTrashed &trashed)
 {
+    if (trashed.TrashedBy().isEmpty() || trashed.TrashedAt().isEmpty())
+        return Tr("\"%1\" was moved to the trash by another user. Store your version and take it out of the trash?")
+            .arg(title);
+    return Tr("\"%1\" was moved to the trash by %2 at %3. Store your version and take it out of the trash?")
+        .arg(title, trashed.TrashedBy(), trashed.TrashedAt());
+}
+
+TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const QString &loginName,
+                                  const QDateTime &now, TStampChange *stamps, TItemDialog *dialog)
+{
+    // Named as the item was when its dialog was filled, not by the title
+    // just typed or the one the other user gave it.
+    const QString known = write.Expected ? write.Expected->Title : QString();
+    const QString title = known.isEmpty() ? write.Section.ValueOf(Doc::Title) : known;
     for (;;) {
         try {
             const TStampChange written = WriteItem(path, write, loginName, now);
             if (stamps)
                 *stamps = written;
             return TItemWriteOutcome::Written;
+        } catch (const EItemTrashed &e) {
+            if (AskYesNo(TrashedQuestion(title, e), {QStringLiteral("Orlimo"), true}) != mrYes)
+                return TItemWriteOutcome::KeptTheirs;
+            write.Restore = true;
         } catch (const EItemConflict &e) {
-            // Named as the item was when its dialog was filled, not by the
-            // title just typed or the one the other user gave it.
-            const QString known = write.Expected ? write.Expected->Title : QString();
-            const QString question =
-                ConflictQuestion(known.isEmpty() ? write.Section.ValueOf(Doc::Title) : known, e);
-            if (AskYesNo(question, {QStringLiteral("Orlimo"), true}) != mrYes) {
-                // The user has seen their version: only a further change asks again.
-                write.Expected = e.Found();
-                write.Expected->Title = known;
+            if (AskYesNo(ConflictQuestion(title, e), {QStringLiteral("Orlimo"), true}) != mrYes) {
+                if (e.Removed()) {
+                    // The user has seen it gone: OK stores it again.
+                    write.Expected = e.Found();
+                    write.Expected->Title = known;
+                } else if (dialog) {
+                    // Their version stays until the user takes or replaces
+                    // each of their changes.
+                    dialog->ShowTheirChanges(e.ChangedBy(), e.ChangedAt(), e.Changes());
+                }
                 return TItemWriteOutcome::KeptTheirs;
             }
             write.Overwrite = true;
@@ -62,13 +81,16 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const 
 
 std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
                                             TWritePath path, const std::optional<TSectionSnapshot> &expected,
-                                            const std::function<TItemOfDialog()> &held, const TShapeWrite &shape)
+                                            const std::function<TItemOfDialog()> &held, const TShapeWrite &shape,
+                                            TItemDialog *dialog)
 {
     std::optional<TSectionSnapshot> seen = expected;
     for (;;) {
         if (!run())
             return std::nullopt;
         TItemOfDialog item = held();
+        if (dialog)
+            dialog->TakeTakenFields(item.Section);
         TItemWrite write;
         write.Section = std::move(item.Section);
         write.AddToContent = path != TWritePath::EditorEdit;
@@ -77,9 +99,12 @@ std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, co
         if (shape)
             shape(write);
         TStampChange stamps;
-        const TItemWriteOutcome outcome = WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps);
-        if (outcome == TItemWriteOutcome::Written)
+        const TItemWriteOutcome outcome = WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps, dialog);
+        if (outcome == TItemWriteOutcome::Written) {
+            if (dialog)
+                dialog->ShowTheirChanges({}, {}, {});
             return TWrittenItem{std::move(item.Row), stamps};
+        }
         // The dialog again, with what was typed.
         seen = write.Expected;
     }

@@ -17,15 +17,21 @@ enum class TItemWriteOutcome {
     Failed      // nothing written; the user saw why (the dialog stays open)
 };
 
-// One write, asking when someone else changed or removed the item since
-// the dialog was filled: Yes replaces their version, any other answer
-// writes nothing and leaves write.Expected at what the file holds now, so
-// that a later OK asks again only if the file changes again. stamps, when
-// given, takes the file's stamps around a write that happened.
+class TItemDialog;
+
+// One write, asking when someone else changed, removed or trashed the item
+// since the dialog was filled. A change: Yes replaces their version; any
+// other answer writes nothing, and dialog (when given) shows what they
+// changed; write.Expected stays what the dialog was filled with, so a later
+// OK asks again while any of their changes would be replaced. A removal:
+// No writes nothing and a later OK stores the item again without asking.
+// A move to the trash: Yes stores the item and takes it out of the trash.
+// stamps, when given, takes the file's stamps around a write that happened.
 TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const QString &loginName,
-                                  const QDateTime &now, TStampChange *stamps = nullptr);
+                                  const QDateTime &now, TStampChange *stamps = nullptr, TItemDialog *dialog = nullptr);
 // The question for a conflict, naming the item, who changed it and when.
 QString ConflictQuestion(const QString &title, const EItemConflict &conflict);
+QString TrashedQuestion(const QString &title, const EItemTrashed &trashed);
 
 // What a dialog holds, as its list row and its section.
 struct TItemOfDialog
@@ -43,16 +49,19 @@ struct TItemOfDialog
 // given, changes the write before each try (a project's task is not put
 // into "Content" and touches its project).
 using TShapeWrite = std::function<void(TItemWrite &)>;
+// dialog, when given, shows another writer's changes and adds the fields
+// taken from them to the write.
 std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, const QString &documentPath,
                                             TWritePath path, const std::optional<TSectionSnapshot> &expected,
                                             const std::function<TItemOfDialog()> &held,
-                                            const TShapeWrite &shape = {});
+                                            const TShapeWrite &shape = {}, TItemDialog *dialog = nullptr);
 template <class TDialog>
 std::optional<TWrittenItem> RunItemDialog(TDialog &dialog, const QString &documentPath, TWritePath path,
                                           const std::optional<TSectionSnapshot> &expected,
                                           const std::function<TItemOfDialog()> &held, const TShapeWrite &shape = {})
 {
-    return WriteFromDialog([&dialog] { return RunModal(dialog); }, documentPath, path, expected, held, shape);
+    return WriteFromDialog([&dialog] { return RunModal(dialog); }, documentPath, path, expected, held, shape,
+                           &dialog);
 }
 
 // Reads what a dialog is filled with: read takes what it needs from the

@@ -22,14 +22,16 @@ TProjectOutcome RunProjectDialog(TfrmDLGProject &dialog, const QString &document
         if (path != TWritePath::TrayAdd)
             write.Row = &row;
         TStampChange stamps;
-        const TItemWriteOutcome outcome = WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps);
+        dialog.TakeTakenFields(write.Section);
+        const TItemWriteOutcome outcome =
+            WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps, &dialog);
         if (outcome == TItemWriteOutcome::Written) {
             if (report)
                 report(documentPath, stamps);
             return {TWrittenItem{row, stamps}, true};
         }
-        // The dialog again, with what was typed; after another user's change
-        // the user has seen, only a further change asks again.
+        // The dialog again, with what was typed (a removed project the user
+        // saw gone is stored again on the next OK).
         dialog.SetSnapshot(write.Expected);
     }
 }
