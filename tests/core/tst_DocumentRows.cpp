@@ -6,6 +6,7 @@
 #include "document/uDocumentLayout.h"
 #include "document/uDocumentRows.h"
 #include "storage/uFileLock.h"
+#include "storage/uSharedFile.h"
 #include "document/uFileStamp.h"
 #include "uTestHelpers.h"
 #include "document/uValueText.h"
@@ -467,10 +468,16 @@ void TestDocumentRows::backupFailureKeepsOldBackup()
     // that is still being written stays.
     // So do whole copies of the document left by a rewrite killed during
     // its rename; a copy the user named stays.
+    // The clean-up knows its own by their marker, whatever the case of
+    // their random part; a user's copy named like a random part stays.
     const QString r = Fixture();
-    const QStringList stale{BackupPath(r) + QStringLiteral(".Ab3dE9"), r + QStringLiteral(".Qx7kLm")};
-    const QStringList kept{BackupPath(r) + QStringLiteral(".Zz9yX8"), r + QStringLiteral(".backup"),
-                           r + QStringLiteral(".old001")};
+    const QStringList stale{TemporaryNameBeside(BackupPath(r)), BackupPath(r) + QStringLiteral(".~orlimo-abcdef"),
+                            BackupPath(r) + QStringLiteral(".~orlimo-ABC123"), TemporaryNameBeside(r),
+                            r + QStringLiteral(".~orlimo-Qx7kLm")};
+    const QStringList kept{BackupPath(r) + QStringLiteral(".~orlimo-zz9yx8"), r + QStringLiteral(".backup"),
+                           r + QStringLiteral(".old001"), r + QStringLiteral(".Backup"),
+                           BackupPath(r) + QStringLiteral(".Ab3dE9"), r + QStringLiteral(".~orlimo-abcdefg"),
+                           r + QStringLiteral(".~orlimo-ab.def")};
     for (const QString &path : stale + kept)
         QVERIFY(WriteFileBytes(path, "half"));
     for (const QString &path : stale + kept.mid(1)) {
