@@ -120,6 +120,12 @@ QList<TfrmEditor *> TfrmEditor::OpenEditors()
     return editors;
 }
 
+TEditorEvents &TfrmEditor::Events()
+{
+    static TEditorEvents events;
+    return events;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void TfrmEditor::SetupLists()
@@ -666,6 +672,7 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
     SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
                                            : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
     tmrUpdateTimer();
+    emit Events().DocumentSaved(path);
     return QStringLiteral("");
 }
 
