@@ -11,6 +11,7 @@
 #include "editor/uContentsModel.h"
 #include "views/uContentsTree.h"
 #include "browser/uDLGDisplayNote.h"
+#include "document/uItemID.h"
 #include "dialogs/uDLGAbout.h"
 #include "dialogs/uDLGProperties.h"
 #include "dialogs/uDLGSettings.h"
@@ -602,7 +603,9 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     tmrUpdateTimer();
     // Last, once the window shows the document: whoever shows the note may
     // reach back into the window.
-    if (otherDocument && !doc.DisplayNote.isEmpty())
+    // Only a value that is an item id names a note; anything else ("0",
+    // left by another program) opens nothing and tells nothing.
+    if (otherDocument && IsItemIDForm(doc.DisplayNote))
         emit DisplayNoteRequested(doc.DisplayNote);
     return true;
 }
