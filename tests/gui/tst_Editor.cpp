@@ -315,6 +315,7 @@ private slots:
         TUserSeams::QueueYesNo(mrCancel);
         Trigger("actContentDelete");
         QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("Are you sure?"));
+        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Orlimo - Work.Orlimo"));
         QCOMPARE(Titles(FEditor->ContentsModel()), QStringList({"Fix roof", "Garden"}));
         QCOMPARE(ReadList(FDoc, "Trash"), QStringList({ID(4), ID(3), ID(1)})); // bottom row first
         QCOMPARE(ReadList(FDoc, "Content"), QStringList({ID(2), ID(5)}));
@@ -464,7 +465,7 @@ private slots:
         TUserSeams::QueueYesNo(mrNo);
         FEditor->tmrFileTimerTimer();
         QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("File has been changed externally, reload?"));
-        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Question - Work.Orlimo"));
+        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Orlimo - Work.Orlimo"));
         FEditor->tmrFileTimerTimer(); // the same change is not reported again
         QCOMPARE(TUserSeams::Asked().size(), 1);
         QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Shopping note"));

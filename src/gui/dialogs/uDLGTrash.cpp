@@ -164,9 +164,7 @@ void TfrmDLGTrash::AskAndApply(const QString &question, bool yesOnly, bool selec
     if (FFileName.isEmpty())
         return;
     // Removing for good waits for a deliberate Yes: Enter answers No.
-    TQuestionStyle style;
-    style.DefaultNo = yesOnly;
-    const int answer = AskYesNo(question, style);
+    const int answer = AskYesNo(question, {.DefaultNo = yesOnly, .Document = FFileName});
     if (answer == mrNo || (yesOnly && answer != mrYes))
         return;
     ApplyToRows(RowsBottomUp(selectedOnly), change);

@@ -700,9 +700,7 @@ void TfrmEditor::tmrFileTimerTimer()
         return;
     FAskingReload = true;
     // Several windows may ask at once: the caption says which document.
-    TQuestionStyle style;
-    style.Caption = tr("Question - %1").arg(QFileInfo(FFileName).fileName());
-    const int answer = AskYesNo(tr("File has been changed externally, reload?"), style);
+    const int answer = AskYesNo(tr("File has been changed externally, reload?"), {.Document = FFileName});
     FAskingReload = false;
     if (answer == mrYes)
         LoadDocument(FFileName);
@@ -749,7 +747,8 @@ bool TfrmEditor::KeepUnsavedChanges()
             return true;
     }
     const int answer = AskYesNo(tr("The changes to \"%1\" cannot be saved:\n%2\n\nSave them as another document?")
-                                    .arg(QDir::toNativeSeparators(FFileName), reason));
+                                    .arg(QDir::toNativeSeparators(FFileName), reason),
+                                {.Document = FFileName});
     if (answer == mrNo) {
         FUnsaved = false; // the user lets them go
         return true;
@@ -1282,7 +1281,7 @@ void TfrmEditor::actContentDeleteExecute()
     const QList<int> rows = SelectedRows();
     if (rows.isEmpty() || FFileName.isEmpty() || RefuseReadOnly())
         return;
-    if (AskYesNo(tr("Are you sure?")) == mrNo)
+    if (AskYesNo(tr("Are you sure?"), {.Document = FFileName}) == mrNo)
         return;
     TrashRows(rows, false);
 }
@@ -1291,7 +1290,7 @@ void TfrmEditor::actContentDeleteCheckedExecute()
 {
     if (FFileName.isEmpty() || RefuseReadOnly())
         return;
-    if (AskYesNo(tr("This will delete items, are you sure?")) == mrNo)
+    if (AskYesNo(tr("This will delete items, are you sure?"), {.Document = FFileName}) == mrNo)
         return;
     const QList<int> rows = CheckedRows(CurrentModel()->Rows());
     if (rows.isEmpty()) {

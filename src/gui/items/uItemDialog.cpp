@@ -256,7 +256,7 @@ void TItemDialog::UpdateOK()
 void TItemDialog::reject()
 {
     if (FEdited
-        && AskYesNo(tr("Throw away the changes you typed?"), {QStringLiteral("Orlimo"), true}) != mrYes)
+        && AskYesNo(tr("Throw away the changes you typed?"), {.DefaultNo = true}) != mrYes)
         return; // the dialog stays open with what was typed
     QDialog::reject();
 }

@@ -46,7 +46,7 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const 
             const QString known = write.Expected ? write.Expected->Title : QString();
             const QString question =
                 ConflictQuestion(known.isEmpty() ? write.Section.ValueOf(Doc::Title) : known, e);
-            if (AskYesNo(question, {QStringLiteral("Orlimo"), true}) != mrYes) {
+            if (AskYesNo(question, {.DefaultNo = true, .Document = path}) != mrYes) {
                 // The user has seen their version: only a further change asks again.
                 write.Expected = e.Found();
                 write.Expected->Title = known;
