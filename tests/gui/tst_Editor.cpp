@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -301,6 +302,42 @@ private slots:
         box->setText(QStringLiteral("roof"));
         ClickNode(Node("<Search Results>"));
         QCOMPARE(Titles(FEditor->ResultsModel()), QStringList({"Fix roof"}));
+    }
+
+    // The kind's word fits beside the check box and the pictures, also in a
+    // document saved with the narrower width earlier versions used; a
+    // hidden column stays hidden.
+    void typeColumnShowsItsWord()
+    {
+        for (const char *stored : {"", "75", "0"}) {
+            {
+                TBigIniFile ini(FDoc);
+                ini.DeleteKey(QStringLiteral("Settings"), QStringLiteral("Col0"));
+                if (*stored)
+                    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("Col0"), QLatin1String(stored));
+                ini.UpdateFile();
+            }
+            FContentsTester.reset();
+            FResultsTester.reset();
+            delete FEditor;
+            QVERIFY(Open());
+            QTreeView *contents = List("lvContents");
+            const int width = contents->header()->sectionSize(0);
+            if (QByteArray(stored) == "0") {
+                QCOMPARE(width, 0);
+                continue;
+            }
+            for (int row = 0; row < FEditor->ContentsModel()->rowCount(); ++row) {
+                const QModelIndex index = FEditor->ContentsModel()->index(row, 0);
+                QStyleOptionViewItem option;
+                option.initFrom(contents);
+                option.widget = contents;
+                option.decorationSize = contents->iconSize();
+                QVERIFY2(contents->itemDelegate()->sizeHint(option, index).width() <= width,
+                         qPrintable(FEditor->ContentsModel()->Row(row).Caption));
+            }
+            QCOMPARE(List("lvResults")->header()->sectionSize(0), width);
+        }
     }
 
     void deleteOnContentsPage()

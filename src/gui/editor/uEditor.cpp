@@ -48,13 +48,36 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 // Default widths of the columns "Type" to "Folder"; "GUID" stays hidden.
+// "Type" is at least as wide as TypeColumnWidth.
 constexpr int DefaultColumnWidths[TContentsModel::ColumnCount] = {75, 150, 150, 150, 150, 150, 150, 400, 150, 0};
+
+// The width "Type" takes to show its widest word beside the check box and
+// the pictures, in the list's own font and style.
+int TypeColumnWidth(const QTreeView *view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+                      | QStyleOptionViewItem::HasDisplay;
+    option.decorationSize = view->iconSize();
+    int width = DefaultColumnWidths[TContentsModel::ColType];
+    for (const char *type : {"Note", "Task", "List", "Project", "Journal", "Idea"}) {
+        option.text = KindOfType(QString::fromLatin1(type)).Caption;
+        width = std::max(width, view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width());
+    }
+    return width;
+}
 
 // The picture of an entry in the recent and favourite drop-downs.
 constexpr int PictureDocumentEntry = 50;
@@ -155,7 +178,7 @@ void TfrmEditor::SetupLists()
         header->setStretchLastSection(false);
         header->setSectionsMovable(false);
         for (int c = 0; c < TContentsModel::ColumnCount; ++c)
-            header->resizeSection(c, DefaultColumnWidths[c]);
+            header->resizeSection(c, c == TContentsModel::ColType ? TypeColumnWidth(view) : DefaultColumnWidths[c]);
         view->setColumnHidden(TContentsModel::ColGUID, true);
         connect(header, &QHeaderView::sectionClicked, this, [view, model, header](int column) {
             // A second click on the same header reverses the order.
@@ -586,7 +609,13 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     for (int c = 0; c < TContentsModel::ColumnCount; ++c) {
         if (c == TContentsModel::ColGUID)
             continue;
-        contents->resizeSection(c, doc.View.ColumnWidths.value(c, contents->sectionSize(c)));
+        int width = doc.View.ColumnWidths.value(c, contents->sectionSize(c));
+        // A document saved with the narrower width of an earlier version
+        // (or on a smaller font) still shows the kind's word; 0 keeps the
+        // column hidden.
+        if (c == TContentsModel::ColType && width > 0)
+            width = std::max(width, TypeColumnWidth(ui->lvContents));
+        contents->resizeSection(c, width);
         ui->lvResults->header()->resizeSection(c, contents->sectionSize(c));
     }
 
