@@ -27,6 +27,8 @@
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,16 +75,18 @@ std::optional<QString> PriorityNamed(const QString &typed)
 }
 
 // ISO 8601 (2026-05-31) whatever the locale, else the locale's short date
-// and the tolerant readers every date field uses.
-std::optional<QDate> DateTyped(const QString &typed)
+// and the common orders, the whole argument one date. On refusal returns
+// the message for it.
+std::optional<QString> ReadDue(const QString &typed, QDate &due)
 {
-    const QString text = typed.trimmed();
-    QDate date = QDate::fromString(text, Qt::ISODate);
-    if (date.isValid())
-        return date;
-    if (TextToDate(text, &date) && date.isValid())
-        return date;
-    return std::nullopt;
+    QList<QDate> readings;
+    if (TypedTextToDate(typed, &due, &readings) && due.isValid())
+        return std::nullopt;
+    if (readings.size() == 2)
+        return QStringLiteral("the date %1 reads two ways, as %2 (day first) or as %3 (month first); "
+                              "write it as yyyy-mm-dd")
+            .arg(typed, readings[0].toString(Qt::ISODate), readings[1].toString(Qt::ISODate));
+    return QStringLiteral("cannot read the date %1 (yyyy-mm-dd, or the short date %2)").arg(typed, DocDateFormat());
 }
 
 // Reads the options; on wrong usage returns the message for it.
@@ -153,10 +157,10 @@ std::optional<QString> ParseAdd(QStringList args, TAddRequest &r)
     if (const auto it = given.constFind(QStringLiteral("--due")); it != given.constEnd()) {
         if (r.Kind != TKind::Task)
             return QStringLiteral("--due is for a task");
-        r.Due = DateTyped(it.value());
-        if (!r.Due)
-            return QStringLiteral("cannot read the date %1 (yyyy-mm-dd, or the short date %2)")
-                .arg(it.value(), DocDateFormat());
+        QDate due;
+        if (const std::optional<QString> refused = ReadDue(it.value(), due))
+            return refused;
+        r.Due = due;
     }
     if (const auto it = given.constFind(QStringLiteral("--content")); it != given.constEnd()) {
         if (it.value().isEmpty())
@@ -184,11 +188,25 @@ std::optional<QString> ReadContent(const QString &source, QStringList &lines)
         if (!in.open(stdin, QIODevice::ReadOnly))
             return QStringLiteral("cannot read standard input: %1").arg(in.errorString());
     } else {
-        in.setFileName(source);
-        if (QFileInfo(source).isDir())
-            return QStringLiteral("cannot read %1: it is a folder").arg(source);
-        if (!in.open(QIODevice::ReadOnly))
+        // Opened without waiting: opening a named pipe waits for a writer,
+        // for ever when none comes. Only a regular file is read; a pipe or
+        // a device is refused (standard input is "-").
+        const int fd = OpenForReading(source, O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return QStringLiteral("cannot read %1: %2").arg(source, QString::fromLocal8Bit(std::strerror(errno)));
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            const bool folder = S_ISDIR(st.st_mode);
+            ::close(fd);
+            return folder ? QStringLiteral("cannot read %1: it is a folder").arg(source)
+                          : QStringLiteral("cannot read %1: not a regular file (use - for standard input)").arg(source);
+        }
+        // A regular file never blocks; reads go on as usual.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
             return QStringLiteral("cannot read %1: %2").arg(source, in.errorString());
+        }
     }
     // Read in pieces up to one byte past the limit: a device or a pipe that
     // never ends is refused as too big, not read for ever.

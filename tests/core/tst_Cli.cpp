@@ -20,6 +20,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // How orlimo-cli is run for a test.
@@ -309,6 +310,11 @@ void TestCli::addReadsDueDates_data()
     QTest::newRow("ISO, en_US") << "en_US.UTF-8" << "2031-12-24" << "12/24/2031";
     QTest::newRow("short date, en_US") << "en_US.UTF-8" << "12/24/2031" << "12/24/2031";
     QTest::newRow("short date, de_DE") << "de_DE.UTF-8" << "24.12.2031" << "24.12.2031";
+    // Day and month that may swap: the locale's short date says which.
+    QTest::newRow("day first, en_GB") << "en_GB.UTF-8" << "05/06/2031" << "05/06/2031";
+    QTest::newRow("month first, en_US") << "en_US.UTF-8" << "05/06/2031" << "5/6/2031";
+    // Only one reading is a date.
+    QTest::newRow("only day first, C") << "C.UTF-8" << "13/06/2031" << DateToText(QDate(2031, 6, 13)); // the tests run in C too
 }
 
 void TestCli::addReadsDueDates()
@@ -351,6 +357,13 @@ void TestCli::addRefuses_data()
     QTest::newRow("no such day") << add("task", {"--due", "2031-02-30"}) << doc << none << 2
                                  << "cannot read the date";
     QTest::newRow("no date") << add("task", {"--due", "soon"}) << doc << none << 2 << "cannot read the date";
+    QTest::newRow("date and more") << add("task", {"--due", "2026-01-01junk"}) << doc << none << 2
+                                   << "cannot read the date";
+    QTest::newRow("date and time") << add("task", {"--due", "2026-01-01 10:00"}) << doc << none << 2
+                                   << "cannot read the date";
+    // The tests' locale (C) does not say whether the day or the month comes first.
+    QTest::newRow("date two ways") << add("task", {"--due", "05/06/2026"}) << doc << none << 2
+                                   << "as 2026-06-05 (day first) or as 2026-05-06 (month first)";
     QTest::newRow("due for a note") << add("note", {"--due", "2031-12-24"}) << doc << none << 2 << "--due";
     QTest::newRow("priority of an idea") << add("idea", {"--priority", "High"}) << doc << none << 2
                                          << "--priority";
@@ -364,12 +377,17 @@ void TestCli::addRefuses_data()
                                        << QByteArray("caf\xe9\r\n") << 2 << "not UTF-8";
     QTest::newRow("content cut short") << add("list", {"--content", "CONTENT"}) << doc
                                        << QByteArray("caf\xc3") << 2 << "not UTF-8";
+    QTest::newRow("content from a named pipe") << add("note", {"--content", "FIFO"}) << doc << none << 2
+                                               << "not a regular file";
+    QTest::newRow("content from a device") << add("note", {"--content", "/dev/zero"}) << doc << none << 2
+                                           << "not a regular file";
     QTest::newRow("content file missing") << add("note", {"--content", "/nonexistent/body.txt"}) << doc << none
                                           << 2 << "/nonexistent/body.txt";
     // The document cannot be read or is none: 3; never made anew.
     QTest::newRow("missing document") << add("journal") << "missing" << none << 3 << "No such file";
     QTest::newRow("folder") << add("idea") << "folder" << none << 3 << "not a regular file";
     QTest::newRow("not a document") << add("note") << "text" << none << 3 << "is not an Orlimo document";
+    QTest::newRow("settings file") << add("note") << "settings" << none << 3 << "is not an Orlimo document";
     // The document cannot be written: 4.
     QTest::newRow("read-only folder") << add("task") << "read-only folder" << none << 4 << "cannot be written";
     QTest::newRow("read-only file") << add("note") << "read-only file" << none << 4 << "read-only";
@@ -390,11 +408,20 @@ void TestCli::addRefuses()
     if (!content.isNull())
         QVERIFY(WriteFileBytes(contentFile, content));
     args.replaceInStrings(QStringLiteral("CONTENT"), contentFile);
+    // A pipe nobody writes to: opening it to read would wait for ever.
+    const QString fifo = folder + QStringLiteral("/pipe");
+    if (args.contains(QStringLiteral("FIFO"))) {
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        args.replaceInStrings(QStringLiteral("FIFO"), fifo);
+    }
     args.replace(1, doc);
     if (setup == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(doc));
     else if (setup == QLatin1String("text"))
         QVERIFY(WriteFileBytes(doc, "just some text\n"));
+    else if (setup == QLatin1String("settings"))
+        QVERIFY(WriteFileBytes(doc, "[Settings]\r\nDefaultAuthor=bob\r\n\r\n[Options]\r\nFilterWidth=280\r\n\r\n"
+                                    "[Position]\r\nTop=5\r\n\r\n"));
     else if (setup != QLatin1String("missing"))
         CopyFixture(QStringLiteral("rows.Orlimo"), doc);
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;

@@ -6,6 +6,7 @@
 #include "document/uDocumentLayout.h"
 #include "document/uDocumentRows.h"
 #include "storage/uFileLock.h"
+#include "storage/uSharedFile.h"
 #include "document/uFileStamp.h"
 #include "uTestHelpers.h"
 #include "document/uValueText.h"
@@ -47,12 +48,14 @@ private slots:
     void initTestCase() { SetDocLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
     void loadBuildsRowsByTheLoaderRules();
     void loadReadsViewState();
-    void loadOfMissingFileCreatesUsersOnly();
+    void loadOfMissingFileCreatesADocument();
     void knownUserLeavesFileUntouched();
+    void oddLoginNameIsListedOnce_data();
+    void oddLoginNameIsListedOnce();
     void loadLeavesOtherFilesAlone_data();
     void loadLeavesOtherFilesAlone();
-    void loadOpensDocumentsHoldingAnySectionOfTheirs_data();
-    void loadOpensDocumentsHoldingAnySectionOfTheirs();
+    void loadOpensDocumentsWithContentOrProperties_data();
+    void loadOpensDocumentsWithContentOrProperties();
     void damagedCountsBuildNothing();
     void rowsKeepTheStartOfLongBodies();
     void saveAsCopiesTheWholeFile();
@@ -132,14 +135,17 @@ void TestDocumentRows::loadReadsViewState()
     QVERIFY(!none.Position.Width && !none.FilterWidth && none.ColumnWidths.isEmpty());
 }
 
-void TestDocumentRows::loadOfMissingFileCreatesUsersOnly()
+void TestDocumentRows::loadOfMissingFileCreatesADocument()
 {
     const QString p = FDir.filePath(QStringLiteral("fresh.Orlimo"));
     const TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
     QVERIFY(doc.Rows.isEmpty());
     QVERIFY(WaitForBackups());
-    QCOMPARE(ReadFileBytes(p), QByteArray("[Users]\r\nCount=1\r\n1=bob\r\n\r\n"));
+    // An empty "Content" makes it a document when it is read next.
+    QCOMPARE(ReadFileBytes(p), QByteArray("[Content]\r\nCount=0\r\n\r\n[Users]\r\nCount=1\r\n1=bob\r\n\r\n"));
     QVERIFY(!QFile::exists(BackupPath(p))); // nothing was there to back up
+    QCOMPARE(LoadDocumentFile(p, QStringLiteral("bob")).Rows.size(), 0);
+    QVERIFY(WaitForBackups());
 }
 
 void TestDocumentRows::knownUserLeavesFileUntouched()
@@ -155,6 +161,34 @@ void TestDocumentRows::knownUserLeavesFileUntouched()
     QCOMPARE(users, QStringList({"Alice", "carol"}));
 }
 
+void TestDocumentRows::oddLoginNameIsListedOnce_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::newRow("line break") << QStringLiteral("bob\nsmith");
+    QTest::newRow("CR LF") << QStringLiteral("bob\r\nsmith");
+    QTest::newRow("control character") << QStringLiteral("bob\x07");
+    QTest::newRow("line separator") << QStringLiteral("bob\u2028smith");
+    QTest::newRow("blanks around") << QStringLiteral(" bob ");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("bob");
+}
+
+// A login name the list cannot hold as it is must still be found there on
+// the next load, not added once more each time.
+void TestDocumentRows::oddLoginNameIsListedOnce()
+{
+    QFETCH(QString, login);
+    const QString p = Fixture();
+    LoadDocumentFile(p, login);
+    const QByteArray once = ReadFileBytes(p);
+    LoadDocumentFile(p, login);
+    QCOMPARE(ReadFileBytes(p), once);
+    TBigIniFile ini(p);
+    QStringList users;
+    ReadNumberedList(ini, Doc::Users, users);
+    QCOMPARE(users.size(), 2); // "Alice" and the new one
+    QVERIFY(WaitForBackups());
+}
+
 void TestDocumentRows::loadLeavesOtherFilesAlone_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -162,6 +196,13 @@ void TestDocumentRows::loadLeavesOtherFilesAlone_data()
     QTest::newRow("binary") << QByteArray("[Content]\r\nCount=0\r\n\0\x01\x02", 24);
     QTest::newRow("other INI file") << QByteArray("[General]\r\nTheme=dark\r\n[Users]\r\nCount=0\r\n");
     QTest::newRow("text before sections") << QByteArray("Notes for Monday\r\n[Content]\r\nCount=0\r\n");
+    // Only names documents use too, but neither "Content" nor "Properties":
+    // the program's own settings file, or a stray part of a document.
+    QTest::newRow("settings file") << QByteArray("[Settings]\r\nDefaultAuthor=bob\r\nCol1=120\r\n\r\n[Options]\r\n"
+                                                 "FilterWidth=280\r\n\r\n[Position]\r\nTop=5\r\n\r\n");
+    QTest::newRow("an item alone") << QByteArray("[{ABC}]\r\nType=Note\r\nTitle=x\r\n");
+    QTest::newRow("users only") << QByteArray("[Users]\r\nCount=1\r\n1=alice\r\n\r\n");
+    QTest::newRow("position only") << QByteArray("[Position]\r\nTop=5\r\n\r\n");
 }
 
 void TestDocumentRows::loadLeavesOtherFilesAlone()
@@ -183,17 +224,18 @@ void TestDocumentRows::loadLeavesOtherFilesAlone()
     QVERIFY(!QFile::exists(TFileLock::LockPathFor(p)));
 }
 
-void TestDocumentRows::loadOpensDocumentsHoldingAnySectionOfTheirs_data()
+void TestDocumentRows::loadOpensDocumentsWithContentOrProperties_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("users only") << QByteArray("[Users]\r\nCount=1\r\n1=alice\r\n\r\n");
-    QTest::newRow("position only") << QByteArray("[Position]\r\nTop=5\r\n\r\n");
+    QTest::newRow("blank lines") << QByteArray("\r\n\r\n");
+    QTest::newRow("properties and users") << QByteArray("[Properties]\r\nTitle=Plan\r\n[Users]\r\nCount=1\r\n1=alice\r\n");
+    QTest::newRow("content only") << QByteArray("[Content]\r\nCount=0\r\n");
     QTest::newRow("blank lines, other case, an item")
         << QByteArray("\r\n\r\n[content]\r\nCount=0\r\n[{ABC}]\r\nType=Note\r\n[Properties_Notes]\r\nCount=0\r\n");
 }
 
-void TestDocumentRows::loadOpensDocumentsHoldingAnySectionOfTheirs()
+void TestDocumentRows::loadOpensDocumentsWithContentOrProperties()
 {
     QFETCH(QByteArray, bytes);
     const QString p = FDir.filePath(QStringLiteral("doc%1.Orlimo").arg(++FCounter));
@@ -467,10 +509,16 @@ void TestDocumentRows::backupFailureKeepsOldBackup()
     // that is still being written stays.
     // So do whole copies of the document left by a rewrite killed during
     // its rename; a copy the user named stays.
+    // The clean-up knows its own by their marker, whatever the case of
+    // their random part; a user's copy named like a random part stays.
     const QString r = Fixture();
-    const QStringList stale{BackupPath(r) + QStringLiteral(".Ab3dE9"), r + QStringLiteral(".Qx7kLm")};
-    const QStringList kept{BackupPath(r) + QStringLiteral(".Zz9yX8"), r + QStringLiteral(".backup"),
-                           r + QStringLiteral(".old001")};
+    const QStringList stale{TemporaryNameBeside(BackupPath(r)), BackupPath(r) + QStringLiteral(".~orlimo-abcdef"),
+                            BackupPath(r) + QStringLiteral(".~orlimo-ABC123"), TemporaryNameBeside(r),
+                            r + QStringLiteral(".~orlimo-Qx7kLm")};
+    const QStringList kept{BackupPath(r) + QStringLiteral(".~orlimo-zz9yx8"), r + QStringLiteral(".backup"),
+                           r + QStringLiteral(".old001"), r + QStringLiteral(".Backup"),
+                           BackupPath(r) + QStringLiteral(".Ab3dE9"), r + QStringLiteral(".~orlimo-abcdefg"),
+                           r + QStringLiteral(".~orlimo-ab.def")};
     for (const QString &path : stale + kept)
         QVERIFY(WriteFileBytes(path, "half"));
     for (const QString &path : stale + kept.mid(1)) {

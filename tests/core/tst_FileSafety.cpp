@@ -22,6 +22,35 @@
 
 namespace {
 
+// The writers an editor window uses, by name.
+const char *const Writers[] = {"save",       "placement", "trash",    "properties",
+                               "restore",    "trash list", "item", "item edit"};
+
+void Write(const QString &writer, const QString &p, TLoadedDocument &doc)
+{
+    const QString bob = QStringLiteral("bob");
+    const QDateTime now = QDateTime::currentDateTime();
+    if (writer == QLatin1String("save"))
+        SaveDocumentFile(p, doc.Rows, doc.View, doc.Baseline, bob, now);
+    else if (writer == QLatin1String("placement"))
+        WriteDocumentPosition(p, TWindowPlacement{});
+    else if (writer == QLatin1String("trash"))
+        MoveToTrash(p, {QStringLiteral("{A}")}, true, bob, now);
+    else if (writer == QLatin1String("properties"))
+        WriteDocumentProperties(p, TDocumentProperties{}, bob, now);
+    else if (writer == QLatin1String("restore"))
+        RestoreFromTrash(p, {QStringLiteral("{A}")}, TTrashRows{});
+    else if (writer == QLatin1String("trash list"))
+        StoreTrashList(p, TTrashRows{});
+    else {
+        TItemWrite item;
+        item.Section = TItemSection(QStringLiteral("{B}"));
+        item.Section.Set(Doc::Title, QStringLiteral("New"));
+        item.AddToContent = writer == QLatin1String("item");
+        WriteItem(p, item, bob, now);
+    }
+}
+
 const QByteArray Document("[Users]\r\nCount=1\r\n1=alice\r\n\r\n[Content]\r\nCount=1\r\n1={A}\r\n\r\n"
                           "[{A}]\r\nType=Note\r\nTitle=Plan\r\n\r\n");
 
@@ -66,6 +95,8 @@ private slots:
     void missingFolderIsNamed();
     void everyWriterRefusesAFileThatIsNoDocument_data();
     void everyWriterRefusesAFileThatIsNoDocument();
+    void everyWriterLeavesAnEmptyFileADocument_data();
+    void everyWriterLeavesAnEmptyFileADocument();
 };
 
 void TestFileSafety::readOnlyDocumentOpensReadOnly()
@@ -128,8 +159,18 @@ void TestFileSafety::missingFolderIsNamed()
 void TestFileSafety::everyWriterRefusesAFileThatIsNoDocument_data()
 {
     QTest::addColumn<QString>("writer");
-    for (const char *writer : {"save", "placement", "trash", "properties", "restore", "trash list", "item"})
-        QTest::newRow(writer) << QString::fromLatin1(writer);
+    QTest::addColumn<QByteArray>("other");
+    // Another program's text, and the program's own settings file: every
+    // section of it has a name documents use too, but it holds neither
+    // "Content" nor "Properties".
+    const QList<std::pair<const char *, QByteArray>> others{
+        {"text", QByteArray("shopping list\nmilk, bread\n")},
+        {"settings file", QByteArray("[Settings]\r\nUpdateSite=https://example.org/\r\nCol1=120\r\n\r\n"
+                                     "[Options]\r\nFilterWidth=300\r\n\r\n[Position]\r\nTop=5\r\n\r\n"
+                                     "[{A}]\r\nType=Note\r\n\r\n")}};
+    for (const auto &[name, bytes] : others)
+        for (const char *writer : Writers)
+            QTest::addRow("%s, %s", writer, name) << QString::fromLatin1(writer) << bytes;
 }
 
 // A document replaced by another file while its window is open: every
@@ -137,38 +178,41 @@ void TestFileSafety::everyWriterRefusesAFileThatIsNoDocument_data()
 void TestFileSafety::everyWriterRefusesAFileThatIsNoDocument()
 {
     QFETCH(QString, writer);
+    QFETCH(QByteArray, other);
     const QString p = Folder(QStringLiteral("replaced")) + QStringLiteral("/Team.Orlimo");
     QVERIFY(WriteFileBytes(p, Document));
     TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
     QVERIFY(WaitForBackups());
-    const QByteArray other("shopping list\nmilk, bread\n");
     QVERIFY(WriteFileBytes(p, other));
-
-    const QString bob = QStringLiteral("bob");
-    const QDateTime now = QDateTime::currentDateTime();
-    auto write = [&] {
-        if (writer == QLatin1String("save"))
-            SaveDocumentFile(p, doc.Rows, doc.View, doc.Baseline, bob, now);
-        else if (writer == QLatin1String("placement"))
-            WriteDocumentPosition(p, TWindowPlacement{});
-        else if (writer == QLatin1String("trash"))
-            MoveToTrash(p, {QStringLiteral("{A}")}, true, bob, now);
-        else if (writer == QLatin1String("properties"))
-            WriteDocumentProperties(p, TDocumentProperties{}, bob, now);
-        else if (writer == QLatin1String("restore"))
-            RestoreFromTrash(p, {QStringLiteral("{A}")}, TTrashRows{});
-        else if (writer == QLatin1String("trash list"))
-            StoreTrashList(p, TTrashRows{});
-        else {
-            TItemWrite item;
-            item.Section = TItemSection(QStringLiteral("{B}"));
-            item.Section.Set(Doc::Title, QStringLiteral("New"));
-            item.AddToContent = true;
-            WriteItem(p, item, bob, now);
-        }
-    };
-    QVERIFY_THROWS_EXCEPTION(ENotADocument, write());
+    QVERIFY_THROWS_EXCEPTION(ENotADocument, Write(writer, p, doc));
     QCOMPARE(ReadFileBytes(p), other);
+}
+
+void TestFileSafety::everyWriterLeavesAnEmptyFileADocument_data()
+{
+    QTest::addColumn<QString>("writer");
+    for (const char *writer : Writers)
+        QTest::newRow(writer) << QString::fromLatin1(writer);
+}
+
+// An empty file is a new document; whatever a writer puts into it (a
+// placement, a trash list) must read as a document again afterwards.
+void TestFileSafety::everyWriterLeavesAnEmptyFileADocument()
+{
+    QFETCH(QString, writer);
+    const QString p = Folder(QStringLiteral("emptied")) + QStringLiteral("/Team.Orlimo");
+    QVERIFY(WriteFileBytes(p, Document));
+    TLoadedDocument doc = LoadDocumentFile(p, QStringLiteral("bob"));
+    QVERIFY(WaitForBackups());
+    QVERIFY(WriteFileBytes(p, QByteArray()));
+    try {
+        Write(writer, p, doc);
+    } catch (const EInOutError &) {
+        // The save refuses to write its rows into a file emptied meanwhile.
+    }
+    const TBigIniFile ini(p);
+    QVERIFY2(WhyNotADocument(ini).isEmpty(), ReadFileBytes(p).constData());
+    QVERIFY(WaitForBackups());
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

@@ -135,8 +135,16 @@ void TestInstanceMessage::argumentsBecomeAbsolutePaths()
 {
     QDir::setCurrent(QDir::tempPath());
     const QString here = QDir::cleanPath(QDir::tempPath());
-    QCOMPARE(AbsoluteDocumentPaths({"Plan.Orlimo", "", "../x/./Two.Orlimo", "/srv//Three.Orlimo"}),
+    const QString withNul = QStringLiteral("/srv/Fo") + QChar(0) + QStringLiteral("ur.Orlimo");
+    QCOMPARE(AbsoluteDocumentPaths({"Plan.Orlimo", "", "../x/./Two.Orlimo", "/srv//Three.Orlimo", withNul}),
              QStringList({here + "/Plan.Orlimo", QDir::cleanPath(here + "/../x/Two.Orlimo"), "/srv/Three.Orlimo"}));
+    // What the running program opens of what it is sent: only what a
+    // start makes of its arguments.
+    for (const QString &path : AbsoluteDocumentPaths({"Plan.Orlimo", "/srv/Three.Orlimo"}))
+        QVERIFY2(IsHandedOverPath(path), qPrintable(path));
+    for (const QString &path : {QStringLiteral("Plan.Orlimo"), QStringLiteral("../x/Two.Orlimo"), QString(), withNul,
+                                QString(QChar(0))})
+        QVERIFY2(!IsHandedOverPath(path), qPrintable(path));
 }
 
 void TestInstanceMessage::brokenStreamStaysBroken()

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -25,6 +26,7 @@ private slots:
     void pictureFiles();
     void linkIndexNamesTheNotesLinkingToAnItem();
     void itemPage();
+    void exampleNotesDoNotRepeatTheirTitle();
     void openAddress_data();
     void openAddress();
     void openMail_data();
@@ -289,6 +291,28 @@ void TestMarkup::openFile()
     QVERIFY(PlanOpenFile(FDir.filePath(QStringLiteral("missing.txt"))).Refused());
     QVERIFY(PlanOpenFile(FDir.path()).Refused());
     QVERIFY(PlanOpenFile(QString()).Refused());
+}
+
+// The preview and the browser head every page with the item's title: a
+// note of the shipped example that starts with that heading again shows
+// it twice.
+void TestMarkup::exampleNotesDoNotRepeatTheirTitle()
+{
+    const TBigIniFile ini(QStringLiteral(ORLIMO_TEST_DATA "/../../examples/Welcome.Orlimo"));
+    QStringList content;
+    ReadNumberedList(ini, QStringLiteral("Content"), content);
+    QVERIFY(!content.isEmpty());
+    static const QRegularExpression heading(QStringLiteral("^\\s*<h[1-6][^>]*>\\s*(.*?)\\s*</h[1-6]>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const QString &id : std::as_const(content)) {
+        const TItemPage page = ReadItemPage(ini, id);
+        if (!IsMarkupKind(page.Type))
+            continue;
+        const QString first = page.Lines.join(QLatin1Char(' '));
+        const QRegularExpressionMatch m = heading.match(first);
+        QVERIFY2(!m.hasMatch() || m.captured(1).compare(page.Title.toHtmlEscaped(), Qt::CaseInsensitive) != 0,
+                 qPrintable(page.Title));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMarkup)

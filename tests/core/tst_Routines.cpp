@@ -70,6 +70,8 @@ private slots:
 
     void newItemIDForm();
     void newItemIDsDiffer();
+    void itemIDForm_data();
+    void itemIDForm();
 
     void loginNameIsTheAccountName();
     void loginNameFromEnvironmentIsWhole_data();
@@ -334,6 +336,28 @@ void TestRoutines::newItemIDsDiffer()
     for (int i = 0; i < 1000; ++i)
         ids.insert(NewItemID());
     QCOMPARE(ids.size(), 1000);
+}
+
+void TestRoutines::itemIDForm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isID");
+    QTest::newRow("new id") << NewItemID() << true;
+    QTest::newRow("lower case") << QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}") << true;
+    QTest::newRow("zero") << QStringLiteral("0") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("no braces") << QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E") << false;
+    QTest::newRow("blank inside") << QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E }") << false;
+    QTest::newRow("dash misplaced") << QStringLiteral("{0F8FAD5BD-9CB-469F-A165-70867728950E}") << false;
+    QTest::newRow("not hexadecimal") << QStringLiteral("{0F8FAD5G-D9CB-469F-A165-70867728950E}") << false;
+    QTest::newRow("short id") << QStringLiteral("{A}") << false;
+}
+
+void TestRoutines::itemIDForm()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isID);
+    QCOMPARE(IsItemIDForm(text), isID);
 }
 
 void TestRoutines::loginNameIsTheAccountName()

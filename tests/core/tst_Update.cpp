@@ -117,12 +117,12 @@ void TestUpdate::descriptorIsRead()
     QCOMPARE(descriptor.ReleaseNotes,
              QStringList({"First line", "<b>not markup</b>", "Third"}));
 
-    // Only a header: the defaults, and a count larger than the lines there
-    // reads the lines there are.
-    QVERIFY(WriteFileBytes(path, "[Header]\r\nAppURL=https://app.example/\r\n"
+    // Only a header with its version: the defaults, and a count larger than
+    // the lines there reads the lines there are.
+    QVERIFY(WriteFileBytes(path, "[Header]\r\nVersion=2.0\r\nAppURL=https://app.example/\r\n"
                                  "[ReleaseNotes]\r\nCount=2000000000\r\n1=only\r\n"));
     QVERIFY(ReadUpdateDescriptor(path, QStringLiteral("https://site.example/"), descriptor, problem));
-    QCOMPARE(descriptor.Version, QStringLiteral("1.0.0.0"));
+    QCOMPARE(descriptor.Version, QStringLiteral("2.0"));
     QCOMPARE(descriptor.URL, QString());
     QCOMPARE(descriptor.AppURL, QStringLiteral("https://app.example/"));
     QVERIFY(descriptor.ReleaseNotes.size() <= 2);
@@ -135,6 +135,10 @@ void TestUpdate::notADescriptor_data()
     QTest::newRow("a web page") << QByteArray("<html><body>Not found</body></html>");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("another INI file") << QByteArray("[Settings]\nVersion=9.9.9.9\n");
+    // A version is what the check compares: none is no answer at all.
+    QTest::newRow("header without a version") << QByteArray("[Header]\r\nURL=https://example.org/get\r\n"
+                                                            "AppURL=https://example.org/\r\n");
+    QTest::newRow("blank version") << QByteArray("[Header]\r\nVersion= \r\nURL=https://example.org/get\r\n");
     QTest::newRow("binary") << QByteArray("\x1f\x8b\x08", 3) + QByteArray(1, '\0') + "\n[Header]\nVersion=9.9.9.9\n";
 }
 

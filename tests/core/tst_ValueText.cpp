@@ -27,6 +27,8 @@ private slots:
     void readDateTimeTolerantly_data();
     void readDateTimeTolerantly();
     void unreadableTextIsRefused_data();
+    void typedDateIsOneDateOneWay_data();
+    void typedDateIsOneDateOneWay();
     void unreadableTextIsRefused();
 
     void floatToText_data();
@@ -287,6 +289,48 @@ void TestValueText::readDateTimeTolerantly()
     QDateTime dateTime;
     QVERIFY(TextToDateTime(text, &dateTime));
     QCOMPARE(dateTime, expected);
+}
+
+void TestValueText::typedDateIsOneDateOneWay_data()
+{
+    AddLocaleColumn();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected"); // invalid: refused
+    QTest::addColumn<QList<QDate>>("readings");
+
+    const QDate jun5(2026, 6, 5), may6(2026, 5, 6);
+    const QList<QDate> none;
+    QTest::newRow("en_GB says day first") << QByteArray("en_GB") << "05/06/2026" << jun5 << none;
+    QTest::newRow("en_US says month first") << QByteArray("en_US") << "05/06/2026" << may6 << none;
+    QTest::newRow("de_DE slashes, two ways") << QByteArray("de_DE") << "05/06/2026" << QDate()
+                                             << QList<QDate>{jun5, may6};
+    QTest::newRow("C two-digit year, two ways") << QByteArray("C") << "5/6/26" << QDate() << QList<QDate>{jun5, may6};
+    QTest::newRow("de_DE only day first") << QByteArray("de_DE") << "13/06/2026" << QDate(2026, 6, 13) << none;
+    QTest::newRow("de_DE either way the same") << QByteArray("de_DE") << "05/05/2026" << QDate(2026, 5, 5) << none;
+    QTest::newRow("de_DE own order") << QByteArray("de_DE") << "05.06.2026" << jun5 << none;
+    QTest::newRow("C year first") << QByteArray("C") << "2026/05/06" << may6 << none;
+    QTest::newRow("ISO with blanks around") << QByteArray("de_DE") << " 2026-06-05 " << jun5 << none;
+    QTest::newRow("ISO and more") << QByteArray("en_GB") << "2026-01-01junk" << QDate() << none;
+    QTest::newRow("short date and more") << QByteArray("en_GB") << "01/01/2026x" << QDate() << none;
+    QTest::newRow("date and time") << QByteArray("en_GB") << "14/12/2026 17:05:31" << QDate() << none;
+    QTest::newRow("no day") << QByteArray("en_GB") << "31/02/2026" << QDate() << none;
+}
+
+// A date typed where nothing checks it afterwards: all of the text is the
+// date, and day and month never silently swap.
+void TestValueText::typedDateIsOneDateOneWay()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    QFETCH(QList<QDate>, readings);
+    UseLocale(locale);
+
+    QDate date;
+    QList<QDate> found{QDate(1990, 1, 1)};
+    QCOMPARE(TypedTextToDate(text, &date, &found), expected.isValid());
+    QCOMPARE(date, expected);
+    QCOMPARE(found, readings);
 }
 
 void TestValueText::unreadableTextIsRefused_data()

@@ -128,8 +128,12 @@ void TestDialogs::askYesNoAnswersByHowItCloses()
     });
     TQuestionStyle style;
     style.DefaultNo = defaultNo;
+    // Every question window is titled by the program's name, and by the
+    // document's file name when it is about one.
+    if (defaultNo)
+        style.Document = QStringLiteral("/home/ann/P1.Orlimo");
     QCOMPARE(AskYesNo(QStringLiteral("Delete the selected items?"), style), expected);
-    QCOMPARE(caption, QStringLiteral("Question"));
+    QCOMPARE(caption, defaultNo ? QStringLiteral("Orlimo - P1.Orlimo") : QStringLiteral("Orlimo"));
     QCOMPARE(question, QStringLiteral("Delete the selected items?"));
 }
 

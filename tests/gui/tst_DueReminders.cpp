@@ -2,6 +2,8 @@
 // once a day (remembered in the configuration), and the switch in the
 // settings.
 #include "shell/uDueReminders.h"
+#include "editor/uContentsModel.h"
+#include "editor/uEditor.h"
 #include "config/uSettings.h"
 #include "document/uValueText.h"
 #include "uGuiTestHelpers.h"
@@ -44,6 +46,7 @@ private slots:
 
     void toldOnceADayAcrossRestarts();
     void switchedOff();
+    void windowSaveRefreshesTheList();
 };
 
 void TestDueReminders::toldOnceADayAcrossRestarts()
@@ -100,6 +103,26 @@ void TestDueReminders::switchedOff()
     reminders.LookIfSwitched();
     QVERIFY(looked.wait(10000));
     QCOMPARE(reminders.Due().size(), 1);
+}
+
+// A task ticked done in an editor window and saved leaves the "Due..."
+// list then, not at the next look minutes later.
+void TestDueReminders::windowSaveRefreshesTheList()
+{
+    TDueReminders reminders(Shell().ConfigPath);
+    LookOnce(reminders);
+    QCOMPARE(reminders.Due().first().Items.size(), 4);
+    QSignalSpy looked(&reminders, &TDueReminders::Looked);
+
+    TfrmEditor editor;
+    QVERIFY(editor.LoadDocument(FDoc));
+    TContentsModel *rows = editor.ContentsModel();
+    const int overdue = editor.FindRowByID(QStringLiteral("{00000000-0000-0000-0000-000000000001}"));
+    QVERIFY(overdue >= 0);
+    QVERIFY(rows->setData(rows->index(overdue, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(editor.SaveDocument(FDoc));
+    QVERIFY(looked.wait(10000));
+    QCOMPARE(reminders.Due().first().Items.size(), 3);
 }
 
 QTEST_MAIN(TestDueReminders)

@@ -22,6 +22,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -303,6 +304,42 @@ private slots:
         QCOMPARE(Titles(FEditor->ResultsModel()), QStringList({"Fix roof"}));
     }
 
+    // The kind's word fits beside the check box and the pictures, also in a
+    // document saved with the narrower width earlier versions used; a
+    // hidden column stays hidden.
+    void typeColumnShowsItsWord()
+    {
+        for (const char *stored : {"", "75", "0"}) {
+            {
+                TBigIniFile ini(FDoc);
+                ini.DeleteKey(QStringLiteral("Settings"), QStringLiteral("Col0"));
+                if (*stored)
+                    ini.WriteString(QStringLiteral("Settings"), QStringLiteral("Col0"), QLatin1String(stored));
+                ini.UpdateFile();
+            }
+            FContentsTester.reset();
+            FResultsTester.reset();
+            delete FEditor;
+            QVERIFY(Open());
+            QTreeView *contents = List("lvContents");
+            const int width = contents->header()->sectionSize(0);
+            if (QByteArray(stored) == "0") {
+                QCOMPARE(width, 0);
+                continue;
+            }
+            for (int row = 0; row < FEditor->ContentsModel()->rowCount(); ++row) {
+                const QModelIndex index = FEditor->ContentsModel()->index(row, 0);
+                QStyleOptionViewItem option;
+                option.initFrom(contents);
+                option.widget = contents;
+                option.decorationSize = contents->iconSize();
+                QVERIFY2(contents->itemDelegate()->sizeHint(option, index).width() <= width,
+                         qPrintable(FEditor->ContentsModel()->Row(row).Caption));
+            }
+            QCOMPARE(List("lvResults")->header()->sectionSize(0), width);
+        }
+    }
+
     void deleteOnContentsPage()
     {
         QVERIFY(Open());
@@ -315,6 +352,7 @@ private slots:
         TUserSeams::QueueYesNo(mrCancel);
         Trigger("actContentDelete");
         QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("Move 3 items to the trash?"));
+        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Orlimo - Work.Orlimo"));
         QCOMPARE(Titles(FEditor->ContentsModel()), QStringList({"Fix roof", "Garden"}));
         QCOMPARE(ReadList(FDoc, "Trash"), QStringList({ID(4), ID(3), ID(1)})); // bottom row first
         QCOMPARE(ReadList(FDoc, "Content"), QStringList({ID(2), ID(5)}));
@@ -464,7 +502,7 @@ private slots:
         TUserSeams::QueueYesNo(mrNo);
         FEditor->tmrFileTimerTimer();
         QCOMPARE(TUserSeams::Asked().last().Text, QStringLiteral("File has been changed externally, reload?"));
-        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Question - Work.Orlimo"));
+        QCOMPARE(TUserSeams::Asked().last().Title, QStringLiteral("Orlimo - Work.Orlimo"));
         FEditor->tmrFileTimerTimer(); // the same change is not reported again
         QCOMPARE(TUserSeams::Asked().size(), 1);
         QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Shopping note"));

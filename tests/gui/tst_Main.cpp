@@ -143,6 +143,7 @@ private slots:
     void staleSocketDoesNotBlockListening();
     void idleAndOversizedConnectionsAreBounded();
     void serverThatStopsListensAgain();
+    void onlyAbsolutePathsWithoutNulAreTaken();
     void channelLivesInTheRuntimeFolder();
     void unreadablePathsAreReportedOnce();
     void reportOutlivesTheConnection_data();
@@ -396,6 +397,26 @@ void TestMain::serverThatStopsListensAgain()
     QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
     QCOMPARE(StartBeside(name, {Documents() + "/Plan.Orlimo"}), TUniqueInstance::HandedOver);
     QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+}
+
+// Whatever a sender puts in the message: a relative path would be opened
+// against the running program's own folder, and one holding a NUL is no
+// path at all.
+void TestMain::onlyAbsolutePathsWithoutNulAreTaken()
+{
+    const QString name = InstanceName("paths");
+    TUniqueInstance running(name);
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+    const QString plan = Documents() + QStringLiteral("/Plan.Orlimo");
+    QLocalSocket sender;
+    sender.connectToServer(running.ServerName());
+    QVERIFY(sender.waitForConnected(1000));
+    sender.write(EncodeInstanceMessage(InstanceMessage::Open,
+                                       {QStringLiteral("Plan.Orlimo"), plan + QChar(0) + QStringLiteral("x"), plan,
+                                        QStringLiteral("../docs/Plan.Orlimo")}));
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 10000);
+    QCOMPARE(received.constFirst().constFirst().toStringList(), QStringList{plan});
 }
 
 void TestMain::channelLivesInTheRuntimeFolder()

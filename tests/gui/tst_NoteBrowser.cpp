@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTextDocument>
 
 namespace {
@@ -210,6 +211,38 @@ private slots:
         SelectListRows(editor->findChild<QTreeView *>(QStringLiteral("lvContents")), {3});
         editor->tmrUpdateTimer();
         QVERIFY(!editor->findChild<QAction *>(QStringLiteral("actContentViewNote"))->isEnabled());
+        delete editor;
+    }
+
+    void startNoteOnlyForAnItemID_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("zero") << QByteArray("0");
+        QTest::newRow("blank") << QByteArray(" ");
+        QTest::newRow("a title") << QByteArray("Welcome");
+        QTest::newRow("an id cut short") << Id('B').left(20).toLatin1();
+    }
+
+    // A document whose start note is no item id: the browser is not opened,
+    // nothing is said, and the file is not read for it.
+    void startNoteOnlyForAnItemID()
+    {
+        QFETCH(QByteArray, value);
+        QByteArray bytes = Document();
+        bytes.replace("DisplayNote=" + Id('B').toLatin1(), "DisplayNote=" + value);
+        QVERIFY(WriteFileBytes(FDoc, bytes));
+        int opened = 0;
+        DialogHook<TfrmDLGDisplayNote>() = [&](TfrmDLGDisplayNote &) {
+            ++opened;
+            return true;
+        };
+        auto *editor = new TfrmEditor;
+        QSignalSpy requested(editor, &TfrmEditor::DisplayNoteRequested);
+        QVERIFY(editor->LoadDocument(FDoc));
+        QCOMPARE(requested.size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, 0);
+        QCOMPARE(TUserSeams::Asked().size(), 0);
         delete editor;
     }
 };

@@ -244,6 +244,29 @@ private slots:
         QCOMPARE(FEditor->FileStamp(), FileStamp(path));
     }
 
+    // A summary longer than its field reads from its first word.
+    void longTextsShowFromTheirStart()
+    {
+        const QString summary = QStringLiteral("Begins here, ") + QString(300, QLatin1Char('x')) + QStringLiteral(" ends");
+        {
+            TBigIniFile ini(FDoc);
+            ini.WriteString(QStringLiteral("Properties"), QStringLiteral("Summary"), summary);
+            ini.UpdateFile();
+        }
+        QVERIFY(FEditor->LoadDocument(FDoc));
+        QStringList atEnd;
+        QString shown;
+        WithDialog("actFileProperties", [&](QWidget *dlg) {
+            shown = Text(dlg, "txtSummary");
+            for (const QLineEdit *field : dlg->findChildren<QLineEdit *>())
+                if (field->cursorPosition() != 0)
+                    atEnd << field->objectName();
+            Press(dlg, QDialogButtonBox::Cancel);
+        });
+        QCOMPARE(shown, summary);
+        QCOMPARE(atEnd, QStringList());
+    }
+
     void displayNoteRequestedOnlyWhenOpenedAnew()
     {
         const QString other = FFolder->CopyFixture(QStringLiteral("editor.Orlimo"), QStringLiteral("Other.Orlimo"));

@@ -50,9 +50,14 @@ QStringList AbsoluteDocumentPaths(const QStringList &arguments)
 {
     QStringList paths;
     for (const QString &argument : arguments)
-        if (!argument.isEmpty())
+        if (!argument.isEmpty() && !argument.contains(QChar(0)))
             paths << QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
     return paths;
+}
+
+bool IsHandedOverPath(const QString &path)
+{
+    return !path.contains(QChar(0)) && QDir::isAbsolutePath(path);
 }
 
 QByteArray EncodeInstanceMessage(const QString &kind, const QStringList &arguments)

@@ -40,9 +40,14 @@ struct TInstanceMessage
     bool operator==(const TInstanceMessage &) const = default;
 };
 
-// Command-line arguments as absolute, cleaned paths (empty ones dropped):
-// the running program's current folder is not the caller's.
+// Command-line arguments as absolute, cleaned paths: the running program's
+// current folder is not the caller's. Empty ones and any that is no path
+// (it holds a NUL) are dropped.
 QStringList AbsoluteDocumentPaths(const QStringList &arguments);
+// What the running program opens of the paths a later start sent: only
+// absolute paths without NUL. A relative one would be taken against the
+// running program's folder, which is not where the sender meant.
+bool IsHandedOverPath(const QString &path);
 
 QByteArray EncodeInstanceMessage(const QString &kind, const QStringList &arguments);
 

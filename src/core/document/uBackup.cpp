@@ -58,40 +58,18 @@ QString CompressInto(QFile &source, const QString &target)
     return failure;
 }
 
-// Six letters and digits, mixing upper and lower case, as a temporary
-// file's name ends: a name a user gives a copy ("backup", "old001") is
-// never taken for one.
-bool TemporarySuffix(QStringView suffix)
-{
-    bool upper = false, lower = false;
-    for (const QChar c : suffix) {
-        if (c.unicode() > 0x7F || !c.isLetterOrNumber())
-            return false;
-        upper = upper || c.isUpper();
-        lower = lower || c.isLower();
-    }
-    return suffix.size() == 6 && upper && lower;
-}
-
-// Temporary files of writes that were killed midway: "NAME." and six
-// characters, beside the backup ("NAME.gz.") and beside the document itself
-// (a rewrite killed during its final rename leaves a whole copy). One still
-// being written changes every moment; one left alone for minutes belongs
-// to nobody.
+// Temporary files of writes that were killed midway, beside the backup
+// ("NAME.gz.~orlimo-...") and beside the document itself (a rewrite killed
+// during its final rename leaves a whole copy). One still being written
+// changes every moment; one left alone for minutes belongs to nobody.
 void RemoveStaleTemporaries(const QString &target)
 {
     const QFileInfo info(target);
-    const QString stem = info.fileName() + QLatin1Char('.');
-    // Wildcard characters in the name match themselves through "?".
-    QString pattern = stem;
-    for (QChar &c : pattern)
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']'))
-            c = QLatin1Char('?');
+    const QString name = info.fileName();
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StaleTemporarySeconds);
-    const QFileInfoList found = info.dir().entryInfoList({pattern + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    const QFileInfoList found = info.dir().entryInfoList({TemporaryNamePattern(name)}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &file : found)
-        if (file.fileName().startsWith(stem) && TemporarySuffix(QStringView(file.fileName()).mid(stem.size()))
-            && file.lastModified().toUTC() < before)
+        if (IsTemporaryNameBeside(file.fileName(), name) && file.lastModified().toUTC() < before)
             QFile::remove(file.filePath());
 }
 

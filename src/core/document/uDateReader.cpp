@@ -224,6 +224,9 @@ struct TValueFormats
     QString OwnDateFormat;    // the locale's short date as it comes
     TPattern DateTimeWrite;
     QList<TPattern> DatePatterns;
+    qsizetype LocalePatterns = 0; // the first ones of DatePatterns: the locale's own
+    TPattern DayFirst;            // d/M/yyyy
+    TPattern MonthFirst;          // M/d/yyyy
     QList<TPattern> TimePatterns;
     QList<QPair<QString, int>> MonthNames; // lower-cased name, month
     QStringList DayNames;                  // lower-cased
@@ -261,8 +264,11 @@ void BuildReaderFormats(TValueFormats *f, const QLocale &locale, const QString &
     AddPattern(f->DatePatterns, f->DateFormat);
     AddPattern(f->DatePatterns, f->OwnDateFormat);
     AddPattern(f->DatePatterns, locale.dateFormat(QLocale::LongFormat));
+    f->LocalePatterns = f->DatePatterns.size();
     for (const char *common : {"d/M/yyyy", "M/d/yyyy", "yyyy-M-d", "d.M.yyyy", "yyyy/M/d"})
         AddPattern(f->DatePatterns, QLatin1String(common));
+    f->DayFirst = CompilePattern(QStringLiteral("d/M/yyyy"));
+    f->MonthFirst = CompilePattern(QStringLiteral("M/d/yyyy"));
 
     AddPattern(f->TimePatterns, timeFormat);
     AddPattern(f->TimePatterns, WithoutTimeZone(locale.timeFormat(QLocale::ShortFormat)));
@@ -488,21 +494,28 @@ QDate QtReadDate(const TValueFormats &f, const QString &text, const QString &for
     return date;
 }
 
-bool ReadDateIn(const TValueFormats &f, const QString &text, QDate *out)
+// byLocale, when given, tells whether one of the locale's own forms read it.
+bool ReadDateIn(const TValueFormats &f, const QString &text, QDate *out, bool *byLocale = nullptr)
 {
-    for (const TPattern &p : f.DatePatterns) {
+    for (qsizetype i = 0; i < f.DatePatterns.size(); ++i) {
+        const TPattern &p = f.DatePatterns[i];
         if (p.HasTime)
             continue;
+        bool read = false;
         if (p.Supported) {
             TFields r;
-            if (ReadFields(f, p, text, &r) && FieldsToDate(f, r, out))
-                return true;
+            read = ReadFields(f, p, text, &r) && FieldsToDate(f, r, out);
         } else {
             const QDate date = QtReadDate(f, text, p.Format, p.TwoDigitYear);
             if (date.isValid()) {
                 *out = date;
-                return true;
+                read = true;
             }
+        }
+        if (read) {
+            if (byLocale)
+                *byLocale = i < f.LocalePatterns;
+            return true;
         }
     }
     QDate date = QtReadDate(f, text, f.DateFormat, false);
@@ -511,6 +524,8 @@ bool ReadDateIn(const TValueFormats &f, const QString &text, QDate *out)
     if (!date.isValid())
         return false;
     *out = date;
+    if (byLocale)
+        *byLocale = true;
     return true;
 }
 
@@ -675,6 +690,36 @@ bool TDateReader::ReadDate(const QString &text, QDate *out) const
         return true;
     }
     return false;
+}
+
+bool TDateReader::ReadTypedDate(const QString &text, QDate *out, QList<QDate> *readings) const
+{
+    const TValueFormats &f = *D;
+    if (readings)
+        readings->clear();
+    const QString t = text.trimmed();
+    QDate date;
+    bool byLocale = false;
+    if (t.isEmpty() || !ReadDateIn(f, t, &date, &byLocale))
+        return false;
+    if (!byLocale) {
+        // Read by one of the common orders, which the locale does not
+        // choose between: a day and month that may swap are refused.
+        QList<QDate> both;
+        for (const TPattern *p : {&f.DayFirst, &f.MonthFirst}) {
+            TFields r;
+            QDate d;
+            if (ReadFields(f, *p, t, &r) && FieldsToDate(f, r, &d) && !both.contains(d))
+                both << d;
+        }
+        if (both.size() > 1) {
+            if (readings)
+                *readings = both;
+            return false;
+        }
+    }
+    *out = date;
+    return true;
 }
 
 bool TDateReader::ReadTime(const QString &text, QTime *out) const

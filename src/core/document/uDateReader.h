@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -35,6 +36,12 @@ public:
     // alone (at midnight); ReadTime also takes a date-time text and keeps
     // its time.
     bool ReadDate(const QString &text, QDate *out) const;
+    // A date someone types (on a command line): the whole text is one date,
+    // nothing after it, no time. A slashed date whose day and month may be
+    // either way round (05/06/2026) reads only when the locale's own short
+    // date reads it; otherwise false, with the two readings in *readings
+    // (day first, then month first). Blanks around the text are ignored.
+    bool ReadTypedDate(const QString &text, QDate *out, QList<QDate> *readings = nullptr) const;
     bool ReadTime(const QString &text, QTime *out) const;
     bool ReadDateTime(const QString &text, QDateTime *out) const;
 

@@ -65,5 +65,16 @@ QString WhyNotADocument(const TBigIniFile &ini)
     });
     if (!stranger.isEmpty())
         return QCoreApplication::translate("Document", "it holds the section [%1]").arg(stranger);
+    // Sections of the names a document uses are not enough: the program's
+    // own settings file holds [Settings], [Options] and [Position] too.
+    // Every document that was ever written holds one of these two.
+    if (ini.Sections().Count() > 0 && !HasDocumentCore(ini))
+        return QCoreApplication::translate("Document", "it holds neither a [%1] nor a [%2] section")
+            .arg(Doc::Content, Doc::Properties);
     return QString();
+}
+
+bool HasDocumentCore(const TBigIniFile &ini)
+{
+    return ini.SectionExists(Doc::Content) || ini.SectionExists(Doc::Properties);
 }

@@ -97,6 +97,9 @@ bool IsItemEntry(QStringView entry);
 // A section a document holds: one of its fixed sections or an item id in braces.
 bool IsDocumentSection(QStringView name);
 // Empty when the file the engine read can be a document of this program
-// (new, empty, or only document sections, no NUL byte, no text before the
-// first section); else the reason it is not one.
+// (new, empty, or only document sections among which "Content" or
+// "Properties", no NUL byte, no text before the first section); else the
+// reason it is not one.
 QString WhyNotADocument(const TBigIniFile &ini);
+// True when the engine holds a "Content" or a "Properties" section.
+bool HasDocumentCore(const TBigIniFile &ini);

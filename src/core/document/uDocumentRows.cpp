@@ -430,14 +430,18 @@ TDocumentView ReadDocumentView(const TBigIniFile &ini)
 
 void AddDocumentUser(TBigIniFile &ini, const QString &loginName)
 {
-    if (loginName.isEmpty())
+    // Compared as the list stores it: one line (a break or a control
+    // character is a blank there) in UTF-8, or a name that holds one would
+    // be missed and added again on every load.
+    const QString stored = QString::fromUtf8(SingleLine(loginName).toUtf8());
+    if (stored.isEmpty())
         return;
     QStringList users;
     ReadNumberedList(ini, Doc::Users, users);
     for (const QString &u : std::as_const(users))
-        if (u.compare(loginName, Qt::CaseInsensitive) == 0)
+        if (u.compare(stored, Qt::CaseInsensitive) == 0)
             return;
-    users << loginName;
+    users << stored;
     WriteNumberedList(ini, Doc::Users, users);
 }
 
@@ -446,6 +450,13 @@ void RefuseNonDocument(const TBigIniFile &ini, const QString &path)
     if (const QString why = WhyNotADocument(ini); !why.isEmpty())
         throw ENotADocument(path, QCoreApplication::translate("Document", "%1 is not an Orlimo document: %2")
                                       .arg(QFileInfo(path).fileName(), why));
+}
+
+void StartDocumentWrite(TBigIniFile &ini, const QString &path)
+{
+    RefuseNonDocument(ini, path);
+    if (!HasDocumentCore(ini))
+        WriteNumberedList(ini, Doc::Content, {});
 }
 
 TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
@@ -475,7 +486,10 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
         TBigIniFile ini(path);
         // Only a document is ever written: any other file stays byte for byte
         // as it was, with no backup made of it.
-        RefuseNonDocument(ini, path);
+        if (lock)
+            StartDocumentWrite(ini, path);
+        else
+            RefuseNonDocument(ini, path);
         // The backup holds the file as read: it is opened under the lock before
         // anything is written, and compressed in the background.
         if (lock && info.isFile()) {
@@ -525,7 +539,6 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         result = TSaveResult();
         result.Before = FileStamp(path);
         TBigIniFile ini(path);
-        RefuseNonDocument(ini, path);
         // A document emptied since this window read it (truncated by some
         // other program) would be written back holding none of the items the
         // window lists, and its backup with it: refused, the file and its
@@ -533,6 +546,7 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         if (!rows.isEmpty() && QFileInfo(path).exists() && QFileInfo(path).size() == 0)
             throw EInOutError(path, QCoreApplication::translate("Document", "the file was emptied since it was "
                                                                             "opened; nothing was written"));
+        StartDocumentWrite(ini, path);
         const QString nowText = DateTimeToText(now);
         if (ini.ReadString(Doc::Properties, Doc::CreatedDate, QString()).isEmpty()) {
             ini.WriteString(Doc::Properties, Doc::CreatedDate, nowText);

@@ -93,6 +93,10 @@ public:
 // text, a binary or another program's file put in its place), so that
 // nothing of it is rewritten.
 void RefuseNonDocument(const TBigIniFile &ini, const QString &path);
+// A writer's first step on the engine it read under the lock:
+// RefuseNonDocument, and a new (empty) document gets an empty "Content"
+// list, so that whatever the writer adds is read as a document again.
+void StartDocumentWrite(TBigIniFile &ini, const QString &path);
 
 struct TSaveResult
 {
@@ -139,12 +143,13 @@ struct TTitledItems
 TTitledItems ReadContentItemsOfType(const TBigIniFile &ini, const std::function<bool(const QString &type)> &wanted);
 TDocumentView ReadDocumentView(const TBigIniFile &ini);
 
-// Appends loginName to "Users" unless it is there (ignoring case).
+// Appends loginName to "Users" unless it is there (ignoring case), in the
+// form the list stores it (SingleLine).
 void AddDocumentUser(TBigIniFile &ini, const QString &loginName);
 
 // An editor's load: under the document's lock, reads the rows and the view,
 // queues the backup of the file as found and records the user in "Users"; a
-// missing file is created holding only "Users". A file the user may not
+// missing file is created holding an empty "Content" and "Users". A file the user may not
 // write, or one in a folder that takes no lock, is read with nothing written
 // (ReadOnlyReason says why). Throws ENotADocument, leaving the file alone,
 // when it is not a document; EInOutError when it cannot be read or written.

@@ -162,6 +162,11 @@ bool TextToDate(const QString &text, QDate *out)
     return Formats().Reader->ReadDate(text, out);
 }
 
+bool TypedTextToDate(const QString &text, QDate *out, QList<QDate> *readings)
+{
+    return Formats().Reader->ReadTypedDate(text, out, readings);
+}
+
 bool TextToTime(const QString &text, QTime *out)
 {
     return Formats().Reader->ReadTime(text, out);

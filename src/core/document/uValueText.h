@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -54,3 +55,7 @@ QString TimeToText(const QTime &time);
 bool TextToDate(const QString &text, QDate *out);
 bool TextToDateTime(const QString &text, QDateTime *out);
 bool TextToTime(const QString &text, QTime *out);
+// A date typed by the user where nothing else may follow it: see
+// TDateReader::ReadTypedDate (a slashed date that reads two ways is
+// refused unless the locale's short date says which, with both readings).
+bool TypedTextToDate(const QString &text, QDate *out, QList<QDate> *readings = nullptr);

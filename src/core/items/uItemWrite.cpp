@@ -339,7 +339,7 @@ TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const
     TStampChange stamps;
     stamps.Before = FileStamp(path);
     TBigIniFile ini(path);
-    RefuseNonDocument(ini, path);
+    StartDocumentWrite(ini, path);
     // The engine writes what it holds when it is dropped: a transaction
     // that failed (a full disk, a file that takes no change) must not be
     // tried again then, or the caller would be told of a failure while the

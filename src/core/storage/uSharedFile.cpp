@@ -152,24 +152,47 @@ bool IsBusyError(int err)
     return err == EBUSY || err == EACCES || err == EPERM || err == ETXTBSY || err == EAGAIN || err == EIO;
 }
 
+namespace {
+
+// What follows "NAME." in a temporary name, before its random part.
+constexpr QLatin1StringView TemporaryMarker("~orlimo-");
+constexpr int TemporaryRandomLength = 6;
+
+} // namespace
+
 QString TemporaryNameBeside(const QString &path)
 {
-    static const char upper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    static const char lower[] = "abcdefghijklmnopqrstuvwxyz";
-    static const char any[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static const char chars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QRandomGenerator *random = QRandomGenerator::global();
-    char suffix[7];
-    for (int i = 0; i < 6; ++i)
-        suffix[i] = any[random->bounded(int(sizeof any - 1))];
-    // One upper and one lower case letter at random places.
-    const int u = random->bounded(6);
-    int l = random->bounded(5);
-    if (l >= u)
-        ++l;
-    suffix[u] = upper[random->bounded(int(sizeof upper - 1))];
-    suffix[l] = lower[random->bounded(int(sizeof lower - 1))];
-    suffix[6] = 0;
-    return path + QLatin1Char('.') + QLatin1String(suffix);
+    char suffix[TemporaryRandomLength + 1];
+    for (int i = 0; i < TemporaryRandomLength; ++i)
+        suffix[i] = chars[random->bounded(int(sizeof chars - 1))];
+    suffix[TemporaryRandomLength] = 0;
+    return path + QLatin1Char('.') + TemporaryMarker + QLatin1String(suffix);
+}
+
+bool IsTemporaryNameBeside(QStringView fileName, QStringView targetFileName)
+{
+    const qsizetype stem = targetFileName.size() + 1 + TemporaryMarker.size();
+    if (fileName.size() != stem + TemporaryRandomLength || !fileName.startsWith(targetFileName)
+        || fileName[targetFileName.size()] != QLatin1Char('.')
+        || fileName.mid(targetFileName.size() + 1, TemporaryMarker.size()) != TemporaryMarker)
+        return false;
+    for (const QChar c : fileName.mid(stem)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+QString TemporaryNamePattern(const QString &targetFileName)
+{
+    QString pattern = targetFileName + QLatin1Char('.') + TemporaryMarker;
+    for (QChar &c : pattern)
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char(']'))
+            c = QLatin1Char('?');
+    return pattern + QString(TemporaryRandomLength, QLatin1Char('?'));
 }
 
 int RenameReplacing(const QString &from, const QString &to, int budgetMs)

@@ -57,9 +57,18 @@ int RenameReplacing(const QString &from, const QString &to, int budgetMs = 10000
 // file counts as removed. Returns 0 or the errno of the failure.
 int RemoveWaiting(const QString &path, int budgetMs = 5000);
 
-// A temporary name beside path: "NAME." and six letters and digits, upper
-// and lower case mixed (the form the clean-up of stale temporaries knows).
+// A temporary name beside path: "NAME.~orlimo-" and six random lower-case
+// letters and digits. The marker tells the program's own temporaries from
+// any copy a user names, so that the clean-up of stale temporaries removes
+// exactly its own; one case only, as a share may not tell cases apart.
 QString TemporaryNameBeside(const QString &path);
+// True when fileName (a name without folder) is a temporary name beside a
+// file named targetFileName: the marker and six ASCII letters or digits,
+// of either case.
+bool IsTemporaryNameBeside(QStringView fileName, QStringView targetFileName);
+// The wildcard that lists the candidates for IsTemporaryNameBeside in a
+// folder (QDir name filter); wildcard characters of the name match as "?".
+QString TemporaryNamePattern(const QString &targetFileName);
 
 // A check that every safe write runs right before its rename, for the file
 // it replaces: the file's lock sets it, to stop a write whose lock another

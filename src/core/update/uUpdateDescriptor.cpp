@@ -22,11 +22,14 @@ bool ReadUpdateDescriptor(const QString &path, const QString &siteAddress, TUpda
     descriptor = TUpdateDescriptor();
     try {
         const TBigIniFile ini(path);
-        if (ini.HasNulByte() || !ini.SectionExists(HeaderSection)) {
+        // Without the version it names there is nothing to compare: a
+        // made-up one would announce a new version to everybody.
+        descriptor.Version = ini.ReadString(HeaderSection, QStringLiteral("Version"), QString()).trimmed();
+        if (ini.HasNulByte() || descriptor.Version.isEmpty()) {
+            descriptor = TUpdateDescriptor();
             problem = Tr("The site's answer is not update information.");
             return false;
         }
-        descriptor.Version = ini.ReadString(HeaderSection, QStringLiteral("Version"), QStringLiteral("1.0.0.0"));
         descriptor.URL = ini.ReadString(HeaderSection, QStringLiteral("URL"), QString()).trimmed();
         descriptor.AppURL = ini.ReadString(HeaderSection, QStringLiteral("AppURL"), siteAddress).trimmed();
         ReadNumberedList(ini, QStringLiteral("ReleaseNotes"), descriptor.ReleaseNotes);

@@ -10,15 +10,15 @@
 
 struct TUpdateDescriptor
 {
-    QString Version = QStringLiteral("1.0.0.0"); // "Header" / "Version"
-    QString URL;                                 // "Header" / "URL": the download page or file
-    QString AppURL;                              // "Header" / "AppURL": the program's web page
-    QStringList ReleaseNotes;                    // numbered list "ReleaseNotes", plain text
+    QString Version;          // "Header" / "Version"
+    QString URL;              // "Header" / "URL": the download page or file
+    QString AppURL;           // "Header" / "AppURL": the program's web page
+    QStringList ReleaseNotes; // numbered list "ReleaseNotes", plain text
 };
 
 // Reads the descriptor saved at path. A file with a NUL byte or without a
-// "Header" section is not a descriptor: false, and why in problem. A
-// missing "AppURL" gives siteAddress. Nothing here throws.
+// "Header" section naming a "Version" is not a descriptor: false, and why
+// in problem. A missing "AppURL" gives siteAddress. Nothing here throws.
 bool ReadUpdateDescriptor(const QString &path, const QString &siteAddress, TUpdateDescriptor &descriptor,
                           QString &problem);
 

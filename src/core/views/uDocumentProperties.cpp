@@ -48,7 +48,7 @@ TStampChange WriteDocumentProperties(const QString &path, const TDocumentPropert
         TStampChange stamps;
         stamps.Before = FileStamp(path);
         TBigIniFile ini(path);
-        RefuseNonDocument(ini, path);
+        StartDocumentWrite(ini, path);
         ini.WriteString(Doc::Properties, Doc::Title, SingleLine(properties.Title));
         ini.WriteString(Doc::Properties, Doc::Author, SingleLine(properties.Author));
         ini.WriteString(Doc::Properties, Doc::Summary, SingleLine(properties.Summary));

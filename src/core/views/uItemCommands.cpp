@@ -16,7 +16,7 @@ TStampChange MoveToTrash(const QString &path, const QStringList &ids, bool markM
         TStampChange stamps;
         stamps.Before = FileStamp(path);
         TBigIniFile ini(path);
-        RefuseNonDocument(ini, path);
+        StartDocumentWrite(ini, path);
         if (markModified) {
             ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
             ini.WriteString(Doc::Properties, Doc::ModifiedBy, loginName);
@@ -64,7 +64,7 @@ void WriteDocumentPosition(const QString &path, const TWindowPlacement &placemen
     TFileLock lock(path);
     RetryOnChangedFile([&] {
         TBigIniFile ini(path);
-        RefuseNonDocument(ini, path);
+        StartDocumentWrite(ini, path);
         ini.WriteInteger(Doc::Position, Doc::Top, placement.Top);
         ini.WriteInteger(Doc::Position, Doc::Left, placement.Left);
         ini.WriteInteger(Doc::Position, Doc::State, placement.Maximized ? 1 : 0);

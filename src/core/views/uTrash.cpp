@@ -27,7 +27,7 @@ void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &
         throw EInOutError(path, QCoreApplication::translate("TTrash", "the file does not exist"));
     RetryOnChangedFile([&] {
         TBigIniFile ini(path);
-        RefuseNonDocument(ini, path);
+        StartDocumentWrite(ini, path);
         QStringList fileTrash;
         ReadNumberedList(ini, Doc::Trash, fileTrash);
         QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());

@@ -31,8 +31,7 @@ void TfrmAsk::SetQuestion(const QString &question)
 
 void TfrmAsk::SetStyle(const TQuestionStyle &style)
 {
-    if (!style.Caption.isEmpty())
-        setWindowTitle(style.Caption);
+    setWindowTitle(QuestionCaption(style.Document));
     if (style.DefaultNo) {
         ui->BitBtn1->setDefault(false);
         ui->BitBtn2->setDefault(true);

@@ -14,7 +14,7 @@ bool OpenPlanned(const TOpenPlan &plan)
         ShowMessageBox(caption, plan.Refusal);
         return false;
     }
-    if (!plan.Question.isEmpty() && AskYesNo(plan.Question, {caption, plan.Warning}) != mrYes)
+    if (!plan.Question.isEmpty() && AskYesNo(plan.Question, {.DefaultNo = plan.Warning}) != mrYes)
         return false;
     if (TUserSeams::RecordOpen(plan.Url))
         return true;

@@ -1,6 +1,7 @@
 #include "common/uSeams.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QQueue>
@@ -115,12 +116,21 @@ bool TUserSeams::RecordMessage(const QString &title, const QString &text)
     return true;
 }
 
+QString QuestionCaption(const QString &documentPath)
+{
+    const QString program = QStringLiteral("Orlimo");
+    if (documentPath.isEmpty())
+        return program;
+    return QStringLiteral("%1 - %2").arg(program, QFileInfo(documentPath).fileName());
+}
+
 bool TUserSeams::AnswerYesNo(const QString &question, const TQuestionStyle &style, int &answer)
 {
     TSeamState &s = State();
     if (!s.Installed)
         return false;
-    s.Asked.append({TAskedQuestion::YesNo, style.Caption, question, style.DefaultNo ? QStringLiteral("No") : QString()});
+    s.Asked.append({TAskedQuestion::YesNo, QuestionCaption(style.Document), question,
+                    style.DefaultNo ? QStringLiteral("No") : QString()});
     answer = s.YesNo.isEmpty() ? mrCancel : s.YesNo.dequeue();
     return true;
 }

@@ -27,13 +27,23 @@ struct TAskedQuestion
     QString Default;  // the text an input box offered; "No" for a question whose default answer is No
 };
 
-// How a yes/no question looks: its caption ("Question" when empty) and
-// which button Enter presses.
+// How a yes/no question looks: which button Enter presses, and the
+// document it is about. Every question window is titled by one rule,
+// QuestionCaption: the program's name, and the document's file name when
+// the question is about a document.
 struct TQuestionStyle
 {
-    QString Caption;
+    // Not shown: kept so that code written when each caller chose its own
+    // caption still builds. Set Document instead.
+    QString Caption{};
     bool DefaultNo = false;
+    // The path of the document the question is about; empty when none.
+    QString Document{};
 };
+
+// "Orlimo", or "Orlimo - Work.Orlimo" for a question about the document
+// at documentPath.
+QString QuestionCaption(const QString &documentPath = QString());
 
 class TUserSeams
 {

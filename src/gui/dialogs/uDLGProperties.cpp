@@ -72,6 +72,10 @@ void TfrmDLGProperties::SetProperties(const TDocumentProperties &properties)
     ui->cboDisplayNote->setCurrentIndex(note);
 
     ui->memNotes->setPlainText(LinesText(properties.Notes));
+    // A text longer than its field shows from its start, not scrolled to
+    // its end where setText leaves the cursor.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->setCursorPosition(0);
 }
 
 TDocumentProperties TfrmDLGProperties::Properties() const

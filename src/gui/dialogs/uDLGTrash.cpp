@@ -248,9 +248,7 @@ void TfrmDLGTrash::AskAndApply(const QString &fixedQuestion, bool yesOnly, bool 
     // Removing for good names what goes.
     const QString question = fixedQuestion.isEmpty() ? RemoveQuestion(rows, !selectedOnly) : fixedQuestion;
     // Removing for good waits for a deliberate Yes: Enter answers No.
-    TQuestionStyle style;
-    style.DefaultNo = yesOnly;
-    const int answer = AskYesNo(question, style);
+    const int answer = AskYesNo(question, {.DefaultNo = yesOnly, .Document = FFileName});
     if (answer == mrNo || (yesOnly && answer != mrYes))
         return;
     ApplyToRows(rows, change);

@@ -39,7 +39,7 @@ void Report(const QString &localVersion, const TFetchResult &result)
     case TQuickCheckOutcome::NewVersion:
         // Good news: the information sign, not the warning.
         ShowInformation(outcome.Title, outcome.Text);
-        if (!outcome.Question.isEmpty() && AskYesNo(outcome.Question, {outcome.Title, false}) == mrYes)
+        if (!outcome.Question.isEmpty() && AskYesNo(outcome.Question) == mrYes)
             OpenAddress(outcome.DownloadURL);
         break;
     }

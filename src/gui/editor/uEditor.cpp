@@ -11,6 +11,7 @@
 #include "editor/uContentsModel.h"
 #include "views/uContentsTree.h"
 #include "browser/uDLGDisplayNote.h"
+#include "document/uItemID.h"
 #include "dialogs/uDLGAbout.h"
 #include "dialogs/uDLGProperties.h"
 #include "dialogs/uDLGSettings.h"
@@ -47,13 +48,36 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 // Default widths of the columns "Type" to "Folder"; "GUID" stays hidden.
+// "Type" is at least as wide as TypeColumnWidth.
 constexpr int DefaultColumnWidths[TContentsModel::ColumnCount] = {75, 150, 150, 150, 150, 150, 150, 400, 150, 0};
+
+// The width "Type" takes to show its widest word beside the check box and
+// the pictures, in the list's own font and style.
+int TypeColumnWidth(const QTreeView *view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
+                      | QStyleOptionViewItem::HasDisplay;
+    option.decorationSize = view->iconSize();
+    int width = DefaultColumnWidths[TContentsModel::ColType];
+    for (const char *type : {"Note", "Task", "List", "Project", "Journal", "Idea"}) {
+        option.text = KindOfType(QString::fromLatin1(type)).Caption;
+        width = std::max(width, view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width());
+    }
+    return width;
+}
 
 // The picture of an entry in the recent and favourite drop-downs.
 constexpr int PictureDocumentEntry = 50;
@@ -120,6 +144,12 @@ QList<TfrmEditor *> TfrmEditor::OpenEditors()
     return editors;
 }
 
+TEditorEvents &TfrmEditor::Events()
+{
+    static TEditorEvents events;
+    return events;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void TfrmEditor::SetupLists()
@@ -148,7 +178,7 @@ void TfrmEditor::SetupLists()
         header->setStretchLastSection(false);
         header->setSectionsMovable(false);
         for (int c = 0; c < TContentsModel::ColumnCount; ++c)
-            header->resizeSection(c, DefaultColumnWidths[c]);
+            header->resizeSection(c, c == TContentsModel::ColType ? TypeColumnWidth(view) : DefaultColumnWidths[c]);
         view->setColumnHidden(TContentsModel::ColGUID, true);
         connect(header, &QHeaderView::sectionClicked, this, [view, model, header](int column) {
             // A second click on the same header reverses the order.
@@ -579,7 +609,13 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     for (int c = 0; c < TContentsModel::ColumnCount; ++c) {
         if (c == TContentsModel::ColGUID)
             continue;
-        contents->resizeSection(c, doc.View.ColumnWidths.value(c, contents->sectionSize(c)));
+        int width = doc.View.ColumnWidths.value(c, contents->sectionSize(c));
+        // A document saved with the narrower width of an earlier version
+        // (or on a smaller font) still shows the kind's word; 0 keeps the
+        // column hidden.
+        if (c == TContentsModel::ColType && width > 0)
+            width = std::max(width, TypeColumnWidth(ui->lvContents));
+        contents->resizeSection(c, width);
         ui->lvResults->header()->resizeSection(c, contents->sectionSize(c));
     }
 
@@ -596,7 +632,9 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     tmrUpdateTimer();
     // Last, once the window shows the document: whoever shows the note may
     // reach back into the window.
-    if (otherDocument && !doc.DisplayNote.isEmpty())
+    // Only a value that is an item id names a note; anything else ("0",
+    // left by another program) opens nothing and tells nothing.
+    if (otherDocument && IsItemIDForm(doc.DisplayNote))
         emit DisplayNoteRequested(doc.DisplayNote);
     return true;
 }
@@ -666,6 +704,7 @@ QString TfrmEditor::TrySaveDocument(const QString &path)
     SetStatus(result.BackupError.isEmpty() ? tr("Saved: ") + path
                                            : tr("Saved: %1 (backup not written: %2)").arg(path, result.BackupError));
     tmrUpdateTimer();
+    emit Events().DocumentSaved(path);
     return QStringLiteral("");
 }
 
@@ -690,9 +729,7 @@ void TfrmEditor::tmrFileTimerTimer()
         return;
     FAskingReload = true;
     // Several windows may ask at once: the caption says which document.
-    TQuestionStyle style;
-    style.Caption = tr("Question - %1").arg(QFileInfo(FFileName).fileName());
-    const int answer = AskYesNo(tr("File has been changed externally, reload?"), style);
+    const int answer = AskYesNo(tr("File has been changed externally, reload?"), {.Document = FFileName});
     FAskingReload = false;
     if (answer == mrYes)
         LoadDocument(FFileName);
@@ -739,7 +776,8 @@ bool TfrmEditor::KeepUnsavedChanges()
             return true;
     }
     const int answer = AskYesNo(tr("The changes to \"%1\" cannot be saved:\n%2\n\nSave them as another document?")
-                                    .arg(QDir::toNativeSeparators(FFileName), reason));
+                                    .arg(QDir::toNativeSeparators(FFileName), reason),
+                                {.Document = FFileName});
     if (answer == mrNo) {
         FUnsaved = false; // the user lets them go
         return true;
@@ -1299,7 +1337,7 @@ void TfrmEditor::actContentDeleteExecute()
     else if (tasks > 1)
         question += QLatin1Char(' ') + (projects.size() == 1 ? tr("Its %1 tasks go with it.").arg(tasks)
                                                              : tr("%1 tasks of the projects go with them.").arg(tasks));
-    if (AskYesNo(question) == mrNo)
+    if (AskYesNo(question, {.Document = FFileName}) == mrNo)
         return;
     TrashRows(rows, false);
 }
@@ -1308,7 +1346,7 @@ void TfrmEditor::actContentDeleteCheckedExecute()
 {
     if (FFileName.isEmpty() || RefuseReadOnly())
         return;
-    if (AskYesNo(tr("This will delete items, are you sure?")) == mrNo)
+    if (AskYesNo(tr("This will delete items, are you sure?"), {.Document = FFileName}) == mrNo)
         return;
     const QList<int> rows = CheckedRows(CurrentModel()->Rows());
     if (rows.isEmpty()) {

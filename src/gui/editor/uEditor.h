@@ -27,6 +27,18 @@ namespace Ui {
 class TfrmEditor;
 }
 
+// What editor windows tell the rest of the program, whichever window it
+// is: one object for all of them, so a listener need not follow every
+// window that opens.
+class TEditorEvents : public QObject
+{
+    Q_OBJECT
+signals:
+    // A window saved its document at path (ticks, flags, colours, an item
+    // written from one of its dialogs, Save, Save As).
+    void DocumentSaved(const QString &path);
+};
+
 class TfrmEditor : public QMainWindow
 {
     Q_OBJECT
@@ -40,6 +52,8 @@ public:
 
     // The editor windows open now, in creation order.
     static QList<TfrmEditor *> OpenEditors();
+    // What every editor window tells of its documents.
+    static TEditorEvents &Events();
 
     // Full path of the open document; empty while untitled.
     QString FileName() const { return FFileName; }

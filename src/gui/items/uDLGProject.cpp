@@ -337,6 +337,7 @@ void TfrmDLGProject::btnDeleteTaskClick()
     // Erased for good, not to the trash: the question names what goes.
     TQuestionStyle style;
     style.DefaultNo = true;
+    style.Document = FPath;
     const QString question = selected.size() == 1
                                  ? tr("Delete the task \"%1\" for good?").arg(selected.first()->text(1))
                                  : tr("Delete %1 tasks for good?").arg(selected.size());
@@ -433,7 +434,7 @@ void TfrmDLGProject::reject()
     }
     const QString question = FCreatedTasks.size() == 1 ? tr("Discard the project and its task?")
                                                         : tr("Discard the project and its %1 tasks?").arg(FCreatedTasks.size());
-    if (AskYesNo(question) != mrYes)
+    if (AskYesNo(question, {.Document = FPath}) != mrYes)
         return;
     TItemWrite discard;
     discard.Touches = DiscardProjectTouches(FRecord.ID, FCreatedTasks, FPresetIdeas);

@@ -265,7 +265,7 @@ QString TItemDialog::ThrowAwayQuestion() const
 
 void TItemDialog::reject()
 {
-    if (FEdited && AskYesNo(ThrowAwayQuestion(), {QStringLiteral("Orlimo"), true}) != mrYes)
+    if (FEdited && AskYesNo(ThrowAwayQuestion(), {.DefaultNo = true}) != mrYes)
         return; // the dialog stays open with what was typed
     QDialog::reject();
 }

@@ -55,11 +55,11 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const 
                 *stamps = written;
             return TItemWriteOutcome::Written;
         } catch (const EItemTrashed &e) {
-            if (AskYesNo(TrashedQuestion(title, e), {QStringLiteral("Orlimo"), true}) != mrYes)
+            if (AskYesNo(TrashedQuestion(title, e), {.DefaultNo = true, .Document = path}) != mrYes)
                 return TItemWriteOutcome::KeptTheirs;
             write.Restore = true;
         } catch (const EItemConflict &e) {
-            if (AskYesNo(ConflictQuestion(title, e), {QStringLiteral("Orlimo"), true}) != mrYes) {
+            if (AskYesNo(ConflictQuestion(title, e), {.DefaultNo = true, .Document = path}) != mrYes) {
                 if (e.Removed()) {
                     // The user has seen it gone: OK stores it again.
                     write.Expected = e.Found();

@@ -2,6 +2,7 @@
 
 #include "config/uConfig.h"
 #include "document/uClock.h"
+#include "editor/uEditor.h"
 #include "storage/uBigIni.h" // EInOutError
 
 #include <cstdio>
@@ -11,6 +12,7 @@ TDueReminders::TDueReminders(const QString &configPath, QObject *parent) : QObje
     FPool.setMaxThreadCount(1);
     FTimer.setInterval(IntervalMs);
     connect(&FTimer, &QTimer::timeout, this, &TDueReminders::Look);
+    connect(&TfrmEditor::Events(), &TEditorEvents::DocumentSaved, this, &TDueReminders::DocumentSaved);
 }
 
 TDueReminders::~TDueReminders()
@@ -36,10 +38,20 @@ void TDueReminders::LookIfSwitched()
         Look();
 }
 
+void TDueReminders::DocumentSaved(const QString &)
+{
+    // A save puts its document on the recent list, which is what a look
+    // reads; only the documents that changed are read again.
+    if (FLookedOn)
+        Look();
+}
+
 void TDueReminders::Look()
 {
-    if (FLooking)
+    if (FLooking) {
+        FLookAgain = true;
         return;
+    }
     FLookedOn = On();
     if (!FLookedOn) {
         FDue.clear();
@@ -77,4 +89,8 @@ void TDueReminders::Finished(const QList<TDueDocument> &due, const QDate &today)
         }
     }
     emit Looked(fresh);
+    if (FLookAgain) {
+        FLookAgain = false;
+        Look();
+    }
 }

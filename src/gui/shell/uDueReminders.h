@@ -32,9 +32,14 @@ public:
     void LookIfSwitched();
 
 public slots:
-    // One look now, unless one is under way or reminders are off (then
-    // nothing is due).
+    // One look now, unless reminders are off (then nothing is due). During
+    // a look under way, one more follows it: the files may have changed
+    // after it read them.
     void Look();
+    // A document was written here (an editor window
+    // saved it; connected to every window from the start): a look now, so
+    // an item ticked done leaves the due list at once.
+    void DocumentSaved(const QString &path);
 
 signals:
     // A look finished: Due() is new. fresh holds what the user has not
@@ -51,6 +56,7 @@ private:
     TDueNotices FNotices;  // the window's thread only
     bool FNoticesRead = false;
     bool FLooking = false;
+    bool FLookAgain = false; // asked for while a look was under way
     bool FLookedOn = false; // reminders were on at the last look
     QList<TDueDocument> FDue;
 };

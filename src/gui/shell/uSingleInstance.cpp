@@ -331,7 +331,7 @@ QStringList TUniqueInstance::BoundedPaths(const QStringList &paths) const
     for (const QString &path : paths) {
         if (kept.size() >= Limits.MaxPaths)
             break;
-        if (!path.isEmpty() && path.size() <= Limits.MaxPathLength)
+        if (path.size() <= Limits.MaxPathLength && IsHandedOverPath(path))
             kept << path;
     }
     return kept;
