@@ -32,10 +32,13 @@ struct TRibbonButton
     const char *Caption;
     const char *DropDown = nullptr;
 };
+// Where a tab is wider than the window, its panes with the lower Keep
+// collapse first (those further right first among equals).
 struct TRibbonPane
 {
     const char *Title;
     std::span<const TRibbonButton> Buttons;
+    int Keep = 0;
 };
 struct TRibbonTab
 {
