@@ -83,18 +83,20 @@ private slots:
         const QList<int> widths{100, 300, 400, 120, 150, 60};
         const QList<int> same(6, 0);
         QTest::newRow("room for all") << widths << same << 1140 << QList<bool>(6, false);
-        QTest::newRow("the rightmost first")
-            << widths << same << 1100 << QList<bool>{false, false, false, false, true, true};
-        QTest::newRow("a pane no wider open than closed is passed over")
-            << QList<int>{100, 300, 400, 120, 150, 50} << same << 1100
-            << QList<bool>{false, false, false, false, true, false};
+        QTest::newRow("the rightmost that frees enough first")
+            << widths << same << 1100 << QList<bool>{false, false, false, false, true, false};
         QTest::newRow("further left as the room shrinks")
-            << widths << same << 970 << QList<bool>{false, false, false, true, true, true};
+            << widths << same << 970 << QList<bool>{false, false, false, true, true, false};
+        QTest::newRow("a wide pane that does not fit leaves the room to those after it")
+            << widths << same << 800 << QList<bool>{false, false, true, false, false, false};
         QTest::newRow("the least kept before those further right")
             << widths << QList<int>{0, 2, 3, 1, 1, 2} << 920
             << QList<bool>{true, false, false, true, true, false};
         QTest::newRow("no room: all that can")
             << widths << same << 100 << QList<bool>(6, true);
+        QTest::newRow("a pane no wider open than closed stays open")
+            << QList<int>{100, 300, 400, 120, 150, 50} << same << 100
+            << QList<bool>{true, true, true, true, true, false};
     }
     void collapsedPanes()
     {

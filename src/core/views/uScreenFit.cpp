@@ -64,22 +64,24 @@ QRect FitWindowRect(const QRect &wanted, const QRect &area, const QMargins &fram
 
 QList<bool> CollapsedPanes(const QList<TRibbonPaneWidth> &panes, int fixed, int room)
 {
+    // From every pane that can collapse collapsed, panes open while the row
+    // fits.
     QList<bool> collapsed(panes.size(), false);
-    int needed = std::accumulate(panes.cbegin(), panes.cend(), fixed,
-                                 [](int sum, const TRibbonPaneWidth &pane) { return sum + pane.Expanded; });
+    int needed = fixed;
+    for (qsizetype i = 0; i < panes.size(); ++i) {
+        collapsed[i] = panes[i].Collapsed < panes[i].Expanded;
+        needed += collapsed[i] ? panes[i].Collapsed : panes[i].Expanded;
+    }
     QList<qsizetype> order(panes.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&panes](qsizetype a, qsizetype b) {
-        return panes[a].Keep != panes[b].Keep ? panes[a].Keep < panes[b].Keep : a > b;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&panes](qsizetype a, qsizetype b) { return panes[a].Keep > panes[b].Keep; });
     for (qsizetype i : order) {
-        if (needed <= room)
-            break;
-        // A pane that is no wider open than closed stays open.
-        if (panes[i].Collapsed >= panes[i].Expanded)
-            continue;
-        collapsed[i] = true;
-        needed -= panes[i].Expanded - panes[i].Collapsed;
+        const int opening = panes[i].Expanded - panes[i].Collapsed;
+        if (collapsed[i] && needed + opening <= room) {
+            collapsed[i] = false;
+            needed += opening;
+        }
     }
     return collapsed;
 }

@@ -23,8 +23,8 @@ QRect FitWindowRect(const QRect &wanted, const QRect &area, const QMargins &fram
                     const QSize &minimum = QSize());
 
 // One pane of a ribbon row: its width with all its buttons and its width as
-// one button. Panes with the lower Keep collapse first; among equals, the
-// one further right.
+// one button. Panes with the higher Keep stay open first; among equals, the
+// one further left.
 struct TRibbonPaneWidth
 {
     int Expanded = 0;
@@ -32,8 +32,9 @@ struct TRibbonPaneWidth
     int Keep = 0;
 };
 
-// Which panes of a row collapse so the row fits `room`: one after another
-// in the order above until it fits. `fixed` is the width the row takes besides its panes
-// (margins, separators). A pane no wider open than as one button stays open;
-// where the row does not fit even so, every other pane collapses.
+// Which panes of a row collapse so the row fits `room`. Panes open in the
+// order above, each where the row still fits with it open, so a pane too
+// wide for what is left leaves the room to narrower ones after it. `fixed`
+// is the width the row takes besides its panes (margins, separators). A
+// pane no wider open than as one button is always open.
 QList<bool> CollapsedPanes(const QList<TRibbonPaneWidth> &panes, int fixed, int room);

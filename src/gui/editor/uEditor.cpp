@@ -312,6 +312,8 @@ void TfrmEditor::SetupRibbon()
             if (tab < 0)
                 tab = ribbon->AddTab(tr(tabSpec.Title));
             TRibbonPane *ribbonPane = ribbon->AddPane(tab, tr(pane.Title), pane.Keep);
+            if (pane.Picture)
+                ribbonPane->SetPicture(Action(QLatin1String(pane.Picture))->icon());
             for (qsizetype i = 0; i < shown.size(); ++i) {
                 QAction *action = bind(shown[i]->Name, tr(shown[i]->Caption));
                 QMenu *dropDown =

@@ -229,6 +229,11 @@ int TRibbonPane::CollapsedWidth() const
     return FCollapsedButton->sizeHint().width();
 }
 
+void TRibbonPane::SetPicture(const QIcon &picture)
+{
+    FCollapsedButton->setIcon(picture);
+}
+
 void TRibbonPane::AddMenuEntry(QAction *action, QMenu *dropDown)
 {
     if (FCollapsedButton->icon().isNull())
@@ -240,15 +245,17 @@ void TRibbonPane::AddMenuEntry(QAction *action, QMenu *dropDown)
     // The button runs its command and offers its drop-down: in the menu, a
     // sub-menu under the button's caption holds both, filled as it opens
     // since some drop-downs (recent files) are filled as they open.
+    // The command goes first under its own name ("Add" under "Favorites"),
+    // unless the drop-down offers it already.
     QMenu *sub = FMenu->addMenu(action->icon(), action->iconText());
     sub->setToolTipsVisible(dropDown->toolTipsVisible());
-    connect(sub, &QMenu::aboutToShow, sub, [sub, action, dropDown] {
+    QAction *command = TRibbon::StandsFor(action) ? TRibbon::StandsFor(action) : action;
+    connect(sub, &QMenu::aboutToShow, sub, [sub, command, dropDown] {
         sub->clear();
         emit dropDown->aboutToShow();
         const QList<QAction *> entries = dropDown->actions();
-        const QAction *command = TRibbon::StandsFor(action);
-        if (!entries.contains(action) && !(command && entries.contains(command))) {
-            sub->addAction(action);
+        if (!entries.contains(command)) {
+            sub->addAction(command);
             sub->addSeparator();
         }
         sub->addActions(entries);

@@ -7,6 +7,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QIcon;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -77,9 +78,11 @@ public:
     // A small button (icon left of the caption), stacked three to a column.
     QToolButton *AddSmall(QAction *action, QMenu *dropDown = nullptr);
 
-    // Collapsed, the pane is one button with its caption and the picture of
-    // its first command; the button's menu holds the pane's commands, the
-    // same actions as its buttons, and a button's drop-down as a sub-menu.
+    // Collapsed, the pane is one button with its caption and its picture
+    // (that of its first command unless set); the button's menu holds the
+    // pane's commands, the same actions as its buttons, and a button's
+    // drop-down as a sub-menu.
+    void SetPicture(const QIcon &picture);
     void SetCollapsed(bool collapsed);
     bool IsCollapsed() const;
     QToolButton *CollapsedButton() const { return FCollapsedButton; }
