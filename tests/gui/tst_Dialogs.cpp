@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -60,6 +61,7 @@ private slots:
     void flagsAreDistinct();
     void commandIconsExist();
     void ribbonStacksSmallButtonsThreeToAColumn();
+    void ribbonPaneCollapsesIntoAMenuOfItsCommands();
 };
 
 void TestDialogs::messageBoxShowsTitleAndLines()
@@ -322,6 +324,67 @@ void TestDialogs::ribbonStacksSmallButtonsThreeToAColumn()
 
     edit.setEnabled(false);
     QVERIFY(!after->isEnabled()); // buttons follow their actions
+}
+
+// A pane that does not fit is one button whose menu offers the pane's own
+// actions; a button's drop-down becomes a sub-menu, filled as it opens, with
+// the button's command first unless the drop-down holds it already.
+void TestDialogs::ribbonPaneCollapsesIntoAMenuOfItsCommands()
+{
+    QWidget window;
+    auto *ribbon = new TRibbon(&window);
+    (new QVBoxLayout(&window))->addWidget(ribbon);
+    QAction open(QStringLiteral("Open")), save(QStringLiteral("Save")), addNote(QStringLiteral("Add Note")),
+        addTask(QStringLiteral("Add Task"));
+    QAction add(QStringLiteral("Add")); // the ribbon's caption for Add Note
+    TRibbon::SetStandsFor(&add, &addNote);
+    QMenu recent, adds;
+    adds.addActions({&addNote, &addTask});
+    int opened = 0;
+    connect(&recent, &QMenu::aboutToShow, &recent, [&] {
+        recent.clear();
+        recent.addAction(QStringLiteral("Document %1").arg(++opened));
+    });
+    const int tab = ribbon->AddTab(QStringLiteral("General"));
+    TRibbonPane *first = ribbon->AddPane(tab, QStringLiteral("Start"));
+    first->AddLarge(new QAction(QStringLiteral("Close"), ribbon));
+    TRibbonPane *pane = ribbon->AddPane(tab, QStringLiteral("File"));
+    pane->AddLarge(&open, &recent);
+    pane->AddLarge(&add, &adds);
+    pane->AddSmall(&save);
+
+    window.resize(800, window.sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!first->IsCollapsed());
+    QVERIFY(!pane->IsCollapsed());
+    // As narrow as the window goes, the rightmost pane is one button.
+    window.resize(window.minimumSizeHint().width(), window.height());
+    QTRY_VERIFY(pane->IsCollapsed());
+    QVERIFY(pane->CollapsedButton()->isVisible());
+    QCOMPARE(pane->CollapsedButton()->text(), QStringLiteral("File"));
+    QVERIFY(ribbon->width() < pane->NeededWidth());
+
+    const QList<QAction *> entries = pane->CollapsedButton()->menu()->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[2], &save);
+    const auto shown = [](QAction *entry) {
+        QMenu *sub = entry->menu();
+        emit sub->aboutToShow();
+        QStringList texts;
+        for (const QAction *a : sub->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return std::pair{sub->actions(), texts};
+    };
+    const auto [openEntries, openTexts] = shown(entries[0]);
+    QCOMPARE(openTexts, QStringList({"Open", "-", "Document 1"}));
+    QCOMPARE(openEntries[0], &open);
+    QCOMPARE(shown(entries[0]).second, QStringList({"Open", "-", "Document 2"})); // filled anew
+    QCOMPARE(shown(entries[1]).first, QList<QAction *>({&addNote, &addTask}));
+
+    window.resize(800, window.height());
+    QTRY_VERIFY(!pane->IsCollapsed());
+    QVERIFY(!pane->CollapsedButton()->isVisible());
 }
 
 QTEST_MAIN(TestDialogs)

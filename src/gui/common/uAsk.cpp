@@ -10,6 +10,7 @@
 TfrmAsk::TfrmAsk(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmAsk>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     QTextOption centred = ui->Memo1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     ui->Memo1->document()->setDefaultTextOption(centred);

@@ -1,4 +1,5 @@
 #include "common/uFormPlacement.h"
+#include "views/uScreenFit.h"
 
 #include <QEvent>
 #include <QSplitter>
@@ -63,23 +64,79 @@ void PlaceFirstPane(QSplitter *splitter, int height)
     splitter->installEventFilter(new TFirstPane(splitter, height));
 }
 
+namespace {
+
+// How far a window's frame reaches beyond its client area. Known once the
+// window system has framed the shown window; until then (and where there is
+// no frame at all) room for a usual frame and title bar.
+QMargins FrameMargins(const QWidget *form)
+{
+    if (form->isVisible()) {
+        const QRect frame = form->frameGeometry();
+        const QRect client = form->geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+        if (!margins.isNull())
+            return margins;
+    }
+    return QMargins(8, 32, 8, 8);
+}
+
+// Fits `wanted` (frame position, client size) into the screen's available
+// area and moves the form there.
+void FitInto(QWidget *form, const QRect &wanted, const QScreen *screen)
+{
+    const QMargins frame = FrameMargins(form);
+    const QPoint inside(frame.left(), frame.top());
+    const QRect fitted = FitWindowRect(QRect(wanted.topLeft() + inside, wanted.size()), screen->availableGeometry(),
+                                       frame, form->minimumSizeHint().expandedTo(form->minimumSize()));
+    if (fitted.size() != form->size())
+        form->resize(fitted.size());
+    if (fitted.topLeft() - inside != form->pos())
+        form->move(fitted.topLeft() - inside);
+}
+
+} // namespace
+
 void FitOnScreen(QWidget *form)
 {
-    QScreen *screen = ScreenOf(form);
-    if (!screen)
+    if (QScreen *screen = ScreenOf(form))
+        FitInto(form, QRect(form->pos(), form->size()), screen);
+}
+
+namespace {
+
+class TKeepOnScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Not when the window system shows it again (restored from an icon):
+        // the user put it where it is.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            FitOnScreen(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void KeepOnScreen(QWidget *form)
+{
+    form->installEventFilter(new TKeepOnScreen(form));
+}
+
+void PlaceOnScreen(QWidget *form, const QRect &wanted)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
         return;
-    // Room for a window frame and title bar the form does not know yet.
-    constexpr int Frame = 8, TitleBar = 32;
-    const QRect area = screen->availableGeometry();
-    const QSize room = area.size() - QSize(2 * Frame, TitleBar + Frame);
-    const QSize fitted = form->size().boundedTo(room).expandedTo(form->minimumSizeHint());
-    if (fitted != form->size())
-        form->resize(fitted);
-    // Moved only as far as it takes to bring the frame inside the screen.
-    const QSize framed = fitted + QSize(2 * Frame, TitleBar + Frame);
-    QPoint at = form->pos();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.left() + area.width() - framed.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.top() + area.height() - framed.height())));
-    if (at != form->pos())
-        form->move(at);
+    QList<QRect> areas;
+    for (const QScreen *screen : screens)
+        areas.append(screen->geometry());
+    const int primary = std::max(int(screens.indexOf(QGuiApplication::primaryScreen())), 0);
+    FitInto(form, wanted, screens[ScreenForRect(wanted, areas, primary)]);
 }

@@ -15,6 +15,7 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmDLGWarning>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
 
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);

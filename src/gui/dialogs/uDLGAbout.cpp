@@ -27,6 +27,7 @@ TfrmDLGAbout::TfrmDLGAbout(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGAbout>()), FFetch(new TDescriptorFetch(this))
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     FormCreate();
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/uDLGMakeLink.h"
+#include "common/uFormPlacement.h"
 
 #include "ui_uDLGMakeLink.h"
 
@@ -11,6 +12,7 @@ TfrmDLGLink::TfrmDLGLink(QWidget *parent)
     : QDialog(parent), ui(new Ui::TfrmDLGLink)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FChoices = new TChoiceLists(ui->cboDisplayNote, ui->cboNoteGUID, ui->txtFilter, this);
     connect(FChoices, &TChoiceLists::ChoiceChanged, this, &TfrmDLGLink::cboDisplayNoteChange);

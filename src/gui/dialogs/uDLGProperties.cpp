@@ -1,4 +1,5 @@
 #include "dialogs/uDLGProperties.h"
+#include "common/uFormPlacement.h"
 #include "config/uConfig.h"
 
 #include "ui_uDLGProperties.h"
@@ -12,6 +13,7 @@ TfrmDLGProperties::TfrmDLGProperties(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGProperties>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     // The note list can hold thousands of titles: the box takes its width
     // from the layout, not from measuring every title.
     for (QComboBox *box : {ui->cboDisplayNote, ui->cboNoteGUID})

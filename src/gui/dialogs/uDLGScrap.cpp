@@ -1,4 +1,5 @@
 #include "dialogs/uDLGScrap.h"
+#include "common/uFormPlacement.h"
 #include "common/uSettingWrite.h"
 #include "common/uFieldKeys.h"
 #include "ui_uDLGScrap.h"
@@ -13,6 +14,7 @@
 TfrmDLGScrap::TfrmDLGScrap(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGScrap)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ConfirmOnEnter(ui->memScrap, ui->btnsOKCancel->button(QDialogButtonBox::Ok));
     connect(ui->btnsOKCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);

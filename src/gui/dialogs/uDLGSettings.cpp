@@ -2,6 +2,7 @@
 
 #include "ui_uDLGSettings.h"
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "storage/uBigIni.h"
 #include "common/uIcons.h"
 #include "common/uListBox.h"
@@ -9,9 +10,7 @@
 #include "config/uShellState.h"
 #include "common/uWarning.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -58,6 +57,7 @@ bool UserAgrees()
 TfrmDLGSettings::TfrmDLGSettings(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGSettings>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowIcon(ApplicationIcon());
 
     QTreeWidget *tree = ui->tvSettings;
@@ -88,8 +88,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget *parent) : QDialog(parent), ui(std::mak
     // The keyboard moves through the tree as well as the mouse.
     connect(tree, &QTreeWidget::currentItemChanged, this, &TfrmDLGSettings::tvSettingsClick);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     FormCreate();
 }
 
@@ -179,7 +178,7 @@ void TfrmDLGSettings::ToolButton9Click()
     SetRecentEntries(entries);
 }
 
-std::optional<TSettings> RunSettingsDialog()
+std::optional<TSettings> RunSettingsDialog(QWidget *parent)
 {
     const QString configPath = Shell().ConfigPath;
     TSettings settings;
@@ -189,7 +188,7 @@ std::optional<TSettings> RunSettingsDialog()
         ShowFileError(QObject::tr("Cannot read"), e.Path(), e.Reason());
         return std::nullopt;
     }
-    TfrmDLGSettings dialog;
+    TfrmDLGSettings dialog(parent);
     dialog.SetSettings(settings);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -50,4 +50,5 @@ private:
 // OK writes them and sets the default author in memory. The settings
 // written, or nothing when cancelled (nothing is written then) or when the
 // file could not be read or written (the user was told; nothing changes).
-std::optional<TSettings> RunSettingsDialog();
+// The dialog opens in the middle of the screen its parent is on.
+std::optional<TSettings> RunSettingsDialog(QWidget *parent = nullptr);

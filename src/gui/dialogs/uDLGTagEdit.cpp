@@ -1,4 +1,5 @@
 #include "dialogs/uDLGTagEdit.h"
+#include "common/uFormPlacement.h"
 
 #include "common/uFieldKeys.h"
 #include "ui_uDLGTagEdit.h"
@@ -14,6 +15,7 @@
 TfrmDLGTagEdit::TfrmDLGTagEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGTagEdit>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     const QIcon add = CommandIcon(QStringLiteral("actTagsAddTo"));
     ui->btnAddTagsEdit->setIcon(add);
     ui->btnAdd->setIcon(add);

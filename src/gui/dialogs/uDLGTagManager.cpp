@@ -1,4 +1,5 @@
 #include "dialogs/uDLGTagManager.h"
+#include "common/uFormPlacement.h"
 
 #include "ui_uDLGTagManager.h"
 #include "common/uAsk.h"
@@ -22,6 +23,7 @@ void AddTickBox(QListWidget *list, const QString &tag)
 TfrmDLGTagManager::TfrmDLGTagManager(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGTagManager>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     ui->ToolButton1->setIcon(CommandIcon(QStringLiteral("actTagsAddTo")));
     ui->ToolButton2->setIcon(CommandIcon(QStringLiteral("actContentEdit")));
     ui->ToolButton4->setIcon(CommandIcon(QStringLiteral("actContentDelete")));

@@ -1,4 +1,5 @@
 #include "dialogs/uDLGTrash.h"
+#include "common/uFormPlacement.h"
 
 #include "ui_uDLGTrash.h"
 #include "common/uAsk.h"
@@ -49,6 +50,7 @@ TfrmDLGTrash::TfrmDLGTrash(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGTrash>()), tmrUpdate(new QTimer(this))
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

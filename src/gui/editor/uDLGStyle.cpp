@@ -1,4 +1,5 @@
 #include "editor/uDLGStyle.h"
+#include "common/uFormPlacement.h"
 
 #include "ui_uDLGStyle.h"
 
@@ -37,6 +38,7 @@ TfrmDLGStyle::TfrmDLGStyle(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmDLGStyle>()), dlgColor(new QColorDialog(this))
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     // Qt's own dialog, so that the custom colours above are the ones shown.
     dlgColor->setOption(QColorDialog::DontUseNativeDialog);
     SetCustomColors();

@@ -93,6 +93,9 @@ TfrmEditor::TfrmEditor(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("tag", EditorTag);
     setWindowIcon(ApplicationIcon());
+    // A long document path is cut at the window's edge rather than making
+    // the window as wide as the path; the hint shows it whole.
+    FStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->sbar->addWidget(FStatus, 1);
 
     SetupLists();
@@ -104,11 +107,12 @@ TfrmEditor::TfrmEditor(QWidget *parent)
     connect(this, &TfrmEditor::DisplayNoteRequested, this,
             [this](const QString &id) { ShowNoteBrowser(this, FFileName, id); }, Qt::QueuedConnection);
 
-    // Centred on the screen at its design size.
+    // Centred on the screen at its design size, or as much of it as the
+    // screen holds.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        resize(std::min(1171, area.width()), std::min(736, area.height()));
-        move(area.center() - rect().center());
+        QRect design(QPoint(), QSize(1171, 736));
+        design.moveCenter(screen->availableGeometry().center());
+        PlaceOnScreen(this, design);
     }
     // Extra width goes to the lists; the tree keeps its width.
     ui->spltMain->setStretchFactor(0, 0);
@@ -337,7 +341,9 @@ void TfrmEditor::SetupRibbon()
                 continue;
             if (tab < 0)
                 tab = ribbon->AddTab(tr(tabSpec.Title));
-            TRibbonPane *ribbonPane = ribbon->AddPane(tab, tr(pane.Title));
+            TRibbonPane *ribbonPane = ribbon->AddPane(tab, tr(pane.Title), pane.Keep);
+            if (pane.Picture)
+                ribbonPane->SetPicture(Action(QLatin1String(pane.Picture))->icon());
             for (qsizetype i = 0; i < shown.size(); ++i) {
                 QAction *action = bind(shown[i]->Name, tr(shown[i]->Caption));
                 QMenu *dropDown =
@@ -356,6 +362,7 @@ QAction *TfrmEditor::CommandAlias(QAction *action, const QString &caption)
     auto *alias = new QAction(action->icon(), caption, this);
     alias->setIconText(caption); // keeps a trailing "..." on the button
     alias->setCheckable(action->isCheckable());
+    TRibbon::SetStandsFor(alias, action);
     auto sync = [alias, action] {
         alias->setEnabled(action->isEnabled());
         alias->setVisible(action->isVisible());
@@ -420,6 +427,7 @@ void TfrmEditor::ApplyFilterPanel()
 void TfrmEditor::SetStatus(const QString &text)
 {
     FStatus->setText(text);
+    FStatus->setToolTip(text);
 }
 
 QString TfrmEditor::StatusText() const
@@ -749,18 +757,15 @@ void TfrmEditor::showEvent(QShowEvent *event)
         return;
     const int state = FPendingState;
     FPendingState = -1;
-    QPoint topLeft(FPendingPlacement.Left, FPendingPlacement.Top);
-    // A place stored on a screen that is no longer there would hide the window.
-    if (!QGuiApplication::screenAt(topLeft + QPoint(20, 20)))
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            topLeft = screen->availableGeometry().topLeft();
-    if (state == 0) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        resize(std::max(*FPendingPlacement.Width, 200), std::max(*FPendingPlacement.Height, 150));
-    }
-    move(topLeft);
     if (state == 0)
-        FitOnScreen(this); // a size stored on a larger screen
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // The stored place and size, on the screen that holds most of it (or
+    // the nearest, where the screen it was on is gone), within that screen
+    // however large or far out it was stored; a maximised window keeps the
+    // size it has for when it is restored.
+    const QSize size = state == 0 ? QSize(std::max(*FPendingPlacement.Width, 200), std::max(*FPendingPlacement.Height, 150))
+                                  : this->size();
+    PlaceOnScreen(this, QRect(QPoint(FPendingPlacement.Left, FPendingPlacement.Top), size));
     if (state == 1)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -1050,7 +1055,7 @@ void TfrmEditor::actSettingsViewQuickExecute()
 
 void TfrmEditor::actApplicationSettingsExecute()
 {
-    const std::optional<TSettings> settings = RunSettingsDialog();
+    const std::optional<TSettings> settings = RunSettingsDialog(this);
     if (!settings)
         return;
     // The panels follow the checks at once, so a toggle never shows the

@@ -91,9 +91,15 @@ constexpr TRibbonButton GeneralFavourites[] = {{"actFavAdd", TR("Favorites"), "p
 constexpr TRibbonButton GeneralTools[] = {{"actTagsManager", TR("Tag Manager")},
                                           {"actTagsAddTo", TR("Add Tag(s) To...")}};
 constexpr TRibbonButton GeneralHelp[] = {{"actHelpAbout", TR("About")}};
-constexpr TRibbonPane GeneralPanes[] = {{TR("Orlimo"), GeneralOrlimo},   {TR("File"), GeneralFile},
-                                        {TR("Content"), GeneralContent}, {TR("Favorites"), GeneralFavourites},
-                                        {TR("Tools"), GeneralTools},     {TR("Help"), GeneralHelp}};
+// The item commands stay open longest, then the document's; the rest are
+// used now and then. The program's pane shows the settings' picture: that
+// of Close would read as closing.
+constexpr TRibbonPane GeneralPanes[] = {{TR("Orlimo"), GeneralOrlimo, 0, "actApplicationSettings"},
+                                        {TR("File"), GeneralFile, 1},
+                                        {TR("Content"), GeneralContent, 2},
+                                        {TR("Favorites"), GeneralFavourites},
+                                        {TR("Tools"), GeneralTools},
+                                        {TR("Help"), GeneralHelp}};
 
 // Content tab.
 constexpr TRibbonButton ContentAdd[] = {{"actContentAddNote", TR("Note")},

@@ -32,10 +32,15 @@ struct TRibbonButton
     const char *Caption;
     const char *DropDown = nullptr;
 };
+// Where a tab is wider than the window, its panes with the lower Keep
+// collapse first (those further right first among equals). Collapsed, a
+// pane shows the picture of its Picture command, or of its first.
 struct TRibbonPane
 {
     const char *Title;
     std::span<const TRibbonButton> Buttons;
+    int Keep = 0;
+    const char *Picture = nullptr;
 };
 struct TRibbonTab
 {

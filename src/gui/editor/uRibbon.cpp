@@ -1,4 +1,5 @@
 #include "editor/uRibbon.h"
+#include "views/uScreenFit.h"
 
 #include <QAction>
 #include <QFrame>
@@ -17,7 +18,7 @@ constexpr int SmallPerColumn = 3;
 constexpr int SmallHeight = 19;
 constexpr int LargeIcon = 32;
 constexpr int SmallIcon = 16;
-const char *const LargeProperty = "ribbonLarge";
+const char *const StandsForProperty = "ribbonStandsFor";
 
 // Scoped to the ribbon: the rest of the window keeps the desktop's look.
 const char *const RibbonStyle = R"(
@@ -63,55 +64,84 @@ TRibbon::TRibbon(QWidget *parent) : QWidget(parent), FTabs(new QTabWidget(this))
 void TRibbon::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FitCaptions();
+    FitPanes();
 }
 
 void TRibbon::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    FitCaptions();
+    FitPanes();
 }
 
-void TRibbon::FitCaptions()
+int TRibbon::Room() const
 {
-    const int room = FTabs->width() - 4;
+    return FTabs->width() - 4;
+}
+
+int TRibbon::RowExtra(const QWidget *page, int panes)
+{
+    const QLayout *layout = page->layout();
+    // A separator and the spacing either side of it between panes.
+    return layout->contentsMargins().left() + layout->contentsMargins().right()
+           + std::max(panes - 1, 0) * (1 + 2 * layout->spacing());
+}
+
+namespace {
+
+QList<TRibbonPane *> PanesOf(const QWidget *page)
+{
+    // In the order they were added, left to right.
+    return page->findChildren<TRibbonPane *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QList<TRibbonPaneWidth> WidthsOf(const QList<TRibbonPane *> &panes)
+{
+    QList<TRibbonPaneWidth> widths;
+    for (const TRibbonPane *pane : panes)
+        widths.append({pane->NeededWidth(), pane->CollapsedWidth(), pane->Keep()});
+    return widths;
+}
+
+} // namespace
+
+void TRibbon::FitPanes()
+{
+    const int room = Room();
     if (room <= 0)
         return;
     for (int tab = 0; tab < FTabs->count(); ++tab) {
-        QWidget *page = FTabs->widget(tab);
-        QList<QToolButton *> small, large;
-        for (QToolButton *button : page->findChildren<QToolButton *>()) {
-            const bool isLarge = button->property(LargeProperty).toBool();
-            button->setToolButtonStyle(isLarge ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
-            (isLarge ? large : small).append(button);
-        }
-        const auto fits = [page, room] {
-            int needed = page->layout()->contentsMargins().left() + page->layout()->contentsMargins().right();
-            int panes = 0;
-            for (const TRibbonPane *pane : page->findChildren<TRibbonPane *>()) {
-                needed += pane->NeededWidth();
-                ++panes;
-            }
-            // A separator and the spacing either side of it between panes.
-            needed += std::max(panes - 1, 0) * (1 + 2 * page->layout()->spacing());
-            return needed <= room;
-        };
-        if (fits())
-            continue;
-        // Captions go in steps while the page does not fit: those of the
-        // small buttons first, then the large ones' from the right. A button
-        // without its caption still names its command in its tooltip.
-        for (QToolButton *button : small)
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        std::sort(large.begin(), large.end(), [page](QToolButton *a, QToolButton *b) {
-            return a->mapTo(page, QPoint()).x() > b->mapTo(page, QPoint()).x();
-        });
-        for (QToolButton *button : large) {
-            if (fits())
-                break;
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
+        const QWidget *page = FTabs->widget(tab);
+        const QList<TRibbonPane *> panes = PanesOf(page);
+        const QList<bool> collapsed = CollapsedPanes(WidthsOf(panes), RowExtra(page, int(panes.size())), room);
+        for (qsizetype i = 0; i < panes.size(); ++i)
+            panes[i]->SetCollapsed(collapsed[i]);
     }
+}
+
+QSize TRibbon::minimumSizeHint() const
+{
+    // The tabs in a row beside the "Menu" button, and the widest tab with
+    // every pane that gets narrower by it collapsed.
+    int width = FTabs->tabBar()->sizeHint().width() + FMenuButton->sizeHint().width();
+    for (int tab = 0; tab < FTabs->count(); ++tab) {
+        const QWidget *page = FTabs->widget(tab);
+        const QList<TRibbonPane *> panes = PanesOf(page);
+        int row = RowExtra(page, int(panes.size()));
+        for (const TRibbonPane *pane : panes)
+            row += std::min(pane->NeededWidth(), pane->CollapsedWidth());
+        width = std::max(width, row);
+    }
+    return QSize(width + 4, QWidget::minimumSizeHint().height());
+}
+
+void TRibbon::SetStandsFor(QAction *alias, QAction *command)
+{
+    alias->setProperty(StandsForProperty, QVariant::fromValue<QObject *>(command));
+}
+
+QAction *TRibbon::StandsFor(QAction *action)
+{
+    return qobject_cast<QAction *>(action->property(StandsForProperty).value<QObject *>());
 }
 
 void TRibbon::SetMenu(QMenu *menu)
@@ -129,7 +159,7 @@ int TRibbon::AddTab(const QString &title)
     return FTabs->addTab(page, title);
 }
 
-TRibbonPane *TRibbon::AddPane(int tab, const QString &title)
+TRibbonPane *TRibbon::AddPane(int tab, const QString &title, int keep)
 {
     QWidget *page = FTabs->widget(tab);
     if (!page)
@@ -142,22 +172,94 @@ TRibbonPane *TRibbon::AddPane(int tab, const QString &title)
         line->setFixedWidth(1);
         layout->insertWidget(layout->count() - 1, line);
     }
-    auto *pane = new TRibbonPane(title, page);
+    auto *pane = new TRibbonPane(title, keep, page);
     layout->insertWidget(layout->count() - 1, pane);
     return pane;
 }
 
-TRibbonPane::TRibbonPane(const QString &title, QWidget *parent)
-    : QWidget(parent), FRow(new QHBoxLayout), FTitle(new QLabel(title, this))
+TRibbonPane::TRibbonPane(const QString &title, int keep, QWidget *parent)
+    : QWidget(parent), FKeep(keep), FOpen(new QWidget(this)), FRow(new QHBoxLayout),
+      FTitle(new QLabel(title, FOpen)), FCollapsedButton(new QToolButton(this)), FMenu(new QMenu(this))
 {
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(FOpen);
+    layout->addWidget(FCollapsedButton, 0, Qt::AlignTop);
+
+    auto *open = new QVBoxLayout(FOpen);
+    open->setContentsMargins(0, 0, 0, 0);
+    open->setSpacing(0);
     FRow->setSpacing(1);
-    layout->addLayout(FRow, 1);
+    open->addLayout(FRow, 1);
     FTitle->setObjectName(QStringLiteral("RibbonPaneTitle"));
     FTitle->setAlignment(Qt::AlignCenter);
-    layout->addWidget(FTitle);
+    open->addWidget(FTitle);
+
+    FCollapsedButton->setObjectName(QStringLiteral("RibbonPaneButton"));
+    FCollapsedButton->setText(title);
+    FCollapsedButton->setToolTip(title);
+    FCollapsedButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FCollapsedButton->setIconSize(QSize(LargeIcon, LargeIcon));
+    FCollapsedButton->setPopupMode(QToolButton::InstantPopup);
+    FCollapsedButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    FCollapsedButton->setFixedHeight(SmallPerColumn * SmallHeight + FTitle->sizeHint().height());
+    FCollapsedButton->setAutoRaise(true);
+    FCollapsedButton->setFocusPolicy(Qt::NoFocus);
+    FCollapsedButton->setMenu(FMenu);
+    FCollapsedButton->hide();
+    FMenu->setToolTipsVisible(true);
+}
+
+void TRibbonPane::SetCollapsed(bool collapsed)
+{
+    if (collapsed == IsCollapsed())
+        return;
+    FOpen->setVisible(!collapsed);
+    FCollapsedButton->setVisible(collapsed);
+}
+
+bool TRibbonPane::IsCollapsed() const
+{
+    return !FCollapsedButton->isHidden();
+}
+
+int TRibbonPane::CollapsedWidth() const
+{
+    return FCollapsedButton->sizeHint().width();
+}
+
+void TRibbonPane::SetPicture(const QIcon &picture)
+{
+    FCollapsedButton->setIcon(picture);
+}
+
+void TRibbonPane::AddMenuEntry(QAction *action, QMenu *dropDown)
+{
+    if (FCollapsedButton->icon().isNull())
+        FCollapsedButton->setIcon(action->icon());
+    if (!dropDown) {
+        FMenu->addAction(action);
+        return;
+    }
+    // The button runs its command and offers its drop-down: in the menu, a
+    // sub-menu under the button's caption holds both, filled as it opens
+    // since some drop-downs (recent files) are filled as they open.
+    // The command goes first under its own name ("Add" under "Favorites"),
+    // unless the drop-down offers it already.
+    QMenu *sub = FMenu->addMenu(action->icon(), action->iconText());
+    sub->setToolTipsVisible(dropDown->toolTipsVisible());
+    QAction *command = TRibbon::StandsFor(action) ? TRibbon::StandsFor(action) : action;
+    connect(sub, &QMenu::aboutToShow, sub, [sub, command, dropDown] {
+        sub->clear();
+        emit dropDown->aboutToShow();
+        const QList<QAction *> entries = dropDown->actions();
+        if (!entries.contains(command)) {
+            sub->addAction(command);
+            sub->addSeparator();
+        }
+        sub->addActions(entries);
+    });
 }
 
 int TRibbonPane::NeededWidth() const
@@ -190,9 +292,9 @@ QString TRibbonPane::Title() const
 
 QToolButton *TRibbonPane::NewButton(QAction *action, QMenu *dropDown)
 {
-    auto *button = new QToolButton(this);
-    // Never squeezed below its caption: a narrow window drops captions
-    // whole (TRibbon::FitCaptions) rather than cutting words.
+    auto *button = new QToolButton(FOpen);
+    // Never squeezed below its caption: a narrow window collapses panes
+    // whole (TRibbon::FitPanes) rather than cutting words.
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
@@ -206,9 +308,9 @@ QToolButton *TRibbonPane::NewButton(QAction *action, QMenu *dropDown)
 
 QToolButton *TRibbonPane::AddLarge(QAction *action, QMenu *dropDown)
 {
+    AddMenuEntry(action, dropDown);
     QToolButton *button = NewButton(action, dropDown);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setProperty(LargeProperty, true);
     button->setIconSize(QSize(LargeIcon, LargeIcon));
     button->setFixedHeight(SmallPerColumn * SmallHeight);
     FRow->addWidget(button, 0, Qt::AlignTop);
@@ -218,6 +320,7 @@ QToolButton *TRibbonPane::AddLarge(QAction *action, QMenu *dropDown)
 
 QToolButton *TRibbonPane::AddSmall(QAction *action, QMenu *dropDown)
 {
+    AddMenuEntry(action, dropDown);
     QToolButton *button = NewButton(action, dropDown);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(SmallIcon, SmallIcon));

@@ -1,4 +1,5 @@
 #include "items/uDLGEffort.h"
+#include "common/uFormPlacement.h"
 #include "ui_uDLGEffort.h"
 
 #include "document/uClock.h"
@@ -21,6 +22,7 @@ bool ReadsAsTime(const QString &text)
 TfrmDLGEffort::TfrmDLGEffort(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGEffort)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->deStart->setDisplayFormat(DocDateFormat());
     connect(ui->btnsOKCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,4 +1,5 @@
 #include "items/uDLGListEdit.h"
+#include "common/uFormPlacement.h"
 #include "ui_uDLGListEdit.h"
 
 #include "common/uOpening.h"
@@ -8,6 +9,7 @@
 TfrmDLGListEdit::TfrmDLGListEdit(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGListEdit)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     connect(ui->btnsOKCancel, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->btnsOKCancel, &QDialogButtonBox::rejected, this, &QDialog::reject);
