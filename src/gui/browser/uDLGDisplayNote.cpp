@@ -3,12 +3,14 @@
 
 #include "storage/uBigIni.h"
 #include "document/uDocumentLayout.h"
+#include "common/uFormPlacement.h"
 #include "common/uOpening.h"
 #include "common/uPageViewer.h"
 #include "common/uSeams.h"
 #include "common/uWarning.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 TfrmDLGDisplayNote::TfrmDLGDisplayNote(QWidget *parent) : QDialog(parent), ui(new Ui::TfrmDLGDisplayNote)
 {
@@ -204,8 +206,13 @@ void ShowNoteBrowser(QWidget *parent, const QString &path, const QString &id)
     TfrmDLGDisplayNote browser(parent);
     if (!browser.OpenOn(path, id))
         return;
-    // Maximised, and modal from the first show (a window shown before
-    // exec() would take no modality).
+    // Maximised on the screen of the window that opened it (its size when
+    // restored: that screen's area), and modal from the first show (a window
+    // shown before exec() would take no modality).
+    if (QScreen *screen = parent ? parent->screen() : nullptr) {
+        browser.setGeometry(screen->availableGeometry());
+        FitOnScreen(&browser);
+    }
     browser.setWindowState(Qt::WindowMaximized);
     RunModal(browser);
 }
