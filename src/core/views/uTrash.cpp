@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 namespace {
 
@@ -31,7 +33,8 @@ void ChangeTrash(const QString &path, const QStringList &ids, const TTrashRows &
         QStringList fileTrash;
         ReadNumberedList(ini, Doc::Trash, fileTrash);
         QSet<QString> trashed(fileTrash.cbegin(), fileTrash.cend());
-        if (!ids.isEmpty())
+        // Items no list names are looked for only when asked about.
+        if (std::any_of(ids.cbegin(), ids.cend(), [&trashed](const QString &id) { return !trashed.contains(id); }))
             for (const QString &id : UnlistedItems(ini))
                 trashed.insert(id);
         QStringList acted;
@@ -73,28 +76,42 @@ TTrashEntry EntryOf(const TBigIniFile &ini, const QString &id, bool unlisted)
 
 QStringList UnlistedItems(const TBigIniFile &ini)
 {
-    QSet<QString> listed;
+    // Sections are matched as the engine finds them (ignoring case), one
+    // lookup per listed id; only a project's own task list is read whole.
+    const TSectionList &sections = ini.Sections();
+    std::unordered_set<const OrlimoIni::TSection *> listed;
     auto list = [&](const QStringList &ids) {
-        for (const QString &id : ids)
-            listed.insert(id.toLower());
+        for (const QString &id : ids) {
+            const QByteArray utf8 = id.toUtf8();
+            if (const OrlimoIni::TSection *s = sections.Find(std::string_view(utf8.constData(), size_t(utf8.size()))))
+                listed.insert(s);
+        }
     };
     QStringList ids;
     ReadNumberedList(ini, Doc::Content, ids);
     list(ids);
     ReadNumberedList(ini, Doc::Trash, ids);
     list(ids);
-    const QStringList sections = ini.Sections().Names();
-    const QString tasksCount = Doc::ProjectTasks + QStringLiteral("Count");
-    QByteArray count;
-    for (const QString &name : sections)
-        if (IsItemEntry(name) && ini.ReadBytes(name, tasksCount, count)) {
-            ReadLineList(&ini, name, Doc::ProjectTasks, &ids);
-            list(ids);
+    const QByteArray tasksCount = (Doc::ProjectTasks + QStringLiteral("Count")).toUtf8();
+    const std::string_view countKey(tasksCount.constData(), size_t(tasksCount.size()));
+    std::vector<const OrlimoIni::TSection *> items;
+    sections.ForEach([&](const OrlimoIni::TSection &s) {
+        if (s.Name.size() < 2 || s.Name.front() != '{' || s.Name.back() != '}')
+            return;
+        items.push_back(&s);
+        for (const std::string_view line : s.Lines()) {
+            std::string_view key;
+            if (OrlimoIni::LineKey(line, key) && OrlimoIni::SameName(key, countKey)) {
+                ReadLineList(&ini, QString::fromUtf8(s.Name.data(), qsizetype(s.Name.size())), Doc::ProjectTasks, &ids);
+                list(ids);
+                break;
+            }
         }
+    });
     QStringList unlisted;
-    for (const QString &name : sections)
-        if (IsItemEntry(name) && name.startsWith(QLatin1Char('{')) && !listed.contains(name.toLower()))
-            unlisted.append(name);
+    for (const OrlimoIni::TSection *s : items)
+        if (!listed.count(s))
+            unlisted.append(QString::fromUtf8(s->Name.data(), qsizetype(s->Name.size())));
     return unlisted;
 }
 
@@ -176,11 +193,12 @@ void RemoveFromTrash(const QString &path, const QStringList &ids, const TTrashRo
             if (listed.contains(id))
                 continue;
             ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
+            if (!tasks.isEmpty() || ini.ReadString(id, Doc::Type, QString()) == QLatin1String("Project"))
+                erased.insert(id.toLower());
             for (const QString &task : std::as_const(tasks))
                 if (!task.isEmpty())
                     ini.EraseSection(task);
             ini.EraseSection(id);
-            erased.insert(id.toLower());
         }
         // An idea keeps no link to a project that is gone (as when a new
         // project is discarded).
