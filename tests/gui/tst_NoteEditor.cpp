@@ -233,6 +233,7 @@ private slots:
                 dialog.findChild<QLineEdit *>(QStringLiteral("txtSummary"))->setText(QStringLiteral("mine"));
                 TBigIniFile other(FDoc);
                 other.WriteString(QStringLiteral("{A}"), Doc::Title, QStringLiteral("Theirs"));
+                other.WriteString(QStringLiteral("{A}"), Doc::Complete, QStringLiteral("0")); // no control shows it
                 other.WriteString(QStringLiteral("{A}"), Doc::ModifiedBy, QStringLiteral("carol"));
                 other.UpdateFile();
             } else {
@@ -245,6 +246,7 @@ private slots:
                 panel = texts.join(QLatin1Char('|'));
                 if (showing == 3) {
                     shown->findChild<QPushButton *>(QStringLiteral("btnTakeTheirsTitle"))->click();
+                    shown->findChild<QPushButton *>(QStringLiteral("btnTakeTheirsComplete"))->click();
                     if (dialog.findChild<QLineEdit *>(QStringLiteral("txtTitle"))->text() != QLatin1String("Theirs"))
                         return false;
                 }
@@ -261,6 +263,10 @@ private slots:
         QVERIFY2(panel.contains(QLatin1String("<b>Title</b>|Theirs")), qPrintable(panel));
         QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Title), QStringLiteral("Theirs"));
         QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Summary), QStringLiteral("mine"));
+        // The row shows what was stored, also what no control showed.
+        QCOMPARE(StoredValue(FDoc, QStringLiteral("{A}"), Doc::Complete), QStringLiteral("0"));
+        QVERIFY(!FEditor->ContentsModel()->Row(0).Checked);
+        QCOMPARE(FEditor->ContentsModel()->Row(0).Cells[rcTitle], QStringLiteral("Theirs"));
     }
 
     // Another window moved the note to the trash while its dialog was open:

@@ -129,9 +129,9 @@ private slots:
 
         const QString restore = QStringLiteral("Are you sure, this will restore the entries?");
         // Removing for good names what goes: "Garden" takes its 2 tasks.
-        const QString remove = QStringLiteral("Remove 2 items for good? 2 tasks of projects go with them.");
+        const QString remove = QStringLiteral("Remove 2 items for good? The 2 tasks of \"Garden\" go with it.");
         const QString empty =
-            QStringLiteral("Empty the trash: remove all 5 items for good? 2 tasks of projects go with them.");
+            QStringLiteral("Empty the trash: remove all 5 items for good? The 2 tasks of \"Garden\" go with it.");
         const QList<int> before{11, 12, 13, 14, 15};
         const QList<int> all = AllSections;
         const QList<int> listed{15, 12, 14, 11, 13}; // by type

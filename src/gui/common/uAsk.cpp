@@ -1,5 +1,7 @@
 #include "common/uAsk.h"
 
+#include <QCoreApplication>
+
 #include "ui_uAsk.h"
 #include "common/uFormPlacement.h"
 
@@ -74,4 +76,20 @@ int AskYesNo(const QString &question, const TQuestionStyle &style)
     dialog.SetStyle(style);
     dialog.exec();
     return dialog.Answer();
+}
+
+QString TasksGoingAlong(int items, const QStringList &projects, int tasks)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("TfrmAsk", text); };
+    if (tasks <= 0)
+        return QString();
+    QString text;
+    if (items == 1)
+        text = tasks == 1 ? tr("Its task goes with it.") : tr("Its %1 tasks go with it.").arg(tasks);
+    else if (projects.size() == 1)
+        text = tasks == 1 ? tr("The task of \"%1\" goes with it.").arg(projects.first())
+                          : tr("The %1 tasks of \"%2\" go with it.").arg(tasks).arg(projects.first());
+    else
+        text = tr("%1 tasks of their projects go with them.").arg(tasks);
+    return QLatin1Char(' ') + text;
 }

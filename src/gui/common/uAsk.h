@@ -41,3 +41,8 @@ private:
 // Asks modally; returns mrYes (6), mrNo (7) or mrCancel (2). Goes through
 // the test seam when one is installed.
 int AskYesNo(const QString &question, const TQuestionStyle &style = {});
+
+// What a question about removing items adds when projects among them take
+// their tasks along (" Its 3 tasks go with it."); empty when none do.
+// items: how many are removed; projects: the titles of those with tasks.
+QString TasksGoingAlong(int items, const QStringList &projects, int tasks);

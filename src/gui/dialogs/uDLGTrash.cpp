@@ -125,6 +125,7 @@ bool TfrmDLGTrash::LoadTrash(const QString &path)
     ui->lvTrash->addTopLevelItems(items);
     ui->lvTrash->setSortingEnabled(true);
     if (group) {
+        group->setFirstColumnSpanned(true); // only once in the tree
         group->setExpanded(true);
         ui->lvTrash->setRootIsDecorated(true);
     }
@@ -165,8 +166,12 @@ QList<QTreeWidgetItem *> TfrmDLGTrash::RowsBottomUp(bool selectedOnly) const
 QString TfrmDLGTrash::RemoveQuestion(const QList<QTreeWidgetItem *> &items, bool all) const
 {
     int tasks = 0;
+    QStringList projects;
     for (const QTreeWidgetItem *item : items)
-        tasks += item->data(0, TasksRole).toInt();
+        if (const int n = item->data(0, TasksRole).toInt(); n > 0) {
+            tasks += n;
+            projects << item->text(ColTitle);
+        }
     QString question;
     if (items.size() == 1) {
         const QString title = items.first()->text(ColTitle);
@@ -175,11 +180,7 @@ QString TfrmDLGTrash::RemoveQuestion(const QList<QTreeWidgetItem *> &items, bool
         question = all ? tr("Empty the trash: remove all %1 items for good?").arg(items.size())
                        : tr("Remove %1 items for good?").arg(items.size());
     }
-    if (tasks == 1)
-        question += QLatin1Char(' ') + tr("The task of its project goes with it.");
-    else if (tasks > 1)
-        question += QLatin1Char(' ') + tr("%1 tasks of projects go with them.").arg(tasks);
-    return question;
+    return question + TasksGoingAlong(items.size(), projects, tasks);
 }
 
 TTrashRows TfrmDLGTrash::RowsLeft(const QList<QTreeWidgetItem *> &leaving) const

@@ -1322,10 +1322,12 @@ void TfrmEditor::actContentDeleteExecute()
     if (rows.isEmpty() || FFileName.isEmpty() || RefuseReadOnly())
         return;
     // The question names what goes; a project takes its tasks along.
-    QStringList projects;
+    QStringList projects, titles;
     for (int row : rows)
-        if (CurrentModel()->Row(row).ImageIndex == picProject)
+        if (CurrentModel()->Row(row).ImageIndex == picProject) {
             projects << CurrentModel()->Row(row).ID();
+            titles << CurrentModel()->Row(row).Cells[rcTitle];
+        }
     int tasks = 0;
     if (!projects.isEmpty()) {
         try {
@@ -1334,14 +1336,10 @@ void TfrmEditor::actContentDeleteExecute()
             // Asked without the count; the trash itself reports the file.
         }
     }
-    QString question = rows.size() == 1
-                           ? tr("Move \"%1\" to the trash?").arg(CurrentModel()->Row(rows.first()).Cells[rcTitle])
-                           : tr("Move %1 items to the trash?").arg(rows.size());
-    if (tasks == 1)
-        question += QLatin1Char(' ') + tr("The task of its project goes with it.");
-    else if (tasks > 1)
-        question += QLatin1Char(' ') + (projects.size() == 1 ? tr("Its %1 tasks go with it.").arg(tasks)
-                                                             : tr("%1 tasks of the projects go with them.").arg(tasks));
+    const QString question =
+        (rows.size() == 1 ? tr("Move \"%1\" to the trash?").arg(CurrentModel()->Row(rows.first()).Cells[rcTitle])
+                          : tr("Move %1 items to the trash?").arg(rows.size()))
+        + TasksGoingAlong(rows.size(), titles, tasks);
     if (AskYesNo(question, {.Document = FFileName}) == mrNo)
         return;
     TrashRows(rows, false);

@@ -434,7 +434,8 @@ void TfrmDLGProject::reject()
     }
     const QString question = FCreatedTasks.size() == 1 ? tr("Discard the project and its task?")
                                                         : tr("Discard the project and its %1 tasks?").arg(FCreatedTasks.size());
-    if (AskYesNo(question, {.Document = FPath}) != mrYes)
+    // Erased for good: Enter answers No.
+    if (AskYesNo(question, {.DefaultNo = true, .Document = FPath}) != mrYes)
         return;
     TItemWrite discard;
     discard.Touches = DiscardProjectTouches(FRecord.ID, FCreatedTasks, FPresetIdeas);

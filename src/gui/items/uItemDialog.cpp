@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -332,33 +333,44 @@ void TItemDialog::ShowTheirChanges(const QString &by, const QString &at, const Q
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("pnlTheirChanges"));
     panel->setFrameShape(QFrame::StyledPanel);
-    auto *grid = new QGridLayout(panel);
+    auto *outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // Many changed fields scroll: OK and Cancel stay on a small screen.
+    auto *scroll = new QScrollArea(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMaximumHeight(std::max(120, fontMetrics().height() * 9));
+    auto *fields = new QWidget(scroll);
+    scroll->setWidget(fields);
+    outer->addWidget(scroll);
+    auto *grid = new QGridLayout(fields);
     const QString who = by.isEmpty() ? tr("Another user") : by;
     auto *heading = new QLabel(at.isEmpty() ? tr("%1 changed these fields since you opened the item:").arg(who)
                                             : tr("%1 changed these fields at %2 since you opened the item:").arg(who, at),
                                panel);
     heading->setWordWrap(true);
-    grid->addWidget(heading, 0, 0, 1, 3);
-    int row = 1;
+    outer->insertWidget(0, heading);
+    int row = 0;
     for (const TFieldChange &change : changes) {
-        auto *name = new QLabel(QStringLiteral("<b>%1</b>").arg(change.Field.toHtmlEscaped()), panel);
+        auto *name = new QLabel(QStringLiteral("<b>%1</b>").arg(change.Field.toHtmlEscaped()), fields);
         QString shown = change.Gone ? tr("(removed)") : change.Theirs.section(QLatin1Char('\n'), 0, 0);
         if (shown.size() > 60 || (change.Lines && change.Theirs.contains(QLatin1Char('\n'))))
             shown = shown.left(60) + QStringLiteral("...");
-        auto *value = new QLabel(panel);
+        auto *value = new QLabel(fields);
         value->setTextFormat(Qt::PlainText);
         value->setText(shown);
         value->setToolTip(change.Theirs.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto *take = new QPushButton(tr("Take Theirs"), panel);
+        auto *take = new QPushButton(tr("Take Theirs"), fields);
         take->setObjectName(QStringLiteral("btnTakeTheirs") + change.Field);
         take->setAutoDefault(false);
         connect(take, &QPushButton::clicked, this, [this, change, take] {
-            if (!SetCommonField(change))
-                FTaken.append(change); // written as theirs on OK
+            const bool shown = SetCommonField(change);
+            if (!shown)
+                FTaken.append(change); // no control here shows it: written as theirs on OK
             MarkEdited();
             take->setEnabled(false);
-            take->setText(tr("Taken"));
+            take->setText(shown ? tr("Taken") : tr("Taken (stored on OK)"));
         });
         grid->addWidget(name, row, 0);
         grid->addWidget(value, row, 1);
@@ -367,13 +379,15 @@ void TItemDialog::ShowTheirChanges(const QString &by, const QString &at, const Q
     }
     auto *hint = new QLabel(tr("OK asks again while their change to a field would be replaced."), panel);
     hint->setWordWrap(true);
-    grid->addWidget(hint, row, 0, 1, 3);
+    outer->addWidget(hint);
     grid->setColumnStretch(1, 1);
     if (auto *box = qobject_cast<QBoxLayout *>(layout()))
         box->insertWidget(0, panel);
     else if (layout())
         layout()->addWidget(panel);
     FTheirChanges = panel;
+    if (isVisible())
+        FitOnScreen(this);
 }
 
 void TItemDialog::TakeTakenFields(TItemSection &section) const

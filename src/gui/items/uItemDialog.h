@@ -65,6 +65,9 @@ public:
     // The fields taken from their version that have no control here, set
     // in section.
     void TakeTakenFields(TItemSection &section) const;
+    // True while a field was taken that no control here shows: the row of
+    // the written item is then read back from the file.
+    bool TookHiddenFields() const { return !FTaken.isEmpty(); }
 
 protected:
     // Finds the common controls among the form's children and wires them.

@@ -101,12 +101,29 @@ std::optional<TWrittenItem> WriteFromDialog(const std::function<bool()> &run, co
         TStampChange stamps;
         const TItemWriteOutcome outcome = WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps, dialog);
         if (outcome == TItemWriteOutcome::Written) {
-            if (dialog)
+            if (dialog) {
+                // Fields taken from another writer that the dialog does not
+                // show: the row is the file's.
+                if (dialog->TookHiddenFields())
+                    RowAsWritten(documentPath, item.Row);
                 dialog->ShowTheirChanges({}, {}, {});
+            }
             return TWrittenItem{std::move(item.Row), stamps};
         }
         // The dialog again, with what was typed.
         seen = write.Expected;
+    }
+}
+
+void RowAsWritten(const QString &documentPath, TListRow &row)
+{
+    try {
+        const TBigIniFile ini(documentPath);
+        if (std::optional<TListRow> read = ReadItemRow(ini, row.ID(), LoginName()))
+            row = std::move(*read);
+    } catch (const EInOutError &) {
+        // The row the dialog made stands; the window's next look at the
+        // file shows the rest.
     }
 }
 

@@ -64,6 +64,9 @@ std::optional<TWrittenItem> RunItemDialog(TDialog &dialog, const QString &docume
                            &dialog);
 }
 
+// The row of an item as the file now holds it, in place of row (kept when
+// the file cannot be read).
+void RowAsWritten(const QString &documentPath, TListRow &row);
 // Reads what a dialog is filled with: read takes what it needs from the
 // document. False, after telling the user why, when the file cannot be read.
 bool ReadForDialog(const QString &documentPath, const std::function<void(const TBigIniFile &)> &read);

@@ -18,7 +18,7 @@ TProjectOutcome RunProjectDialog(TfrmDLGProject &dialog, const QString &document
         if (!RunModal(dialog))
             return {std::nullopt, dialog.WroteAny()};
         TItemWrite write = dialog.OKWrite(path);
-        const TListRow row = ProjectRow(dialog.Record());
+        TListRow row = ProjectRow(dialog.Record());
         if (path != TWritePath::TrayAdd)
             write.Row = &row;
         TStampChange stamps;
@@ -26,6 +26,8 @@ TProjectOutcome RunProjectDialog(TfrmDLGProject &dialog, const QString &document
         const TItemWriteOutcome outcome =
             WriteItemAsking(documentPath, write, LoginName(), Now(), &stamps, &dialog);
         if (outcome == TItemWriteOutcome::Written) {
+            if (dialog.TookHiddenFields())
+                RowAsWritten(documentPath, row);
             if (report)
                 report(documentPath, stamps);
             return {TWrittenItem{row, stamps}, true};
