@@ -1,6 +1,7 @@
 // orlimo-cli: reads a document the way an editor window shows it, for
 // scripts and for people without the window open. Only "add" writes.
 #include "cli/uCliAdd.h"
+#include "cli/uCliExport.h"
 #include "cli/uCliExit.h"
 #include "storage/uBigIni.h"
 #include "document/uDocumentRows.h"
@@ -25,6 +26,7 @@ const char *const Usage =
     "       orlimo-cli add DOC KIND --title TEXT [--summary TEXT] [--tags TAGS]\n"
     "                  [--folder NAME] [--priority NAME] [--due DATE]\n"
     "                  [--content FILE|-] [--wait SECONDS]\n"
+    "       orlimo-cli export DOC --format csv [--kind KIND] [--tag TAG] [-o FILE]\n"
     "       orlimo-cli --help | --version\n"
     "\n"
     "list    prints every item of the document as the editor window lists it\n"
@@ -32,8 +34,13 @@ const char *const Usage =
     "        (ASCII letters compared without case, TEXT taken as typed)\n"
     "add     writes a new item into the document, as the tray's quick-add does,\n"
     "        and prints its id; KIND is note, task (or todo), list, journal or idea\n"
+    "export  writes the items (of one KIND, with TAG) as CSV to FILE, or to\n"
+    "        standard output: UTF-8 with a byte order mark, a row per item; a\n"
+    "        text cell starting with =, +, - or @ gets a leading apostrophe so\n"
+    "        a spreadsheet does not run it; the document, its backup and its\n"
+    "        lock are refused as FILE\n"
     "\n"
-    "list and search only read: they record no user and make no backup.\n"
+    "list, search and export only read: they record no user and make no backup.\n"
     "\n"
     "Output is tab-separated with a header line: Type, Title, Priority, Subject,\n"
     "Author, Summary, Tags, Folder, Complete (0/1), Flag, GUID. Tabs, line breaks\n"
@@ -60,7 +67,7 @@ const char *const Usage =
     "Exit status: 0 success, 2 wrong usage or refused --content, 3 the document\n"
     "cannot be read or is not an Orlimo document (add never makes a new one),\n"
     "4 the document cannot be written (busy, read-only, disk full): nothing was\n"
-    "written.\n";
+    "written; for export, FILE cannot be written.\n";
 
 QString EscapeCell(const QString &text)
 {
@@ -157,6 +164,9 @@ int main(int argc, char *argv[])
         }
         return RunAdd(args.mid(1));
     }
+    if (!args.isEmpty() && args.first() == QLatin1String("export")
+        && !args.contains(QStringLiteral("--help")) && !args.contains(QStringLiteral("-h")))
+        return RunExport(args.mid(1));
     QTextStream out(stdout);
 
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {

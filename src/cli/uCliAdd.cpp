@@ -1,4 +1,5 @@
 #include "cli/uCliAdd.h"
+#include "cli/uCliOptions.h"
 
 #include "cli/uCliExit.h"
 #include "config/uConfig.h"
@@ -92,43 +93,15 @@ std::optional<QString> ReadDue(const QString &typed, QDate &due)
 // Reads the options; on wrong usage returns the message for it.
 std::optional<QString> ParseAdd(QStringList args, TAddRequest &r)
 {
-    QStringList positional;
-    QHash<QString, QString> given;
     static const QStringList takesValue{QStringLiteral("--title"),    QStringLiteral("--summary"),
                                         QStringLiteral("--tags"),     QStringLiteral("--folder"),
                                         QStringLiteral("--priority"), QStringLiteral("--due"),
                                         QStringLiteral("--content"),  QStringLiteral("--wait")};
-    while (!args.isEmpty()) {
-        QString a = args.takeFirst();
-        // "-" alone is a value (standard input), not an option.
-        if (!a.startsWith(QLatin1String("--"))) {
-            positional << a;
-            continue;
-        }
-        if (a == QLatin1String("--")) {
-            positional << args;
-            break;
-        }
-        QString value;
-        bool inline_ = false;
-        if (const qsizetype eq = a.indexOf(QLatin1Char('=')); eq > 0) {
-            value = a.mid(eq + 1);
-            a.truncate(eq);
-            inline_ = true;
-        }
-        if (!takesValue.contains(a))
-            return QStringLiteral("unknown option %1").arg(a);
-        if (given.contains(a))
-            return QStringLiteral("%1 given twice").arg(a);
-        if (!inline_) {
-            // The next argument is the value whatever it looks like: a
-            // title may well start with a dash.
-            if (args.isEmpty())
-                return QStringLiteral("%1 needs a value").arg(a);
-            value = args.takeFirst();
-        }
-        given.insert(a, value);
-    }
+    TCliOptions options;
+    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), takesValue, options))
+        return wrong;
+    const QStringList &positional = options.Positional;
+    const QHash<QString, QString> &given = options.Given;
     if (positional.size() != 2)
         return QStringLiteral("add takes DOC KIND and options");
     r.Document = positional[0];

@@ -171,6 +171,23 @@ void TestCli::exitCodes_data()
     // Refused as the window refuses it, not listed as an empty document.
     QTest::newRow("binary") << QStringList{"list", QStringLiteral(ORLIMO_CLI_PATH)} << 3
                             << "is not an Orlimo document";
+    const QString csv = QStringLiteral("csv");
+    QTest::newRow("export to standard output") << QStringList{"export", FDoc, "--format", csv} << 0 << "";
+    QTest::newRow("export without a format") << QStringList{"export", FDoc} << 2 << "needs --format";
+    QTest::newRow("export to an unknown format") << QStringList{"export", FDoc, "--format", "xls"} << 2
+                                                 << "unknown format xls";
+    QTest::newRow("export over the document") << QStringList{"export", FDoc, "--format", csv, "-o", FDoc} << 2
+                                              << "cannot be the target";
+    QTest::newRow("export over its backup") << QStringList{"export", FDoc, "--format=csv", "-o", FDoc + ".gz"} << 2
+                                            << "cannot be the target";
+    QTest::newRow("export over its lock") << QStringList{"export", FDoc, "--format", csv, "-o", FDoc + ".lock"}
+                                          << 2 << "cannot be the target";
+    QTest::newRow("export of a missing file") << QStringList{"export", "/nonexistent/a.Orlimo", "--format", csv}
+                                              << 3 << "/nonexistent/a.Orlimo";
+    QTest::newRow("export of a binary") << QStringList{"export", QStringLiteral(ORLIMO_CLI_PATH), "--format", csv}
+                                        << 3 << "is not an Orlimo document";
+    QTest::newRow("export into a missing folder")
+        << QStringList{"export", FDoc, "--format", csv, "-o", "/nonexistent/out.csv"} << 4 << "/nonexistent/out.csv";
 }
 
 void TestCli::exitCodes()

@@ -1,0 +1,106 @@
+#include "cli/uCliExport.h"
+#include "cli/uCliExit.h"
+#include "cli/uCliOptions.h"
+
+#include "document/uBackup.h"
+#include "document/uDocumentRows.h"
+#include "document/uSystemInfo.h"
+#include "export/uCsvExport.h"
+#include "storage/uBigIni.h"
+#include "storage/uFileLock.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+struct TExportRequest
+{
+    QString Document, Format, Target;
+    TExportFilter Filter;
+};
+
+std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
+{
+    static const QStringList takesValue{QStringLiteral("--format"), QStringLiteral("--kind"),
+                                        QStringLiteral("--tag"), QStringLiteral("-o"), QStringLiteral("--output")};
+    TCliOptions options;
+    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), takesValue, options))
+        return wrong;
+    const QStringList &positional = options.Positional;
+    QHash<QString, QString> given = options.Given;
+    if (given.contains(QStringLiteral("--output"))) {
+        if (given.contains(QStringLiteral("-o")))
+            return QStringLiteral("-o given twice");
+        given.insert(QStringLiteral("-o"), given.take(QStringLiteral("--output")));
+    }
+    if (positional.size() != 1)
+        return QStringLiteral("export takes DOC and options");
+    r.Document = positional[0];
+    r.Format = given.value(QStringLiteral("--format")).toLower();
+    if (r.Format.isEmpty())
+        return QStringLiteral("export needs --format (csv)");
+    if (r.Format != QLatin1String("csv"))
+        return QStringLiteral("unknown format %1 (csv)").arg(given.value(QStringLiteral("--format")));
+    r.Filter.Kind = given.value(QStringLiteral("--kind"));
+    r.Filter.Tag = given.value(QStringLiteral("--tag"));
+    r.Target = given.value(QStringLiteral("-o"));
+    if (given.contains(QStringLiteral("-o")) && r.Target.isEmpty())
+        return QStringLiteral("-o needs a file name");
+    return std::nullopt;
+}
+
+QString Normal(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// The document, its backup and its lock are never export targets.
+bool IsDocumentsOwn(const QString &document, const QString &target)
+{
+    const QString t = Normal(target);
+    for (const QString &own : {document, BackupPath(document), TFileLock::LockPathFor(document)})
+        if (Normal(own) == t)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int RunExport(QStringList args)
+{
+    TExportRequest r;
+    if (const std::optional<QString> wrong = ParseExport(std::move(args), r))
+        return Fail(exUsage, *wrong);
+    const QFileInfo info(r.Document);
+    if (!info.exists())
+        return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(r.Document));
+    if (!info.isFile())
+        return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(r.Document));
+    if (!r.Target.isEmpty() && IsDocumentsOwn(r.Document, r.Target))
+        return Fail(exUsage, QStringLiteral("%1: the document, its backup or its lock cannot be the target").arg(r.Target));
+    try {
+        const TBigIniFile ini(r.Document);
+        RefuseNonDocument(ini, r.Document);
+        if (r.Target.isEmpty()) {
+            QFile out;
+            if (!out.open(stdout, QIODevice::WriteOnly) || !WriteCsv(out, ini, LoginName(), r.Filter))
+                return Fail(exUnwritable, QStringLiteral("standard output: cannot write"));
+            return exOK;
+        }
+        QSaveFile out(r.Target);
+        if (!out.open(QIODevice::WriteOnly) || !WriteCsv(out, ini, LoginName(), r.Filter) || !out.commit())
+            return Fail(exUnwritable, QStringLiteral("%1: %2").arg(r.Target, out.errorString()));
+    } catch (const EInOutError &e) {
+        return Fail(exUnreadable, e.Message());
+    } catch (const std::bad_alloc &) {
+        return Fail(exUnreadable, EOutOfMemory(r.Document).Message());
+    }
+    return exOK;
+}

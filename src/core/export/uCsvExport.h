@@ -1,0 +1,24 @@
+// The export as CSV (RFC 4180): UTF-8 with a byte order mark, rows ended by
+// CR LF, a cell quoted when it holds a comma, a quote or a line break, its
+// quotes doubled. A text cell a spreadsheet would take for a formula (its
+// first character =, +, - or @) starts with an apostrophe.
+#pragma once
+
+#include "export/uExportItems.h"
+
+#include <QStringList>
+
+class QIODevice;
+
+// The header row's cells.
+QStringList CsvHeader();
+// One item's cells, in the header's order.
+QStringList CsvCells(const TExportItem &item);
+// A cell as the file holds it.
+QString CsvCell(const QString &text);
+// A text cell that a spreadsheet would run as a formula, made plain text.
+QString CsvText(const QString &text);
+
+// Writes the header and every item of the filter, as it reads them. False
+// when the device took less than it was given.
+bool WriteCsv(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter);

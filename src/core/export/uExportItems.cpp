@@ -1,0 +1,112 @@
+#include "export/uExportItems.h"
+
+#include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
+#include "document/uValueText.h"
+#include "items/uEffort.h"
+#include "items/uProjectRecord.h"
+#include "storage/uBigIni.h"
+
+namespace {
+
+bool SameKind(const TListRow &row, const QString &kind)
+{
+    if (kind.isEmpty())
+        return true;
+    const QString wanted = kind.compare(QLatin1String("todo"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Task") : kind;
+    return row.Caption.compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+bool HasTag(const TListRow &row, const QString &tag)
+{
+    if (tag.isEmpty())
+        return true;
+    for (const QString &t : row.Cells[rcTags].split(QLatin1Char(',')))
+        if (t.trimmed().compare(tag.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &loginName, bool trashed)
+{
+    TExportItem item;
+    item.Row = row;
+    item.Trashed = trashed;
+    const QString &id = row.ID();
+    item.Body = ReadItemBody(ini, id);
+    item.Created = ini.ReadString(id, Doc::CreatedDate, QString());
+    item.Modified = ini.ReadString(id, Doc::ModifiedDate, QString());
+    const bool task = row.ImageIndex == picTask;
+    const bool project = row.ImageIndex == picProject;
+    if (task || project) {
+        item.Due = ini.ReadString(id, Doc::DueDate, QString());
+        item.Progress = ini.ReadString(id, Doc::Progress, QString());
+        item.HasEfforts = true;
+        bool ok = false;
+        double charge = TextToFloat(ini.ReadString(id, Doc::HourlyCost, QString()), &ok);
+        if (!ok)
+            charge = 1.0; // what a task without a charge stores
+        const QList<TEffort> own = ReadEfforts(ini, id, loginName);
+        TEffortTotals totals;
+        if (project) {
+            QStringList tasks;
+            ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
+            totals = ProjectEffortTotals(own, ReadTaskEfforts(ini, tasks, loginName), charge);
+        } else {
+            totals = EffortTotals(own, charge);
+        }
+        item.EffortSeconds = totals.Seconds;
+        item.Cost = totals.Cost;
+    }
+    return item;
+}
+
+} // namespace
+
+void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+                       const std::function<void(const TExportItem &)> &visit)
+{
+    auto wanted = [&filter](const TListRow &row) {
+        return SameKind(row, filter.Kind) && HasTag(row, filter.Tag)
+               && (filter.Ids.isEmpty() || filter.Ids.contains(row.ID()));
+    };
+    ForEachDocumentRow(ini, loginName, false, [&](const TListRow &row) {
+        if (wanted(row))
+            visit(ItemOf(ini, row, loginName, false));
+    });
+    if (!filter.WithTrash)
+        return;
+    QStringList trash;
+    ReadNumberedList(ini, Doc::Trash, trash);
+    QSet<QString> seen;
+    for (const QString &id : std::as_const(trash)) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName); row && wanted(*row))
+            visit(ItemOf(ini, *row, loginName, true));
+    }
+}
+
+QString ExportDate(const QString &stored, bool withTime)
+{
+    if (stored.trimmed().isEmpty())
+        return QString();
+    if (withTime) {
+        QDateTime when;
+        if (TextToDateTime(stored, &when))
+            return when.time() == QTime(0, 0) && !stored.contains(QLatin1Char(':'))
+                       ? when.date().toString(Qt::ISODate)
+                       : when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return stored;
+    }
+    QDate date;
+    return TextToDate(stored, &date) ? date.toString(Qt::ISODate) : stored;
+}
+
+QString ExportTime(qint64 seconds)
+{
+    TEffortTotals totals;
+    totals.Seconds = seconds;
+    return totals.TimeText();
+}

@@ -1,0 +1,48 @@
+// What an export holds of a document: one record per item, read from the
+// file as the contents list reads its rows, with the fields the list does
+// not show (dates, progress, effort totals, the whole body). Every format
+// of the export takes its items from here.
+#pragma once
+
+#include "document/uListRow.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class TBigIniFile;
+
+struct TExportItem
+{
+    TListRow Row;       // as the contents list shows it
+    QString Body;       // the whole body, lines joined by "\n"
+    // Dates as stored; the formats read them with the tolerant date reader.
+    QString Created, Modified, Due;
+    QString Progress;   // a task's or project's, as stored; empty for others
+    bool HasEfforts = false; // a task or project: time and cost mean something
+    qint64 EffortSeconds = 0;
+    double Cost = 0;    // the Billing page's rule: whole hours times the charge
+    bool Trashed = false;
+};
+
+// Which items go out. Empty Kind and Tag take every one; Ids, when not
+// empty, takes only those (the rows a window shows or has selected).
+struct TExportFilter
+{
+    QString Kind;          // a kind's caption ("Task"), any case; "todo" is a task
+    QString Tag;           // one tag, any case
+    QSet<QString> Ids;
+    bool WithTrash = false; // the trashed items after the listed ones
+};
+
+// Visits the items in the order of "Content" (then "Trash" when asked),
+// one at a time: nothing of the document is kept beyond the one item.
+void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+                       const std::function<void(const TExportItem &)> &visit);
+
+// A stored date as ISO 8601 ("2026-12-18", "2026-12-18T09:10:11") when it
+// reads, else the stored text unchanged (never guessed).
+QString ExportDate(const QString &stored, bool withTime);
+// Hours:minutes:seconds, as the Billing page shows a total.
+QString ExportTime(qint64 seconds);

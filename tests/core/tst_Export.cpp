@@ -1,0 +1,176 @@
+// The export's items and its CSV: awkward text survives a spreadsheet's
+// reader, nothing a spreadsheet would run is written as it was, the filters
+// and the trash, effort totals and dates.
+#include "document/uDocumentLayout.h"
+#include "export/uCsvExport.h"
+#include "storage/uBigIni.h"
+#include "uTestHelpers.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A note with every awkward text, a task with two efforts (one past
+// midnight) at 10 an hour, a project listing that task, and a trashed idea.
+const QByteArray Document =
+    "[Properties]\r\nTitle=Export\r\n\r\n"
+    "[Content]\r\nCount=3\r\n1={00000000-0000-0000-0000-0000000000A1}\r\n"
+    "2={00000000-0000-0000-0000-0000000000B1}\r\n3={00000000-0000-0000-0000-0000000000C1}\r\n\r\n"
+    "[Trash]\r\nCount=1\r\n1={00000000-0000-0000-0000-0000000000D1}\r\n\r\n"
+    "[{00000000-0000-0000-0000-0000000000A1}]\r\nType=Note\r\nTitle==HYPERLINK(\"http://x\")\r\n"
+    "Summary=commas, \"quotes\" and caf\xC3\xA9\r\nAuthor=-ann\r\nTags=HOME,WORK\r\n"
+    "CreatedDate=2026-03-04 05:06:07\r\nModifiedDate=not a date\r\n"
+    "ContentCount=3\r\nContentLine0=line one\r\nContentLine1=\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D <b>&amp;</b>\r\n"
+    "ContentLine2=@last\r\n\r\n"
+    "[{00000000-0000-0000-0000-0000000000B1}]\r\nType=Task\r\nTitle=Dig\r\nTags=GARDEN\r\nDueDate=2026-05-06\r\n"
+    "Progress=50\r\nHourlyCost=10\r\nComplete=1\r\nEffortCount=2\r\n"
+    "EffortDate0=2026-05-01\r\nEffortTimeStart0=09:00:00\r\nEffortTimeEnd0=10:30:00\r\n"
+    "EffortDate1=2026-05-01\r\nEffortTimeStart1=23:00:00\r\nEffortTimeEnd1=01:00:00\r\n\r\n"
+    "[{00000000-0000-0000-0000-0000000000C1}]\r\nType=Project\r\nTitle=Garden\r\nHourlyCost=10\r\n"
+    "ProjectTasksCount=1\r\nProjectTasksLine0={00000000-0000-0000-0000-0000000000B1}\r\n\r\n"
+    "[{00000000-0000-0000-0000-0000000000D1}]\r\nType=Idea\r\nTitle=Binned\r\nTags=GARDEN\r\n\r\n";
+
+QByteArray Export(const QString &path, const TExportFilter &filter)
+{
+    const TBigIniFile ini(path);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteCsv(buffer, ini, QStringLiteral("bob"), filter))
+        return QByteArray();
+    return buffer.data();
+}
+
+// The rows as Python's csv module reads the bytes.
+QJsonArray ReadByPython(const QByteArray &csv)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        return {};
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import csv, io, json, sys\n"
+                                    "text = sys.stdin.buffer.read().decode('utf-8-sig')\n"
+                                    "json.dump(list(csv.reader(io.StringIO(text, newline=''))), sys.stdout)\n")});
+    p.write(csv);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+} // namespace
+
+class tst_Export : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir FDir;
+    QString FDoc;
+
+private slots:
+    void initTestCase()
+    {
+        FDoc = FDir.filePath(QStringLiteral("export.Orlimo"));
+        QVERIFY(WriteFileBytes(FDoc, Document));
+    }
+
+    void cells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("plain") << "plain" << "plain";
+        QTest::newRow("comma") << "a,b" << "\"a,b\"";
+        QTest::newRow("quotes doubled") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
+        QTest::newRow("line break") << "a\nb" << "\"a\nb\"";
+        QTest::newRow("formula") << "=1+2" << "'=1+2";
+        QTest::newRow("plus") << "+1" << "'+1";
+        QTest::newRow("minus") << "-1" << "'-1";
+        QTest::newRow("at") << "@cmd" << "'@cmd";
+        QTest::newRow("formula with a comma") << "=SUM(A1,A2)" << "\"'=SUM(A1,A2)\"";
+        QTest::newRow("empty") << "" << "";
+    }
+    void cells()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(CsvCell(CsvText(text)), cell);
+    }
+
+    // What a spreadsheet's reader gets back: every cell as stored, formulas
+    // made text, dates in ISO form where they read, totals as the Billing
+    // page has them; the file itself as RFC 4180 wants it.
+    void wholeDocumentReadBack()
+    {
+        const QByteArray csv = Export(FDoc, {});
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF" "ID,Kind,Title,"));
+        QVERIFY(csv.endsWith("\r\n"));
+        QVERIFY(!csv.contains("0\n")); // rows end in CR LF
+        QCOMPARE(ReadFileBytes(FDoc), Document); // only read
+
+        const QJsonArray rows = ReadByPython(csv);
+        if (rows.isEmpty())
+            QSKIP("python3 is not installed (scripts/setup installs it)");
+        QCOMPARE(rows.size(), 4); // the header and the three listed items
+        const QJsonArray header = rows[0].toArray();
+        auto cell = [&](int row, const char *column) {
+            for (int c = 0; c < header.size(); ++c)
+                if (header[c].toString() == QLatin1String(column))
+                    return rows[row].toArray()[c].toString();
+            return QStringLiteral("<no column>");
+        };
+        QCOMPARE(cell(1, "Title"), QStringLiteral("'=HYPERLINK(\"http://x\")"));
+        QCOMPARE(cell(1, "Summary"), QStringLiteral("commas, \"quotes\" and caf\u00e9"));
+        QCOMPARE(cell(1, "Author"), QStringLiteral("'-ann"));
+        QCOMPARE(cell(1, "Content"), QStringLiteral("line one\n\u05e9\u05dc\u05d5\u05dd <b>&amp;</b>\n@last"));
+        QCOMPARE(cell(1, "Tags"), QStringLiteral("HOME,WORK"));
+        QCOMPARE(cell(1, "Created"), QStringLiteral("2026-03-04T05:06:07"));
+        QCOMPARE(cell(1, "Modified"), QStringLiteral("not a date")); // kept, never guessed
+        QCOMPARE(cell(1, "Effort Time"), QString());
+        QCOMPARE(cell(2, "Kind"), QStringLiteral("Task"));
+        QCOMPARE(cell(2, "Due"), QStringLiteral("2026-05-06"));
+        QCOMPARE(cell(2, "Complete"), QStringLiteral("1"));
+        QCOMPARE(cell(2, "Progress"), QStringLiteral("50"));
+        // 1:30 and 2:00 past midnight: 3 whole hours at 10.
+        QCOMPARE(cell(2, "Effort Time"), QStringLiteral("3:30:00"));
+        QCOMPARE(cell(2, "Cost"), QStringLiteral("30.00"));
+        // The project counts its task's efforts.
+        QCOMPARE(cell(3, "Effort Time"), QStringLiteral("3:30:00"));
+        QCOMPARE(cell(3, "Trashed"), QStringLiteral("0"));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("withTrash");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("every listed item") << "" << "" << false << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden"};
+        QTest::newRow("tasks, by the older word") << "todo" << "" << false << QStringList{"Dig"};
+        QTest::newRow("one tag, any case") << "" << "work" << false << QStringList{"'=HYPERLINK(\"http://x\")"};
+        QTest::newRow("with the trash") << "" << "garden" << true << QStringList{"Dig", "Binned"};
+    }
+    void filters()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tag);
+        QFETCH(bool, withTrash);
+        QFETCH(QStringList, titles);
+        TExportFilter filter;
+        filter.Kind = kind;
+        filter.Tag = tag;
+        filter.WithTrash = withTrash;
+        const TBigIniFile ini(FDoc);
+        QStringList seen;
+        ForEachExportItem(ini, QStringLiteral("bob"), filter,
+                          [&](const TExportItem &item) { seen << CsvCells(item).value(2); });
+        QCOMPARE(seen, titles);
+    }
+};
+
+QTEST_MAIN(tst_Export)
+#include "tst_Export.moc"
