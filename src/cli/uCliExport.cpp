@@ -6,6 +6,7 @@
 #include "document/uDocumentRows.h"
 #include "document/uSystemInfo.h"
 #include "export/uCsvExport.h"
+#include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
 #include "storage/uFileLock.h"
 
@@ -43,9 +44,11 @@ std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
     r.Document = positional[0];
     r.Format = given.value(QStringLiteral("--format")).toLower();
     if (r.Format.isEmpty())
-        return QStringLiteral("export needs --format (csv)");
-    if (r.Format != QLatin1String("csv"))
-        return QStringLiteral("unknown format %1 (csv)").arg(given.value(QStringLiteral("--format")));
+        return QStringLiteral("export needs --format (csv or md)");
+    if (r.Format == QLatin1String("markdown"))
+        r.Format = QStringLiteral("md");
+    if (r.Format != QLatin1String("csv") && r.Format != QLatin1String("md"))
+        return QStringLiteral("unknown format %1 (csv or md)").arg(given.value(QStringLiteral("--format")));
     r.Filter.Kind = given.value(QStringLiteral("--kind"));
     r.Filter.Tag = given.value(QStringLiteral("--tag"));
     r.Target = given.value(QStringLiteral("-o"));
@@ -88,14 +91,18 @@ int RunExport(QStringList args)
     try {
         const TBigIniFile ini(r.Document);
         RefuseNonDocument(ini, r.Document);
+        auto write = [&](QIODevice &out) {
+            return r.Format == QLatin1String("md") ? WriteMarkdown(out, ini, LoginName(), r.Filter)
+                                                   : WriteCsv(out, ini, LoginName(), r.Filter);
+        };
         if (r.Target.isEmpty()) {
             QFile out;
-            if (!out.open(stdout, QIODevice::WriteOnly) || !WriteCsv(out, ini, LoginName(), r.Filter))
+            if (!out.open(stdout, QIODevice::WriteOnly) || !write(out))
                 return Fail(exUnwritable, QStringLiteral("standard output: cannot write"));
             return exOK;
         }
         QSaveFile out(r.Target);
-        if (!out.open(QIODevice::WriteOnly) || !WriteCsv(out, ini, LoginName(), r.Filter) || !out.commit())
+        if (!out.open(QIODevice::WriteOnly) || !write(out) || !out.commit())
             return Fail(exUnwritable, QStringLiteral("%1: %2").arg(r.Target, out.errorString()));
     } catch (const EInOutError &e) {
         return Fail(exUnreadable, e.Message());

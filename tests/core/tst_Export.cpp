@@ -3,6 +3,7 @@
 // and the trash, effort totals and dates.
 #include "document/uDocumentLayout.h"
 #include "export/uCsvExport.h"
+#include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
 #include "uTestHelpers.h"
 
@@ -169,6 +170,55 @@ private slots:
         ForEachExportItem(ini, QStringLiteral("bob"), filter,
                           [&](const TExportItem &item) { seen << CsvCells(item).value(2); });
         QCOMPARE(seen, titles);
+    }
+
+    void markdownOfMarkup_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("markdown");
+        QTest::newRow("bold and italic") << "<B>bold</B> and <i>it</i>" << "**bold** and *it*";
+        QTest::newRow("headings below the item's") << "<H1>Top</H1>text" << "#### Top\n\ntext";
+        QTest::newRow("list") << "<UL><LI>one<LI>two</UL>" << "- one\n- two";
+        QTest::newRow("numbered list") << "<OL><LI>one</LI></OL>" << "1. one";
+        QTest::newRow("line break and rule") << "a<BR>b<HR>c" << "a  \nb\n\n---\n\nc";
+        QTest::newRow("link to an item") << "<A href=\"{0EDA1C78-5E10-4EBB-BAC2-7EC3F16CD274}\">see</A>"
+                                         << "[see](#item-0eda1c78-5e10-4ebb-bac2-7ec3f16cd274)";
+        QTest::newRow("web link") << "<a href='https://x.org/a b'>x</a>" << "[x](https://x.org/a%20b)";
+        QTest::newRow("script link is text") << "<A href=\"javascript:alert(1)\">x</A>" << "x";
+        QTest::newRow("picture beside") << "<IMG src=\"pics/a b.png\" alt=\"A\">" << "![A](pics/a%20b.png)";
+        QTest::newRow("picture outside the folder") << "<IMG src=\"../../etc/passwd\">" << "";
+        QTest::newRow("picture by address") << "<IMG src=\"http://x.org/t.png\" onerror=\"alert(1)\">" << "";
+        QTest::newRow("script is escaped text") << "<script>alert(1)</script>"
+                                                << "\\<script\\>alert(1)\\</script\\>";
+        QTest::newRow("idea tags are text") << "<SCENE>x</SCENE>" << "\\<SCENE\\>x\\</SCENE\\>";
+        QTest::newRow("entities decoded, specials escaped") << "a &amp; b &lt;c&gt; *d* [e]"
+                                                            << "a & b \\<c\\> \\*d\\* \\[e\\]";
+        QTest::newRow("no block from text") << "# not a heading" << "\\# not a heading";
+        QTest::newRow("accents and right to left") << "caf\u00e9 \u05e9\u05dc\u05d5\u05dd" << "caf\u00e9 \u05e9\u05dc\u05d5\u05dd";
+    }
+    void markdownOfMarkup()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, markdown);
+        QCOMPARE(MarkupToMarkdown(markup), markdown);
+    }
+
+    // One file: the document's title, a heading per kind and per item with
+    // its anchor, the fields as a table; plain bodies shown as they are.
+    void markdownDocument()
+    {
+        const TBigIniFile ini(FDoc);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(WriteMarkdown(buffer, ini, QStringLiteral("bob"), {}));
+        const QString md = QString::fromUtf8(buffer.data());
+        QVERIFY(md.startsWith(QLatin1String("# Export\n\n## Note\n\n")));
+        QVERIFY(md.contains(QLatin1String("<a id=\"item-00000000-0000-0000-0000-0000000000b1\"></a>\n\n### Dig\n")));
+        QVERIFY(md.contains(QLatin1String("| Due | 2026-05-06 |")));
+        QVERIFY(md.contains(QStringLiteral("| Summary | commas, \"quotes\" and caf\u00e9 |")));
+        QVERIFY(md.contains(QLatin1String("### =HYPERLINK(\"http://x\")")));
+        QVERIFY(md.indexOf(QLatin1String("## Task")) < md.indexOf(QLatin1String("## Project")));
+        QVERIFY(!md.contains(QLatin1String("Binned"))); // the trash stays out
     }
 };
 

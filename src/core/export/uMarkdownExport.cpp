@@ -1,0 +1,261 @@
+#include "export/uMarkdownExport.h"
+
+#include "document/uDocumentLayout.h"
+#include "markup/uMarkup.h"
+#include "storage/uBigIni.h"
+
+#include <QIODevice>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+// Characters Markdown reads as formatting, escaped with a backslash.
+QString EscapeText(const QString &text)
+{
+    static const QString special = QStringLiteral("\\`*_[]<>|~");
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (special.contains(c))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+// Text that starts a line must not start a block (a heading, a list, a
+// quote): its first character escaped where it would.
+QString EscapeLineStart(const QString &escaped)
+{
+    static const QRegularExpression block(QStringLiteral("^(\\s*)([#+=-]|\\d+[.)])"));
+    const QRegularExpressionMatch m = block.match(escaped);
+    if (!m.hasMatch())
+        return escaped;
+    QString out = escaped;
+    const qsizetype at = m.capturedStart(2) + (m.captured(2).size() > 1 ? m.captured(2).size() - 1 : 0);
+    out.insert(at, QLatin1Char('\\'));
+    return out;
+}
+
+QString DecodeEntities(QString text)
+{
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
+    return text;
+}
+
+QString Attribute(const QString &tag, const QString &name)
+{
+    const QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(tag);
+    if (!m.hasMatch())
+        return QString();
+    for (int i = 1; i <= 3; ++i)
+        if (m.capturedStart(i) >= 0)
+            return DecodeEntities(m.captured(i));
+    return QString();
+}
+
+// A link's target in Markdown: an item as an in-file anchor, a web or mail
+// address as it is; anything else (a program to run, a file) none.
+QString LinkTarget(const QString &href)
+{
+    const QString lower = href.trimmed().toLower();
+    if (lower.startsWith(QLatin1Char('{')) || lower.startsWith(QLatin1String("action:")))
+        if (const QString id = LinkTargetID(href); !id.isEmpty())
+            return QLatin1Char('#') + MarkdownAnchor(id);
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
+        || lower.startsWith(QLatin1String("mailto:")))
+        return QString(href.trimmed()).replace(QLatin1Char(' '), QStringLiteral("%20"))
+            .replace(QLatin1Char('('), QStringLiteral("%28"))
+            .replace(QLatin1Char(')'), QStringLiteral("%29"));
+    return QString();
+}
+
+// A picture's source as a relative path beside the document; none for an
+// absolute path, a way up or an address.
+QString PicturePath(const QString &source)
+{
+    const QString s = source.trimmed();
+    if (s.isEmpty() || s.startsWith(QLatin1Char('/')) || s.startsWith(QLatin1Char('\\')) || s.contains(QLatin1Char(':'))
+        || s.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral("..")))
+        return QString();
+    return QString(s).replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char(' '), QStringLiteral("%20"))
+        .replace(QLatin1Char('('), QStringLiteral("%28")).replace(QLatin1Char(')'), QStringLiteral("%29"));
+}
+
+} // namespace
+
+QString MarkdownAnchor(const QString &id)
+{
+    QString anchor = QStringLiteral("item-");
+    for (const QChar c : id.toLower())
+        if (c.isLetterOrNumber() || c == QLatin1Char('-'))
+            anchor += c;
+    return anchor;
+}
+
+QString PlainToMarkdown(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = EscapeLineStart(EscapeText(line));
+    return lines.join(QStringLiteral("  \n"));
+}
+
+QString MarkupToMarkdown(const QString &markup)
+{
+    QString out;
+    QString linkTarget; // of the link being written
+    bool inLink = false, inPre = false;
+    QList<bool> lists; // true: numbered
+    auto text = [&](const QString &raw) {
+        const QString decoded = DecodeEntities(raw);
+        if (inPre) {
+            out += decoded;
+            return;
+        }
+        // Line breaks in markup are blanks; a line break is a tag.
+        QString flat = decoded;
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const bool lineStart = out.isEmpty() || out.endsWith(QLatin1Char('\n'));
+        out += lineStart ? EscapeLineStart(EscapeText(flat)) : EscapeText(flat);
+    };
+    qsizetype at = 0;
+    while (at < markup.size()) {
+        const qsizetype open = markup.indexOf(QLatin1Char('<'), at);
+        const qsizetype close = open < 0 ? -1 : markup.indexOf(QLatin1Char('>'), open);
+        if (open < 0 || close < 0) {
+            text(markup.mid(at));
+            break;
+        }
+        text(markup.mid(at, open - at));
+        at = close + 1;
+        const QString tag = markup.mid(open, close - open + 1);
+        static const QRegularExpression nameRe(QStringLiteral("^<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)"));
+        const QRegularExpressionMatch m = nameRe.match(tag);
+        const bool closing = m.hasMatch() && !m.captured(1).isEmpty();
+        const QString name = m.hasMatch() ? m.captured(2).toUpper() : QString();
+        if (name == QLatin1String("B") || name == QLatin1String("STRONG")) {
+            out += QStringLiteral("**");
+        } else if (name == QLatin1String("I") || name == QLatin1String("EM")) {
+            out += QLatin1Char('*');
+        } else if (name == QLatin1String("U") || name == QLatin1String("FONT")) {
+            // No Markdown of their own: the text stays, plain.
+        } else if (name.size() == 2 && name.startsWith(QLatin1Char('H')) && name[1] >= QLatin1Char('1')
+                   && name[1] <= QLatin1Char('6')) {
+            // Below the item's own heading (###).
+            out += closing ? QStringLiteral("\n\n")
+                           : QStringLiteral("\n\n") + QString(std::min(6, name[1].digitValue() + 3), QLatin1Char('#'))
+                                 + QLatin1Char(' ');
+        } else if (name == QLatin1String("P") || name == QLatin1String("DIV") || name == QLatin1String("CENTER")) {
+            out += QStringLiteral("\n\n");
+        } else if (name == QLatin1String("BR")) {
+            out += QStringLiteral("  \n");
+        } else if (name == QLatin1String("HR")) {
+            out += QStringLiteral("\n\n---\n\n");
+        } else if (name == QLatin1String("PRE")) {
+            inPre = !closing;
+            out += QStringLiteral("\n```\n");
+        } else if (name == QLatin1String("UL") || name == QLatin1String("OL")) {
+            if (closing) {
+                if (!lists.isEmpty())
+                    lists.removeLast();
+            } else {
+                lists.append(name == QLatin1String("OL"));
+            }
+            out += QLatin1Char('\n');
+        } else if (name == QLatin1String("LI")) {
+            if (!closing)
+                out += QLatin1Char('\n') + QString(2 * std::max<qsizetype>(0, lists.size() - 1), QLatin1Char(' '))
+                       + (!lists.isEmpty() && lists.last() ? QStringLiteral("1. ") : QStringLiteral("- "));
+        } else if (name == QLatin1String("A")) {
+            if (closing) {
+                if (inLink)
+                    out += linkTarget.isEmpty() ? QString() : QStringLiteral("](") + linkTarget + QLatin1Char(')');
+                inLink = false;
+            } else {
+                linkTarget = LinkTarget(Attribute(tag, QStringLiteral("href")));
+                inLink = true;
+                if (!linkTarget.isEmpty())
+                    out += QLatin1Char('[');
+            }
+        } else if (name == QLatin1String("IMG")) {
+            if (const QString path = PicturePath(Attribute(tag, QStringLiteral("src"))); !path.isEmpty())
+                out += QStringLiteral("![") + EscapeText(Attribute(tag, QStringLiteral("alt"))) + QStringLiteral("](")
+                       + path + QLatin1Char(')');
+        } else {
+            // Not of the subset: shown as the text it is.
+            out += EscapeText(DecodeEntities(tag));
+        }
+    }
+    // Runs of blank lines become one.
+    static const QRegularExpression blanks(QStringLiteral("\\n{3,}"));
+    out.replace(blanks, QStringLiteral("\n\n"));
+    return out.trimmed();
+}
+
+namespace {
+
+QString TableCell(const QString &text)
+{
+    return EscapeText(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString ItemMarkdown(const TExportItem &item)
+{
+    const TListRow &r = item.Row;
+    QString md = QStringLiteral("<a id=\"%1\"></a>\n\n### %2\n\n| Field | Value |\n|---|---|\n")
+                     .arg(MarkdownAnchor(r.ID()), EscapeText(r.Cells[rcTitle].isEmpty() ? QStringLiteral("(untitled)")
+                                                                                          : r.Cells[rcTitle]));
+    const std::pair<const char *, QString> fields[] = {
+        {"Priority", r.Cells[rcPriority]},
+        {"Subject", r.Cells[rcSubject]},
+        {"Author", r.Cells[rcAuthor]},
+        {"Summary", r.Cells[rcSummary]},
+        {"Tags", r.Cells[rcTags]},
+        {"Folder", r.Cells[rcFolder]},
+        {"Created", ExportDate(item.Created, true)},
+        {"Modified", ExportDate(item.Modified, true)},
+        {"Due", ExportDate(item.Due, false)},
+        {"Complete", r.Checked ? QStringLiteral("yes") : QStringLiteral("no")},
+        {"Progress", item.Progress.isEmpty() ? QString() : item.Progress + QLatin1Char('%')},
+        {"Effort time", item.HasEfforts ? ExportTime(item.EffortSeconds) : QString()},
+        {"Cost", item.HasEfforts ? QString::number(item.Cost, 'f', 2) : QString()},
+        {"In the trash", item.Trashed ? QStringLiteral("yes") : QString()},
+    };
+    for (const auto &[name, value] : fields)
+        if (!value.isEmpty())
+            md += QStringLiteral("| %1 | %2 |\n").arg(QLatin1String(name), TableCell(value));
+    if (!item.Body.trimmed().isEmpty())
+        md += QLatin1Char('\n') + (IsMarkupKind(r.Caption) ? MarkupToMarkdown(item.Body) : PlainToMarkdown(item.Body))
+              + QLatin1Char('\n');
+    return md + QLatin1Char('\n');
+}
+
+} // namespace
+
+bool WriteMarkdown(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+{
+    // Grouped by kind: each kind's items kept as text until the end (the
+    // text of the export, not the document).
+    QStringList kinds;
+    QHash<QString, QString> byKind;
+    ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
+        if (!byKind.contains(item.Row.Caption))
+            kinds << item.Row.Caption;
+        byKind[item.Row.Caption] += ItemMarkdown(item);
+    });
+    QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
+    if (title.isEmpty())
+        title = QStringLiteral("Orlimo document");
+    QByteArray page = (QStringLiteral("# ") + EscapeText(title) + QStringLiteral("\n\n")).toUtf8();
+    for (const QString &kind : std::as_const(kinds))
+        page += (QStringLiteral("## ") + EscapeText(kind) + QStringLiteral("\n\n") + byKind.value(kind)).toUtf8();
+    return out.write(page) == page.size();
+}
