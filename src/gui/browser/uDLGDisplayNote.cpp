@@ -206,11 +206,11 @@ void ShowNoteBrowser(QWidget *parent, const QString &path, const QString &id)
     TfrmDLGDisplayNote browser(parent);
     if (!browser.OpenOn(path, id))
         return;
-    // Maximised on the screen of the window that opened it (its size when
-    // restored: that screen's area), and modal from the first show (a window
-    // shown before exec() would take no modality).
+    // Maximised on the screen of the window that opened it (restored, it
+    // keeps clear of that screen's edges, frame included), and modal from
+    // the first show (a window shown before exec() would take no modality).
     if (QScreen *screen = parent ? parent->screen() : nullptr) {
-        browser.setGeometry(screen->availableGeometry());
+        browser.setGeometry(screen->availableGeometry().adjusted(24, 24, -24, -48));
         FitOnScreen(&browser);
     }
     browser.setWindowState(Qt::WindowMaximized);
