@@ -6,6 +6,7 @@
 #include "document/uDocumentRows.h"
 #include "document/uSystemInfo.h"
 #include "export/uCsvExport.h"
+#include "export/uHtmlExport.h"
 #include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
 #include "storage/uFileLock.h"
@@ -44,11 +45,11 @@ std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
     r.Document = positional[0];
     r.Format = given.value(QStringLiteral("--format")).toLower();
     if (r.Format.isEmpty())
-        return QStringLiteral("export needs --format (csv or md)");
+        return QStringLiteral("export needs --format (csv, md or html)");
     if (r.Format == QLatin1String("markdown"))
         r.Format = QStringLiteral("md");
-    if (r.Format != QLatin1String("csv") && r.Format != QLatin1String("md"))
-        return QStringLiteral("unknown format %1 (csv or md)").arg(given.value(QStringLiteral("--format")));
+    if (r.Format != QLatin1String("csv") && r.Format != QLatin1String("md") && r.Format != QLatin1String("html"))
+        return QStringLiteral("unknown format %1 (csv, md or html)").arg(given.value(QStringLiteral("--format")));
     r.Filter.Kind = given.value(QStringLiteral("--kind"));
     r.Filter.Tag = given.value(QStringLiteral("--tag"));
     r.Target = given.value(QStringLiteral("-o"));
@@ -92,8 +93,11 @@ int RunExport(QStringList args)
         const TBigIniFile ini(r.Document);
         RefuseNonDocument(ini, r.Document);
         auto write = [&](QIODevice &out) {
-            return r.Format == QLatin1String("md") ? WriteMarkdown(out, ini, LoginName(), r.Filter)
-                                                   : WriteCsv(out, ini, LoginName(), r.Filter);
+            if (r.Format == QLatin1String("md"))
+                return WriteMarkdown(out, ini, LoginName(), r.Filter);
+            if (r.Format == QLatin1String("html"))
+                return WriteHtml(out, ini, LoginName(), r.Filter, QFileInfo(r.Document).absolutePath());
+            return WriteCsv(out, ini, LoginName(), r.Filter);
         };
         if (r.Target.isEmpty()) {
             QFile out;

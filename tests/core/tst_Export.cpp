@@ -3,6 +3,7 @@
 // and the trash, effort totals and dates.
 #include "document/uDocumentLayout.h"
 #include "export/uCsvExport.h"
+#include "export/uHtmlExport.h"
 #include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
 #include "uTestHelpers.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -219,6 +221,80 @@ private slots:
         QVERIFY(md.contains(QLatin1String("### =HYPERLINK(\"http://x\")")));
         QVERIFY(md.indexOf(QLatin1String("## Task")) < md.indexOf(QLatin1String("## Project")));
         QVERIFY(!md.contains(QLatin1String("Binned"))); // the trash stays out
+    }
+
+    void safeHtmlOfMarkup_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("the subset stays") << "<B>b</B><I>i</I><UL><LI>x<LI>y</UL>" << "<b>b</b><i>i</i><ul><li>x</li><li>y</li></ul>";
+        QTest::newRow("headings below the item's") << "<H1>T</H1>" << "<h4>T</h4>";
+        QTest::newRow("alignment only") << "<P align=\"center\" onclick=\"x()\">c</P>" << "<p style=\"text-align:center\">c</p>";
+        QTest::newRow("script is text") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("event attribute dropped") << "<B onmouseover=\"x()\">b</B>" << "<b>b</b>";
+        QTest::newRow("javascript link") << "<A href=\"javascript:alert(1)\">x</A>" << "<a>x</a>";
+        QTest::newRow("item link") << "<A href=\"{0EDA1C78-5E10-4EBB-BAC2-7EC3F16CD274}\">x</A>"
+                                   << "<a href=\"#item-0eda1c78-5e10-4ebb-bac2-7ec3f16cd274\">x</a>";
+        QTest::newRow("web link") << "<a href=\"https://x.org/?a=1&amp;b=2\">x</a>" << "<a href=\"https://x.org/?a=1&amp;b=2\">x</a>";
+        QTest::newRow("picture outside") << "<IMG src=\"../secret.png\">" << "";
+        QTest::newRow("picture by address") << "<IMG src=\"https://x.org/p.png\" onerror=\"x()\">" << "";
+        QTest::newRow("unclosed tags closed") << "<B><I>x" << "<b><i>x</i></b>";
+        QTest::newRow("stray closing tag") << "x</B></UL>" << "x";
+        QTest::newRow("text escaped") << "a & b \"q\" 'r'" << "a &amp; b &quot;q&quot; &#39;r&#39;";
+    }
+    void safeHtmlOfMarkup()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, html);
+        QCOMPARE(MarkupToSafeHtml(markup, FDir.path()), html);
+    }
+
+    // The page as a browser's parser reads it: every link inside resolves,
+    // no script, no event attribute, pictures only embedded; a picture
+    // beside the document is embedded, one outside is not.
+    void htmlPageParsed()
+    {
+        QVERIFY(WriteFileBytes(FDir.filePath(QStringLiteral("dot.png")), QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGBgAAAABQABpfZFQAAAAABJRU5ErkJggg==")));
+        const QString doc = FDir.filePath(QStringLiteral("html.Orlimo"));
+        QByteArray text = Document;
+        text.replace("ContentLine2=@last", "ContentLine2=<IMG src=\"dot.png\"><IMG src=\"/etc/hostname\">"
+                     "<A href=\"{00000000-0000-0000-0000-0000000000B1}\">dig</A><script>x</script>");
+        QVERIFY(WriteFileBytes(doc, text));
+        const TBigIniFile ini(doc);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(WriteHtml(buffer, ini, QStringLiteral("bob"), {}, FDir.path()));
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed (scripts/setup installs it)");
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"), QStringLiteral(
+            "import sys, json\n"
+            "from html.parser import HTMLParser\n"
+            "class P(HTMLParser):\n"
+            "    def __init__(s):\n"
+            "        super().__init__(); s.ids=set(); s.hrefs=[]; s.bad=[]; s.imgs=[]\n"
+            "    def handle_starttag(s, tag, attrs):\n"
+            "        a=dict(attrs)\n"
+            "        if tag=='script': s.bad.append('script')\n"
+            "        s.bad += [k for k in a if k.startswith('on')]\n"
+            "        if 'id' in a: s.ids.add(a['id'])\n"
+            "        if tag=='a' and 'href' in a: s.hrefs.append(a['href'])\n"
+            "        if tag=='img': s.imgs.append(a.get('src',''))\n"
+            "p=P(); p.feed(sys.stdin.read())\n"
+            "inner=[h for h in p.hrefs if h.startswith('#')]\n"
+            "json.dump({'unresolved':[h for h in inner if h[1:] not in p.ids],'inner':len(inner),'bad':p.bad,"
+            "'imgs':[i[:22] for i in p.imgs]}, sys.stdout)\n")});
+        p.write(buffer.data());
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        const QJsonObject found = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        QCOMPARE(found.value("unresolved").toArray(), QJsonArray());
+        QVERIFY(found.value("inner").toInt() >= 4); // the contents and the link to "Dig"
+        QCOMPARE(found.value("bad").toArray(), QJsonArray());
+        QCOMPARE(found.value("imgs").toArray(), QJsonArray({QStringLiteral("data:image/png;base64,")}));
+        QVERIFY(buffer.data().contains("Content-Security-Policy\" content=\"default-src 'none'"));
     }
 };
 

@@ -7,6 +7,8 @@
 #include "items/uProjectRecord.h"
 #include "storage/uBigIni.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 bool SameKind(const TListRow &row, const QString &kind)
@@ -86,6 +88,55 @@ void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const T
         if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName); row && wanted(*row))
             visit(ItemOf(ini, *row, loginName, true));
     }
+}
+
+QList<std::pair<QString, QString>> ExportFields(const TExportItem &item)
+{
+    const TListRow &r = item.Row;
+    const std::pair<const char *, QString> fields[] = {
+        {"Priority", r.Cells[rcPriority]},
+        {"Subject", r.Cells[rcSubject]},
+        {"Author", r.Cells[rcAuthor]},
+        {"Summary", r.Cells[rcSummary]},
+        {"Tags", r.Cells[rcTags]},
+        {"Folder", r.Cells[rcFolder]},
+        {"Created", ExportDate(item.Created, true)},
+        {"Modified", ExportDate(item.Modified, true)},
+        {"Due", ExportDate(item.Due, false)},
+        {"Complete", r.Checked ? QStringLiteral("yes") : QStringLiteral("no")},
+        {"Progress", item.Progress.isEmpty() ? QString() : item.Progress + QLatin1Char('%')},
+        {"Effort time", item.HasEfforts ? ExportTime(item.EffortSeconds) : QString()},
+        {"Cost", item.HasEfforts ? QString::number(item.Cost, 'f', 2) : QString()},
+        {"In the trash", item.Trashed ? QStringLiteral("yes") : QString()},
+    };
+    QList<std::pair<QString, QString>> shown;
+    for (const auto &[name, value] : fields)
+        if (!value.isEmpty())
+            shown.append({QLatin1String(name), value});
+    return shown;
+}
+
+QString DecodeMarkupEntities(QString text, QChar nbsp)
+{
+    text.replace(QStringLiteral("&nbsp;"), QString(nbsp), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""), Qt::CaseInsensitive);
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
+    return text;
+}
+
+QString MarkupAttribute(const QString &tag, const QString &name)
+{
+    const QRegularExpression re(QStringLiteral("\\s%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
+                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(tag);
+    if (!m.hasMatch())
+        return QString();
+    for (int i = 1; i <= 3; ++i)
+        if (m.capturedStart(i) >= 0)
+            return DecodeMarkupEntities(m.captured(i), QChar(0xA0));
+    return QString();
 }
 
 QString ExportDate(const QString &stored, bool withTime)

@@ -6,10 +6,12 @@
 
 #include "document/uListRow.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class TBigIniFile;
 
@@ -40,6 +42,17 @@ struct TExportFilter
 // one at a time: nothing of the document is kept beyond the one item.
 void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
                        const std::function<void(const TExportItem &)> &visit);
+
+// The fields every format shows of an item besides its title and body,
+// named, in order; the empty ones left out.
+QList<std::pair<QString, QString>> ExportFields(const TExportItem &item);
+
+// Markup's entities (&amp; &lt; &gt; &quot; &nbsp;) as the characters they
+// stand for; nbsp: what a no-break space becomes.
+QString DecodeMarkupEntities(QString text, QChar nbsp);
+// The value of a tag's attribute (quoted either way or bare), entities
+// decoded; a null string when the tag has none.
+QString MarkupAttribute(const QString &tag, const QString &name);
 
 // A stored date as ISO 8601 ("2026-12-18", "2026-12-18T09:10:11") when it
 // reads, else the stored text unchanged (never guessed).

@@ -38,29 +38,6 @@ QString EscapeLineStart(const QString &escaped)
     return out;
 }
 
-QString DecodeEntities(QString text)
-{
-    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""), Qt::CaseInsensitive);
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"), Qt::CaseInsensitive);
-    return text;
-}
-
-QString Attribute(const QString &tag, const QString &name)
-{
-    const QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-                                QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = re.match(tag);
-    if (!m.hasMatch())
-        return QString();
-    for (int i = 1; i <= 3; ++i)
-        if (m.capturedStart(i) >= 0)
-            return DecodeEntities(m.captured(i));
-    return QString();
-}
-
 // A link's target in Markdown: an item as an in-file anchor, a web or mail
 // address as it is; anything else (a program to run, a file) none.
 QString LinkTarget(const QString &href)
@@ -115,7 +92,7 @@ QString MarkupToMarkdown(const QString &markup)
     bool inLink = false, inPre = false;
     QList<bool> lists; // true: numbered
     auto text = [&](const QString &raw) {
-        const QString decoded = DecodeEntities(raw);
+        const QString decoded = DecodeMarkupEntities(raw, QLatin1Char(' '));
         if (inPre) {
             out += decoded;
             return;
@@ -180,18 +157,18 @@ QString MarkupToMarkdown(const QString &markup)
                     out += linkTarget.isEmpty() ? QString() : QStringLiteral("](") + linkTarget + QLatin1Char(')');
                 inLink = false;
             } else {
-                linkTarget = LinkTarget(Attribute(tag, QStringLiteral("href")));
+                linkTarget = LinkTarget(MarkupAttribute(tag, QStringLiteral("href")));
                 inLink = true;
                 if (!linkTarget.isEmpty())
                     out += QLatin1Char('[');
             }
         } else if (name == QLatin1String("IMG")) {
-            if (const QString path = PicturePath(Attribute(tag, QStringLiteral("src"))); !path.isEmpty())
-                out += QStringLiteral("![") + EscapeText(Attribute(tag, QStringLiteral("alt"))) + QStringLiteral("](")
+            if (const QString path = PicturePath(MarkupAttribute(tag, QStringLiteral("src"))); !path.isEmpty())
+                out += QStringLiteral("![") + EscapeText(MarkupAttribute(tag, QStringLiteral("alt"))) + QStringLiteral("](")
                        + path + QLatin1Char(')');
         } else {
             // Not of the subset: shown as the text it is.
-            out += EscapeText(DecodeEntities(tag));
+            out += EscapeText(DecodeMarkupEntities(tag, QLatin1Char(' ')));
         }
     }
     // Runs of blank lines become one.
@@ -213,25 +190,8 @@ QString ItemMarkdown(const TExportItem &item)
     QString md = QStringLiteral("<a id=\"%1\"></a>\n\n### %2\n\n| Field | Value |\n|---|---|\n")
                      .arg(MarkdownAnchor(r.ID()), EscapeText(r.Cells[rcTitle].isEmpty() ? QStringLiteral("(untitled)")
                                                                                           : r.Cells[rcTitle]));
-    const std::pair<const char *, QString> fields[] = {
-        {"Priority", r.Cells[rcPriority]},
-        {"Subject", r.Cells[rcSubject]},
-        {"Author", r.Cells[rcAuthor]},
-        {"Summary", r.Cells[rcSummary]},
-        {"Tags", r.Cells[rcTags]},
-        {"Folder", r.Cells[rcFolder]},
-        {"Created", ExportDate(item.Created, true)},
-        {"Modified", ExportDate(item.Modified, true)},
-        {"Due", ExportDate(item.Due, false)},
-        {"Complete", r.Checked ? QStringLiteral("yes") : QStringLiteral("no")},
-        {"Progress", item.Progress.isEmpty() ? QString() : item.Progress + QLatin1Char('%')},
-        {"Effort time", item.HasEfforts ? ExportTime(item.EffortSeconds) : QString()},
-        {"Cost", item.HasEfforts ? QString::number(item.Cost, 'f', 2) : QString()},
-        {"In the trash", item.Trashed ? QStringLiteral("yes") : QString()},
-    };
-    for (const auto &[name, value] : fields)
-        if (!value.isEmpty())
-            md += QStringLiteral("| %1 | %2 |\n").arg(QLatin1String(name), TableCell(value));
+    for (const auto &[name, value] : ExportFields(item))
+        md += QStringLiteral("| %1 | %2 |\n").arg(name, TableCell(value));
     if (!item.Body.trimmed().isEmpty())
         md += QLatin1Char('\n') + (IsMarkupKind(r.Caption) ? MarkupToMarkdown(item.Body) : PlainToMarkdown(item.Body))
               + QLatin1Char('\n');

@@ -1,0 +1,195 @@
+#include "export/uHtmlExport.h"
+
+#include "document/uDocumentLayout.h"
+#include "export/uMarkdownExport.h"
+#include "markup/uMarkup.h"
+#include "storage/uBigIni.h"
+
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+
+namespace {
+
+QString Escape(const QString &text)
+{
+    QString out = EscapeHtml(text);
+    return out.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+// A link's checked target: an item as an anchor of the page, a web or mail
+// address; none for anything else (javascript:, file:, a program).
+QString SafeHref(const QString &href)
+{
+    const QString h = href.trimmed();
+    const QString lower = h.toLower();
+    if (lower.startsWith(QLatin1Char('{')) || lower.startsWith(QLatin1String("action:"))) {
+        const QString id = LinkTargetID(h);
+        return id.isEmpty() ? QString() : QLatin1Char('#') + MarkdownAnchor(id);
+    }
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
+        || lower.startsWith(QLatin1String("mailto:")))
+        return h;
+    return QString();
+}
+
+QString PictureType(const QString &source)
+{
+    const QString suffix = QFileInfo(source).suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("gif") || suffix == QLatin1String("bmp")
+        || suffix == QLatin1String("webp"))
+        return QStringLiteral("image/") + suffix;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return QStringLiteral("image/jpeg");
+    return QString(); // no SVG: a picture that is a program is no picture
+}
+
+const QStringList &PlainTags()
+{
+    static const QStringList tags{QStringLiteral("B"),  QStringLiteral("I"),  QStringLiteral("U"),
+                                  QStringLiteral("EM"), QStringLiteral("STRONG"), QStringLiteral("PRE"),
+                                  QStringLiteral("UL"), QStringLiteral("OL"), QStringLiteral("LI"),
+                                  QStringLiteral("H1"), QStringLiteral("H2"), QStringLiteral("H3"),
+                                  QStringLiteral("H4"), QStringLiteral("H5"), QStringLiteral("H6"),
+                                  QStringLiteral("P"),  QStringLiteral("A")};
+    return tags;
+}
+
+// Headings of a body sit below the item's own (h3).
+QString OutName(const QString &name)
+{
+    if (name.size() == 2 && name.startsWith(QLatin1Char('H')) && name[1].isDigit())
+        return QStringLiteral("h%1").arg(std::min(6, name[1].digitValue() + 3));
+    return name.toLower();
+}
+
+} // namespace
+
+QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
+{
+    QString out;
+    QStringList open; // tags written and not yet closed, innermost last
+    qsizetype at = 0;
+    while (at < markup.size()) {
+        const qsizetype lt = markup.indexOf(QLatin1Char('<'), at);
+        const qsizetype gt = lt < 0 ? -1 : markup.indexOf(QLatin1Char('>'), lt);
+        if (lt < 0 || gt < 0) {
+            out += Escape(DecodeMarkupEntities(markup.mid(at), QChar(0xA0)));
+            break;
+        }
+        out += Escape(DecodeMarkupEntities(markup.mid(at, lt - at), QChar(0xA0)));
+        at = gt + 1;
+        const QString tag = markup.mid(lt, gt - lt + 1);
+        static const QRegularExpression nameRe(QStringLiteral("^<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)"));
+        const QRegularExpressionMatch m = nameRe.match(tag);
+        const bool closing = m.hasMatch() && !m.captured(1).isEmpty();
+        const QString name = m.hasMatch() ? m.captured(2).toUpper() : QString();
+        if (name == QLatin1String("BR") || name == QLatin1String("HR")) {
+            out += QLatin1Char('<') + name.toLower() + QLatin1Char('>');
+        } else if (name == QLatin1String("FONT") || name == QLatin1String("CENTER") || name == QLatin1String("DIV")) {
+            // Their text stays; the tags carry nothing the page keeps.
+        } else if (name == QLatin1String("IMG")) {
+            const QString source = MarkupAttribute(tag, QStringLiteral("src"));
+            const QString type = PictureType(source);
+            if (!baseFolder.isEmpty() && !type.isEmpty())
+                if (const QByteArray bytes = ReadPictureFile(baseFolder, source); !bytes.isEmpty())
+                    out += QStringLiteral("<img alt=\"%1\" src=\"data:%2;base64,%3\">")
+                               .arg(Escape(MarkupAttribute(tag, QStringLiteral("alt"))), type,
+                                    QString::fromLatin1(bytes.toBase64()));
+        } else if (PlainTags().contains(name)) {
+            const QString outName = OutName(name);
+            if (closing) {
+                // Closes what it opened; a stray closing tag writes nothing.
+                if (const qsizetype i = open.lastIndexOf(outName); i >= 0)
+                    while (open.size() > i)
+                        out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
+                continue;
+            }
+            if (name == QLatin1String("LI") && !open.isEmpty() && open.last() == QLatin1String("li"))
+                out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
+            QString attributes;
+            if (name == QLatin1String("P")) {
+                const QString align = MarkupAttribute(tag, QStringLiteral("align")).toLower();
+                if (align == QLatin1String("left") || align == QLatin1String("center") || align == QLatin1String("right"))
+                    attributes = QStringLiteral(" style=\"text-align:%1\"").arg(align);
+            } else if (name == QLatin1String("A")) {
+                if (const QString href = SafeHref(MarkupAttribute(tag, QStringLiteral("href"))); !href.isEmpty())
+                    attributes = QStringLiteral(" href=\"%1\"").arg(Escape(href));
+            }
+            out += QLatin1Char('<') + outName + attributes + QLatin1Char('>');
+            open << outName;
+        } else {
+            // Not of the subset (a script, an idea's scene): text.
+            out += Escape(DecodeMarkupEntities(tag, QChar(0xA0)));
+        }
+    }
+    while (!open.isEmpty())
+        out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
+    return out;
+}
+
+namespace {
+
+struct TKindSection
+{
+    QString Kind;
+    QString Contents; // the table of contents' entries
+    QString Items;
+};
+
+QString ItemHtml(const TExportItem &item, const QString &baseFolder)
+{
+    const TListRow &r = item.Row;
+    const QString title = r.Cells[rcTitle].isEmpty() ? QStringLiteral("(untitled)") : r.Cells[rcTitle];
+    QString html = QStringLiteral("<section id=\"%1\"><h3>%2</h3>\n<table>\n").arg(MarkdownAnchor(r.ID()), Escape(title));
+    for (const auto &[name, value] : ExportFields(item))
+        html += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(name, Escape(value));
+    html += QStringLiteral("</table>\n");
+    if (!item.Body.trimmed().isEmpty()) {
+        if (IsMarkupKind(r.Caption))
+            html += QStringLiteral("<div class=\"body\">") + MarkupToSafeHtml(item.Body, baseFolder)
+                    + QStringLiteral("</div>\n");
+        else
+            html += QStringLiteral("<pre class=\"body\">") + Escape(item.Body) + QStringLiteral("</pre>\n");
+    }
+    return html + QStringLiteral("</section>\n");
+}
+
+} // namespace
+
+bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+               const QString &baseFolder)
+{
+    QList<TKindSection> kinds;
+    ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
+        auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](const TKindSection &k) { return k.Kind == item.Row.Caption; });
+        if (kind == kinds.end()) {
+            kinds.append({item.Row.Caption, {}, {}});
+            kind = kinds.end() - 1;
+        }
+        const QString &title = item.Row.Cells[rcTitle];
+        kind->Contents += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
+                              .arg(MarkdownAnchor(item.Row.ID()), Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title));
+        kind->Items += ItemHtml(item, baseFolder);
+    });
+    QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
+    if (title.isEmpty())
+        title = QStringLiteral("Orlimo document");
+    QString page = QStringLiteral(
+                       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+                       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
+                       "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>"
+                       "body{font-family:sans-serif;max-width:60em;margin:auto}"
+                       "table{border-collapse:collapse}th,td{border:1px solid #ccc;padding:2px 6px;text-align:left}"
+                       "pre.body{white-space:pre-wrap}</style></head><body>\n<h1>%1</h1>\n<nav><h2>Contents</h2><ul>\n")
+                       .arg(Escape(title));
+    for (const TKindSection &kind : std::as_const(kinds))
+        page += QStringLiteral("<li>%1<ul>\n%2</ul></li>\n").arg(Escape(kind.Kind), kind.Contents);
+    page += QStringLiteral("</ul></nav>\n");
+    for (const TKindSection &kind : std::as_const(kinds))
+        page += QStringLiteral("<h2>%1</h2>\n%2").arg(Escape(kind.Kind), kind.Items);
+    page += QStringLiteral("</body></html>\n");
+    const QByteArray bytes = page.toUtf8();
+    return out.write(bytes) == bytes.size();
+}
