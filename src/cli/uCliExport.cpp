@@ -7,6 +7,7 @@
 #include "document/uSystemInfo.h"
 #include "export/uCsvExport.h"
 #include "export/uHtmlExport.h"
+#include "export/uIcalExport.h"
 #include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
 #include "storage/uFileLock.h"
@@ -45,11 +46,13 @@ std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
     r.Document = positional[0];
     r.Format = given.value(QStringLiteral("--format")).toLower();
     if (r.Format.isEmpty())
-        return QStringLiteral("export needs --format (csv, md or html)");
+        return QStringLiteral("export needs --format (csv, md, html or ics)");
     if (r.Format == QLatin1String("markdown"))
         r.Format = QStringLiteral("md");
-    if (r.Format != QLatin1String("csv") && r.Format != QLatin1String("md") && r.Format != QLatin1String("html"))
-        return QStringLiteral("unknown format %1 (csv, md or html)").arg(given.value(QStringLiteral("--format")));
+    static const QStringList formats{QStringLiteral("csv"), QStringLiteral("md"), QStringLiteral("html"),
+                                     QStringLiteral("ics")};
+    if (!formats.contains(r.Format))
+        return QStringLiteral("unknown format %1 (csv, md, html or ics)").arg(given.value(QStringLiteral("--format")));
     r.Filter.Kind = given.value(QStringLiteral("--kind"));
     r.Filter.Tag = given.value(QStringLiteral("--tag"));
     r.Target = given.value(QStringLiteral("-o"));
@@ -95,6 +98,8 @@ int RunExport(QStringList args)
         auto write = [&](QIODevice &out) {
             if (r.Format == QLatin1String("md"))
                 return WriteMarkdown(out, ini, LoginName(), r.Filter);
+            if (r.Format == QLatin1String("ics"))
+                return WriteIcal(out, ini, LoginName(), r.Filter);
             if (r.Format == QLatin1String("html"))
                 return WriteHtml(out, ini, LoginName(), r.Filter, QFileInfo(r.Document).absolutePath());
             return WriteCsv(out, ini, LoginName(), r.Filter);

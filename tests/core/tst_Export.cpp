@@ -4,6 +4,7 @@
 #include "document/uDocumentLayout.h"
 #include "export/uCsvExport.h"
 #include "export/uHtmlExport.h"
+#include "export/uIcalExport.h"
 #include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
 #include "uTestHelpers.h"
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <libical/ical.h>
 
 namespace {
 
@@ -39,6 +42,15 @@ const QByteArray Document =
     "ProjectTasksCount=1\r\nProjectTasksLine0={00000000-0000-0000-0000-0000000000B1}\r\n\r\n"
     "[{00000000-0000-0000-0000-0000000000D1}]\r\nType=Idea\r\nTitle=Binned\r\nTags=GARDEN\r\n\r\n";
 
+// Debian's Python, where scripts/setup installs its modules; another one on
+// the path otherwise.
+QString Python()
+{
+    if (QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        return QStringLiteral("/usr/bin/python3");
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
 QByteArray Export(const QString &path, const TExportFilter &filter)
 {
     const TBigIniFile ini(path);
@@ -52,7 +64,7 @@ QByteArray Export(const QString &path, const TExportFilter &filter)
 // The rows as Python's csv module reads the bytes.
 QJsonArray ReadByPython(const QByteArray &csv)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = Python();
     if (python.isEmpty())
         return {};
     QProcess p;
@@ -265,7 +277,7 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(WriteHtml(buffer, ini, QStringLiteral("bob"), {}, FDir.path()));
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        const QString python = Python();
         if (python.isEmpty())
             QSKIP("python3 is not installed (scripts/setup installs it)");
         QProcess p;
@@ -295,6 +307,88 @@ private slots:
         QCOMPARE(found.value("bad").toArray(), QJsonArray());
         QCOMPARE(found.value("imgs").toArray(), QJsonArray({QStringLiteral("data:image/png;base64,")}));
         QVERIFY(buffer.data().contains("Content-Security-Policy\" content=\"default-src 'none'"));
+    }
+
+    void icalPriorities_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("number");
+        const std::pair<const char *, int> table[] = {{"Urgent", 1}, {"Very High", 2}, {"High", 3}, {"Medium", 5},
+                                                      {"Low", 7},    {"lowest", 9},    {"N/A", 0},  {"", 0}};
+        for (const auto &[word, number] : table)
+            QTest::newRow(word) << QString::fromLatin1(word) << number;
+    }
+    void icalPriorities()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, number);
+        QCOMPARE(IcalPriority(word), number);
+    }
+
+    // Read back by libical (and by Python's icalendar where it is there):
+    // the task and the project as to-dos, the note and the trashed idea left
+    // out, the journal entry with its date and time; a project without a
+    // priority is the Medium its row shows.
+    void icalendarReadBack()
+    {
+        const QString doc = FDir.filePath(QStringLiteral("ical.Orlimo"));
+        QByteArray text = Document;
+        text.replace("Complete=1\r\nEffortCount=2", "Complete=1\r\nCompleteDate=2026-05-07 10:00:00\r\n"
+                     "Priority=Very High\r\nEffortCount=2");
+        text.replace("3={00000000-0000-0000-0000-0000000000C1}\r\n",
+                     "3={00000000-0000-0000-0000-0000000000C1}\r\n4={00000000-0000-0000-0000-0000000000E1}\r\n");
+        text.replace("Count=3", "Count=4");
+        text += "[{00000000-0000-0000-0000-0000000000E1}]\r\nType=Journal\r\nTitle=Day one\r\n"
+                "EntryDate=2026-05-02\r\nEntryTime=08:15:00\r\n\r\n";
+        QVERIFY(WriteFileBytes(doc, text));
+        const TBigIniFile ini(doc);
+        const QByteArray ics = IcalCalendar(ini, QStringLiteral("bob"), {});
+
+        icalcomponent *calendar = icalparser_parse_string(ics.constData());
+        QVERIFY(calendar);
+        QStringList seen;
+        for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+            QString line = QString::fromUtf8(icalcomponent_kind_to_string(icalcomponent_isa(c))) + QLatin1Char('|')
+                           + QString::fromUtf8(icalcomponent_get_summary(c));
+            if (icalcomponent_isa(c) == ICAL_VTODO_COMPONENT) {
+                icalproperty *due = icalcomponent_get_first_property(c, ICAL_DUE_PROPERTY);
+                icalproperty *priority = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY);
+                icalproperty *completed = icalcomponent_get_first_property(c, ICAL_COMPLETED_PROPERTY);
+                line += QStringLiteral("|%1|%2|%3|%4")
+                            .arg(due ? QString::fromUtf8(icaltime_as_ical_string(icalproperty_get_due(due))) : QString())
+                            .arg(QString::fromUtf8(icalproperty_status_to_string(icalcomponent_get_status(c))))
+                            .arg(priority ? icalproperty_get_priority(priority) : 0)
+                            .arg(completed ? QString::fromUtf8(icaltime_as_ical_string(icalproperty_get_completed(completed)))
+                                           : QString());
+            } else {
+                line += QLatin1Char('|') + QString::fromUtf8(icaltime_as_ical_string(icalcomponent_get_dtstart(c)));
+            }
+            seen << line;
+        }
+        icalcomponent_free(calendar);
+        QCOMPARE(seen, QStringList({"VTODO|Dig|20260506|COMPLETED|2|20260507T090000Z", // London summer time
+                                    "VTODO|Garden||NEEDS-ACTION|5|", "VJOURNAL|Day one|20260502T081500"}));
+        QVERIFY(ics.contains("UID:{00000000-0000-0000-0000-0000000000B1}"));
+        QVERIFY(ics.contains("CATEGORIES:GARDEN"));
+        QVERIFY(ics.contains("PERCENT-COMPLETE:50"));
+
+        const QString python = Python();
+        if (python.isEmpty())
+            QSKIP("python3 is not installed (scripts/setup installs it)");
+        QProcess p;
+        p.start(python, {QStringLiteral("-c"), QStringLiteral(
+            "import sys\n"
+            "try:\n    import icalendar\nexcept ImportError:\n    print('none'); sys.exit(0)\n"
+            "cal = icalendar.Calendar.from_ical(sys.stdin.buffer.read())\n"
+            "print(','.join(str(c.get('summary')) for c in cal.walk() if c.name in ('VTODO', 'VJOURNAL')))\n")});
+        p.write(ics);
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        const QString read = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        if (read == QLatin1String("none"))
+            QSKIP("Python's icalendar is not installed (scripts/setup installs python3-icalendar)");
+        QCOMPARE(read, QStringLiteral("Dig,Garden,Day one"));
     }
 };
 

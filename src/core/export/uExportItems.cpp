@@ -38,11 +38,16 @@ TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &l
     item.Body = ReadItemBody(ini, id);
     item.Created = ini.ReadString(id, Doc::CreatedDate, QString());
     item.Modified = ini.ReadString(id, Doc::ModifiedDate, QString());
+    if (row.ImageIndex == picJournal) {
+        item.EntryDate = ini.ReadString(id, QStringLiteral("EntryDate"), QString());
+        item.EntryTime = ini.ReadString(id, QStringLiteral("EntryTime"), QString());
+    }
     const bool task = row.ImageIndex == picTask;
     const bool project = row.ImageIndex == picProject;
     if (task || project) {
         item.Due = ini.ReadString(id, Doc::DueDate, QString());
         item.Progress = ini.ReadString(id, Doc::Progress, QString());
+        item.CompleteDate = ini.ReadString(id, Doc::CompleteDate, QString());
         item.HasEfforts = true;
         bool ok = false;
         double charge = TextToFloat(ini.ReadString(id, Doc::HourlyCost, QString()), &ok);

@@ -22,6 +22,8 @@ struct TExportItem
     // Dates as stored; the formats read them with the tolerant date reader.
     QString Created, Modified, Due;
     QString Progress;   // a task's or project's, as stored; empty for others
+    QString CompleteDate; // a task's or project's, as stored
+    QString EntryDate, EntryTime; // a journal entry's, as stored
     bool HasEfforts = false; // a task or project: time and cost mean something
     qint64 EffortSeconds = 0;
     double Cost = 0;    // the Billing page's rule: whole hours times the charge

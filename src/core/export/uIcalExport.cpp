@@ -1,0 +1,136 @@
+#include "export/uIcalExport.h"
+
+#include "document/uValueText.h"
+
+#include <QIODevice>
+
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace {
+
+icaltimetype IcalDate(const QDate &date)
+{
+    icaltimetype t = icaltime_null_date();
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    return t;
+}
+
+icaltimetype IcalDateTime(const QDateTime &when, bool utc)
+{
+    const QDateTime w = utc ? when.toUTC() : when;
+    icaltimetype t = icaltime_null_time();
+    t.year = w.date().year();
+    t.month = w.date().month();
+    t.day = w.date().day();
+    t.hour = w.time().hour();
+    t.minute = w.time().minute();
+    t.second = w.time().second();
+    if (utc)
+        t.zone = icaltimezone_get_utc_timezone();
+    return t;
+}
+
+std::string Utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+void AddCommon(icalcomponent *c, const TExportItem &item)
+{
+    const TListRow &r = item.Row;
+    icalcomponent_add_property(c, icalproperty_new_uid(Utf8(r.ID()).c_str()));
+    icalcomponent_add_property(c, icalproperty_new_summary(Utf8(r.Cells[rcTitle]).c_str()));
+    if (!item.Body.trimmed().isEmpty())
+        icalcomponent_add_property(c, icalproperty_new_description(Utf8(item.Body).c_str()));
+    QStringList tags;
+    for (const QString &tag : r.Cells[rcTags].split(QLatin1Char(',')))
+        if (!tag.trimmed().isEmpty())
+            tags << tag.trimmed();
+    if (!tags.isEmpty())
+        icalcomponent_add_property(c, icalproperty_new_categories(Utf8(tags.join(QLatin1Char(','))).c_str()));
+    QDateTime stamp;
+    if (TextToDateTime(item.Modified, &stamp) || TextToDateTime(item.Created, &stamp))
+        icalcomponent_add_property(c, icalproperty_new_dtstamp(IcalDateTime(stamp, true)));
+    else
+        icalcomponent_add_property(c, icalproperty_new_dtstamp(IcalDateTime(QDateTime::currentDateTime(), true)));
+}
+
+icalcomponent *Todo(const TExportItem &item)
+{
+    icalcomponent *todo = icalcomponent_new_vtodo();
+    AddCommon(todo, item);
+    QDate due;
+    if (TextToDate(item.Due, &due))
+        icalcomponent_add_property(todo, icalproperty_new_due(IcalDate(due)));
+    bool ok = false;
+    const int progress = item.Progress.toInt(&ok);
+    if (ok && progress >= 0 && progress <= 100)
+        icalcomponent_add_property(todo, icalproperty_new_percentcomplete(progress));
+    const bool done = item.Row.Checked;
+    icalcomponent_add_property(todo, icalproperty_new_status(done ? ICAL_STATUS_COMPLETED
+                                                                  : (ok && progress > 0) ? ICAL_STATUS_INPROCESS
+                                                                                         : ICAL_STATUS_NEEDSACTION));
+    QDateTime completed;
+    if (done && TextToDateTime(item.CompleteDate, &completed))
+        icalcomponent_add_property(todo, icalproperty_new_completed(IcalDateTime(completed, true)));
+    if (const int priority = IcalPriority(item.Row.Cells[rcPriority]); priority > 0)
+        icalcomponent_add_property(todo, icalproperty_new_priority(priority));
+    return todo;
+}
+
+icalcomponent *Journal(const TExportItem &item)
+{
+    icalcomponent *journal = icalcomponent_new_vjournal();
+    AddCommon(journal, item);
+    QDate date;
+    if (TextToDate(item.EntryDate, &date)) {
+        QDateTime at;
+        if (!item.EntryTime.trimmed().isEmpty() && TextToDateTime(item.EntryDate + QLatin1Char(' ') + item.EntryTime, &at)
+            && at.date() == date)
+            icalcomponent_add_property(journal, icalproperty_new_dtstart(IcalDateTime(at, false)));
+        else
+            icalcomponent_add_property(journal, icalproperty_new_dtstart(IcalDate(date)));
+    }
+    return journal;
+}
+
+} // namespace
+
+int IcalPriority(const QString &priority)
+{
+    static const std::pair<const char *, int> table[] = {{"Urgent", 1}, {"Very High", 2}, {"High", 3},
+                                                         {"Medium", 5}, {"Low", 7},       {"Lowest", 9}};
+    for (const auto &[word, number] : table)
+        if (priority.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return number;
+    return 0;
+}
+
+QByteArray IcalCalendar(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+{
+    const std::unique_ptr<icalcomponent, void (*)(icalcomponent *)> calendar(icalcomponent_new_vcalendar(),
+                                                                            &icalcomponent_free);
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Orlimo//Orlimo export//EN"));
+    ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
+        const int picture = item.Row.ImageIndex;
+        if (picture == picTask || picture == picProject)
+            icalcomponent_add_component(calendar.get(), Todo(item));
+        else if (picture == picJournal)
+            icalcomponent_add_component(calendar.get(), Journal(item));
+    });
+    char *text = icalcomponent_as_ical_string_r(calendar.get());
+    const QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    return bytes;
+}
+
+bool WriteIcal(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+{
+    const QByteArray bytes = IcalCalendar(ini, loginName, filter);
+    return out.write(bytes) == bytes.size();
+}
