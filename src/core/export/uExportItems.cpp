@@ -8,6 +8,9 @@
 #include "storage/uBigIni.h"
 
 #include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,49 @@ QString MarkupAttribute(const QString &tag, const QString &name)
         if (m.capturedStart(i) >= 0)
             return DecodeMarkupEntities(m.captured(i), QChar(0xA0));
     return QString();
+}
+
+struct TKindSpool::TData
+{
+    std::vector<std::pair<QString, std::unique_ptr<QTemporaryFile>>> Files;
+};
+
+TKindSpool::TKindSpool() : D(std::make_unique<TData>()) {}
+TKindSpool::~TKindSpool() = default;
+
+bool TKindSpool::Append(const QString &kind, const QByteArray &text)
+{
+    auto it = std::find_if(D->Files.begin(), D->Files.end(), [&](const auto &f) { return f.first == kind; });
+    if (it == D->Files.end()) {
+        auto file = std::make_unique<QTemporaryFile>();
+        if (!file->open())
+            return false;
+        D->Files.emplace_back(kind, std::move(file));
+        it = D->Files.end() - 1;
+    }
+    return it->second->write(text) == text.size();
+}
+
+QStringList TKindSpool::Kinds() const
+{
+    QStringList kinds;
+    for (const auto &f : D->Files)
+        kinds << f.first;
+    return kinds;
+}
+
+bool TKindSpool::CopyTo(QIODevice &out, const std::function<QByteArray(const QString &)> &before) const
+{
+    for (const auto &[kind, file] : D->Files) {
+        const QByteArray head = before(kind);
+        if (out.write(head) != head.size() || !file->flush() || !file->seek(0))
+            return false;
+        QByteArray chunk;
+        while (!(chunk = file->read(1 << 20)).isEmpty())
+            if (out.write(chunk) != chunk.size())
+                return false;
+    }
+    return true;
 }
 
 QString ExportDate(const QString &stored, bool withTime)

@@ -11,8 +11,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+class QIODevice;
 class TBigIniFile;
 
 struct TExportItem
@@ -55,6 +57,28 @@ QString DecodeMarkupEntities(QString text, QChar nbsp);
 // The value of a tag's attribute (quoted either way or bare), entities
 // decoded; a null string when the tag has none.
 QString MarkupAttribute(const QString &tag, const QString &name);
+
+// What a format writes per kind, kept in a temporary file per kind while
+// the items are read (so an export holds no more than one item in memory),
+// then copied out kind by kind in the order kinds first came.
+class TKindSpool
+{
+public:
+    TKindSpool();
+    ~TKindSpool();
+    TKindSpool(const TKindSpool &) = delete;
+    TKindSpool &operator=(const TKindSpool &) = delete;
+
+    // False when the temporary file cannot be made or written.
+    bool Append(const QString &kind, const QByteArray &text);
+    QStringList Kinds() const;
+    // before(kind) is written ahead of each kind's text.
+    bool CopyTo(QIODevice &out, const std::function<QByteArray(const QString &)> &before) const;
+
+private:
+    struct TData;
+    std::unique_ptr<TData> D;
+};
 
 // A stored date as ISO 8601 ("2026-12-18", "2026-12-18T09:10:11") when it
 // reads, else the stored text unchanged (never guessed).

@@ -6,6 +6,7 @@
 #include "storage/uBigIni.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
 
@@ -130,13 +131,6 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
 
 namespace {
 
-struct TKindSection
-{
-    QString Kind;
-    QString Contents; // the table of contents' entries
-    QString Items;
-};
-
 QString ItemHtml(const TExportItem &item, const QString &baseFolder)
 {
     const TListRow &r = item.Row;
@@ -160,23 +154,23 @@ QString ItemHtml(const TExportItem &item, const QString &baseFolder)
 bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
                const QString &baseFolder)
 {
-    QList<TKindSection> kinds;
+    // The sections go through temporary files per kind; only the table of
+    // contents (a line per item) stays in memory.
+    TKindSpool spool;
+    QHash<QString, QString> contents;
+    bool ok = true;
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
-        auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                 [&](const TKindSection &k) { return k.Kind == item.Row.Caption; });
-        if (kind == kinds.end()) {
-            kinds.append({item.Row.Caption, {}, {}});
-            kind = kinds.end() - 1;
-        }
         const QString &title = item.Row.Cells[rcTitle];
-        kind->Contents += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
-                              .arg(MarkdownAnchor(item.Row.ID()), Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title));
-        kind->Items += ItemHtml(item, baseFolder);
+        contents[item.Row.Caption] += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
+                                          .arg(MarkdownAnchor(item.Row.ID()),
+                                               Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title));
+        if (ok)
+            ok = spool.Append(item.Row.Caption, ItemHtml(item, baseFolder).toUtf8());
     });
     QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
     if (title.isEmpty())
         title = QStringLiteral("Orlimo document");
-    QString page = QStringLiteral(
+    QString head = QStringLiteral(
                        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
                        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
                        "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>"
@@ -184,12 +178,15 @@ bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName,
                        "table{border-collapse:collapse}th,td{border:1px solid #ccc;padding:2px 6px;text-align:left}"
                        "pre.body{white-space:pre-wrap}</style></head><body>\n<h1>%1</h1>\n<nav><h2>Contents</h2><ul>\n")
                        .arg(Escape(title));
-    for (const TKindSection &kind : std::as_const(kinds))
-        page += QStringLiteral("<li>%1<ul>\n%2</ul></li>\n").arg(Escape(kind.Kind), kind.Contents);
-    page += QStringLiteral("</ul></nav>\n");
-    for (const TKindSection &kind : std::as_const(kinds))
-        page += QStringLiteral("<h2>%1</h2>\n%2").arg(Escape(kind.Kind), kind.Items);
-    page += QStringLiteral("</body></html>\n");
-    const QByteArray bytes = page.toUtf8();
-    return out.write(bytes) == bytes.size();
+    for (const QString &kind : spool.Kinds())
+        head += QStringLiteral("<li>%1<ul>\n%2</ul></li>\n").arg(Escape(kind), contents.value(kind));
+    head += QStringLiteral("</ul></nav>\n");
+    contents.clear();
+    const QByteArray headBytes = head.toUtf8();
+    const QByteArray tail("</body></html>\n");
+    return ok && out.write(headBytes) == headBytes.size()
+           && spool.CopyTo(out, [](const QString &kind) {
+                  return (QStringLiteral("<h2>%1</h2>\n").arg(Escape(kind))).toUtf8();
+              })
+           && out.write(tail) == tail.size();
 }

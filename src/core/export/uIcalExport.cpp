@@ -6,6 +6,7 @@
 
 #include <libical/ical.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -110,27 +111,46 @@ int IcalPriority(const QString &priority)
     return 0;
 }
 
-QByteArray IcalCalendar(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+namespace {
+
+// The calendar written component by component: libical makes each one's
+// text, and only one is held at a time.
+bool EachCalendarPart(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+                      const std::function<bool(const QByteArray &)> &put)
 {
-    const std::unique_ptr<icalcomponent, void (*)(icalcomponent *)> calendar(icalcomponent_new_vcalendar(),
-                                                                            &icalcomponent_free);
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Orlimo//Orlimo export//EN"));
+    bool ok = put("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orlimo//Orlimo export//EN\r\n");
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
         const int picture = item.Row.ImageIndex;
-        if (picture == picTask || picture == picProject)
-            icalcomponent_add_component(calendar.get(), Todo(item));
-        else if (picture == picJournal)
-            icalcomponent_add_component(calendar.get(), Journal(item));
+        icalcomponent *component = picture == picTask || picture == picProject ? Todo(item)
+                                   : picture == picJournal                  ? Journal(item)
+                                                                            : nullptr;
+        if (!component || !ok) {
+            if (component)
+                icalcomponent_free(component);
+            return;
+        }
+        char *text = icalcomponent_as_ical_string_r(component);
+        ok = put(QByteArray(text));
+        icalmemory_free_buffer(text);
+        icalcomponent_free(component);
     });
-    char *text = icalcomponent_as_ical_string_r(calendar.get());
-    const QByteArray bytes(text);
-    icalmemory_free_buffer(text);
-    return bytes;
+    return ok && put("END:VCALENDAR\r\n");
+}
+
+} // namespace
+
+QByteArray IcalCalendar(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+{
+    QByteArray calendar;
+    EachCalendarPart(ini, loginName, filter, [&](const QByteArray &part) {
+        calendar += part;
+        return true;
+    });
+    return calendar;
 }
 
 bool WriteIcal(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
 {
-    const QByteArray bytes = IcalCalendar(ini, loginName, filter);
-    return out.write(bytes) == bytes.size();
+    return EachCalendarPart(ini, loginName, filter,
+                            [&](const QByteArray &part) { return out.write(part) == part.size(); });
 }

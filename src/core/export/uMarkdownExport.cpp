@@ -202,20 +202,18 @@ QString ItemMarkdown(const TExportItem &item)
 
 bool WriteMarkdown(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
 {
-    // Grouped by kind: each kind's items kept as text until the end (the
-    // text of the export, not the document).
-    QStringList kinds;
-    QHash<QString, QString> byKind;
+    // Grouped by kind through temporary files: one item in memory at a time.
+    TKindSpool spool;
+    bool ok = true;
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
-        if (!byKind.contains(item.Row.Caption))
-            kinds << item.Row.Caption;
-        byKind[item.Row.Caption] += ItemMarkdown(item);
+        if (ok)
+            ok = spool.Append(item.Row.Caption, ItemMarkdown(item).toUtf8());
     });
     QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
     if (title.isEmpty())
         title = QStringLiteral("Orlimo document");
-    QByteArray page = (QStringLiteral("# ") + EscapeText(title) + QStringLiteral("\n\n")).toUtf8();
-    for (const QString &kind : std::as_const(kinds))
-        page += (QStringLiteral("## ") + EscapeText(kind) + QStringLiteral("\n\n") + byKind.value(kind)).toUtf8();
-    return out.write(page) == page.size();
+    const QByteArray head = (QStringLiteral("# ") + EscapeText(title) + QStringLiteral("\n\n")).toUtf8();
+    return ok && out.write(head) == head.size() && spool.CopyTo(out, [](const QString &kind) {
+               return (QStringLiteral("## ") + EscapeText(kind) + QStringLiteral("\n\n")).toUtf8();
+           });
 }
