@@ -176,7 +176,8 @@ QStringList TKindSpool::Kinds() const
     return kinds;
 }
 
-bool TKindSpool::CopyTo(QIODevice &out, const std::function<QByteArray(const QString &)> &before) const
+bool TKindSpool::CopyTo(QIODevice &out, const std::function<QByteArray(const QString &)> &before,
+                        const std::function<QByteArray(const QString &)> &after) const
 {
     for (const auto &[kind, file] : D->Files) {
         const QByteArray head = before(kind);
@@ -186,6 +187,11 @@ bool TKindSpool::CopyTo(QIODevice &out, const std::function<QByteArray(const QSt
         while (!(chunk = file->read(1 << 20)).isEmpty())
             if (out.write(chunk) != chunk.size())
                 return false;
+        if (after) {
+            const QByteArray tail = after(kind);
+            if (out.write(tail) != tail.size())
+                return false;
+        }
     }
     return true;
 }

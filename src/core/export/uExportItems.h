@@ -72,8 +72,10 @@ public:
     // False when the temporary file cannot be made or written.
     bool Append(const QString &kind, const QByteArray &text);
     QStringList Kinds() const;
-    // before(kind) is written ahead of each kind's text.
-    bool CopyTo(QIODevice &out, const std::function<QByteArray(const QString &)> &before) const;
+    // before(kind) is written ahead of each kind's text, after(kind), when
+    // given, behind it.
+    bool CopyTo(QIODevice &out, const std::function<QByteArray(const QString &)> &before,
+                const std::function<QByteArray(const QString &)> &after = {}) const;
 
 private:
     struct TData;

@@ -154,23 +154,24 @@ QString ItemHtml(const TExportItem &item, const QString &baseFolder)
 bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
                const QString &baseFolder)
 {
-    // The sections go through temporary files per kind; only the table of
-    // contents (a line per item) stays in memory.
-    TKindSpool spool;
-    QHash<QString, QString> contents;
+    // The sections and the table of contents go through temporary files
+    // per kind: one item in memory at a time.
+    TKindSpool spool, contents;
     bool ok = true;
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
         const QString &title = item.Row.Cells[rcTitle];
-        contents[item.Row.Caption] += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
-                                          .arg(MarkdownAnchor(item.Row.ID()),
-                                               Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title));
         if (ok)
-            ok = spool.Append(item.Row.Caption, ItemHtml(item, baseFolder).toUtf8());
+            ok = contents.Append(item.Row.Caption,
+                                 QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
+                                     .arg(MarkdownAnchor(item.Row.ID()),
+                                          Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title))
+                                     .toUtf8())
+                 && spool.Append(item.Row.Caption, ItemHtml(item, baseFolder).toUtf8());
     });
     QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
     if (title.isEmpty())
         title = QStringLiteral("Orlimo document");
-    QString head = QStringLiteral(
+    const QString head = QStringLiteral(
                        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
                        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
                        "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>"
@@ -178,13 +179,14 @@ bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName,
                        "table{border-collapse:collapse}th,td{border:1px solid #ccc;padding:2px 6px;text-align:left}"
                        "pre.body{white-space:pre-wrap}</style></head><body>\n<h1>%1</h1>\n<nav><h2>Contents</h2><ul>\n")
                        .arg(Escape(title));
-    for (const QString &kind : spool.Kinds())
-        head += QStringLiteral("<li>%1<ul>\n%2</ul></li>\n").arg(Escape(kind), contents.value(kind));
-    head += QStringLiteral("</ul></nav>\n");
-    contents.clear();
     const QByteArray headBytes = head.toUtf8();
+    const QByteArray navEnd("</ul></nav>\n");
     const QByteArray tail("</body></html>\n");
     return ok && out.write(headBytes) == headBytes.size()
+           && contents.CopyTo(
+               out, [](const QString &kind) { return (QStringLiteral("<li>%1<ul>\n").arg(Escape(kind))).toUtf8(); },
+               [](const QString &) { return QByteArray("</ul></li>\n"); })
+           && out.write(navEnd) == navEnd.size()
            && spool.CopyTo(out, [](const QString &kind) {
                   return (QStringLiteral("<h2>%1</h2>\n").arg(Escape(kind))).toUtf8();
               })
