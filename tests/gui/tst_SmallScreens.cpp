@@ -255,11 +255,11 @@ private slots:
                     inMenus += MenuEntries(pane->CollapsedButton()->menu());
                 }
             }
-            const auto spec = std::find_if(
+            const auto described = std::find_if(
                 EditorCommands::Ribbon().begin(), EditorCommands::Ribbon().end(),
                 [&](const EditorCommands::TRibbonTab &t) { return tabs->tabText(tab) == QLatin1String(t.Title); });
-            QVERIFY(spec != EditorCommands::Ribbon().end());
-            for (const EditorCommands::TRibbonPane &pane : spec->Panes) {
+            QVERIFY(described != EditorCommands::Ribbon().end());
+            for (const EditorCommands::TRibbonPane &pane : described->Panes) {
                 for (const EditorCommands::TRibbonButton &button : pane.Buttons) {
                     QAction *command = FEditor->Action(QLatin1String(button.Name));
                     if (!command->isVisible())

@@ -5,6 +5,7 @@
 #include "document/uValueText.h"
 #include "items/uEffort.h"
 #include "items/uProjectRecord.h"
+#include "markup/uMarkup.h"
 #include "storage/uBigIni.h"
 
 #include <QRegularExpression>
@@ -194,6 +195,49 @@ bool TKindSpool::CopyTo(QIODevice &out, const std::function<QByteArray(const QSt
         }
     }
     return true;
+}
+
+void ForEachMarkupPart(const QString &markup, const std::function<void(const QString &)> &text,
+                       const std::function<void(const QString &, const QString &, bool)> &tag)
+{
+    static const QRegularExpression nameRe(QStringLiteral("^<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)"));
+    qsizetype at = 0;
+    while (at < markup.size()) {
+        const qsizetype open = markup.indexOf(QLatin1Char('<'), at);
+        const qsizetype close = open < 0 ? -1 : markup.indexOf(QLatin1Char('>'), open);
+        if (open < 0 || close < 0) {
+            text(markup.mid(at));
+            return;
+        }
+        text(markup.mid(at, open - at));
+        at = close + 1;
+        const QString whole = markup.mid(open, close - open + 1);
+        const QRegularExpressionMatch m = nameRe.match(whole);
+        tag(whole, m.hasMatch() ? m.captured(2).toUpper() : QString(), m.hasMatch() && !m.captured(1).isEmpty());
+    }
+}
+
+QString ExportLinkTarget(const QString &href)
+{
+    const QString h = href.trimmed();
+    const QString lower = h.toLower();
+    if (lower.startsWith(QLatin1Char('{')) || lower.startsWith(QLatin1String("action:"))) {
+        const QString id = LinkTargetID(h);
+        return id.isEmpty() ? QString() : QLatin1Char('#') + ExportAnchor(id);
+    }
+    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
+        || lower.startsWith(QLatin1String("mailto:")))
+        return h;
+    return QString();
+}
+
+QString ExportAnchor(const QString &id)
+{
+    QString anchor = QStringLiteral("item-");
+    for (const QChar c : id.toLower())
+        if (c.isLetterOrNumber() || c == QLatin1Char('-'))
+            anchor += c;
+    return anchor;
 }
 
 QString ExportDate(const QString &stored, bool withTime)

@@ -82,6 +82,18 @@ private:
     std::unique_ptr<TData> D;
 };
 
+// Walks markup in order: the text between tags (entities still in it), and
+// each tag with its name in upper case (empty when it has none) and
+// whether it closes. A "<" that no ">" follows is text.
+void ForEachMarkupPart(const QString &markup, const std::function<void(const QString &)> &text,
+                       const std::function<void(const QString &tag, const QString &name, bool closing)> &tag);
+// Where a link of a body may lead in an export: an item link to the item's
+// anchor ("#item-..."), an http, https or mailto address as it is; empty
+// for anything else (javascript:, file:, a program).
+QString ExportLinkTarget(const QString &href);
+// The anchor an item's heading or section carries ("item-0eda1c78-...").
+QString ExportAnchor(const QString &id);
+
 // A stored date as ISO 8601 ("2026-12-18", "2026-12-18T09:10:11") when it
 // reads, else the stored text unchanged (never guessed).
 QString ExportDate(const QString &stored, bool withTime);

@@ -18,22 +18,6 @@ QString Escape(const QString &text)
     return out.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
 }
 
-// A link's checked target: an item as an anchor of the page, a web or mail
-// address; none for anything else (javascript:, file:, a program).
-QString SafeHref(const QString &href)
-{
-    const QString h = href.trimmed();
-    const QString lower = h.toLower();
-    if (lower.startsWith(QLatin1Char('{')) || lower.startsWith(QLatin1String("action:"))) {
-        const QString id = LinkTargetID(h);
-        return id.isEmpty() ? QString() : QLatin1Char('#') + MarkdownAnchor(id);
-    }
-    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
-        || lower.startsWith(QLatin1String("mailto:")))
-        return h;
-    return QString();
-}
-
 QString PictureType(const QString &source)
 {
     const QString suffix = QFileInfo(source).suffix().toLower();
@@ -70,21 +54,9 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
 {
     QString out;
     QStringList open; // tags written and not yet closed, innermost last
-    qsizetype at = 0;
-    while (at < markup.size()) {
-        const qsizetype lt = markup.indexOf(QLatin1Char('<'), at);
-        const qsizetype gt = lt < 0 ? -1 : markup.indexOf(QLatin1Char('>'), lt);
-        if (lt < 0 || gt < 0) {
-            out += Escape(DecodeMarkupEntities(markup.mid(at), QChar(0xA0)));
-            break;
-        }
-        out += Escape(DecodeMarkupEntities(markup.mid(at, lt - at), QChar(0xA0)));
-        at = gt + 1;
-        const QString tag = markup.mid(lt, gt - lt + 1);
-        static const QRegularExpression nameRe(QStringLiteral("^<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)"));
-        const QRegularExpressionMatch m = nameRe.match(tag);
-        const bool closing = m.hasMatch() && !m.captured(1).isEmpty();
-        const QString name = m.hasMatch() ? m.captured(2).toUpper() : QString();
+    ForEachMarkupPart(
+        markup, [&](const QString &text) { out += Escape(DecodeMarkupEntities(text, QChar(0xA0))); },
+        [&](const QString &tag, const QString &name, bool closing) {
         if (name == QLatin1String("BR") || name == QLatin1String("HR")) {
             out += QLatin1Char('<') + name.toLower() + QLatin1Char('>');
         } else if (name == QLatin1String("FONT") || name == QLatin1String("CENTER") || name == QLatin1String("DIV")) {
@@ -104,7 +76,7 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
                 if (const qsizetype i = open.lastIndexOf(outName); i >= 0)
                     while (open.size() > i)
                         out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
-                continue;
+                return;
             }
             if (name == QLatin1String("LI") && !open.isEmpty() && open.last() == QLatin1String("li"))
                 out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
@@ -114,7 +86,7 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
                 if (align == QLatin1String("left") || align == QLatin1String("center") || align == QLatin1String("right"))
                     attributes = QStringLiteral(" style=\"text-align:%1\"").arg(align);
             } else if (name == QLatin1String("A")) {
-                if (const QString href = SafeHref(MarkupAttribute(tag, QStringLiteral("href"))); !href.isEmpty())
+                if (const QString href = ExportLinkTarget(MarkupAttribute(tag, QStringLiteral("href"))); !href.isEmpty())
                     attributes = QStringLiteral(" href=\"%1\"").arg(Escape(href));
             }
             out += QLatin1Char('<') + outName + attributes + QLatin1Char('>');
@@ -123,7 +95,7 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
             // Not of the subset (a script, an idea's scene): text.
             out += Escape(DecodeMarkupEntities(tag, QChar(0xA0)));
         }
-    }
+        });
     while (!open.isEmpty())
         out += QStringLiteral("</") + open.takeLast() + QLatin1Char('>');
     return out;
@@ -135,7 +107,7 @@ QString ItemHtml(const TExportItem &item, const QString &baseFolder)
 {
     const TListRow &r = item.Row;
     const QString title = r.Cells[rcTitle].isEmpty() ? QStringLiteral("(untitled)") : r.Cells[rcTitle];
-    QString html = QStringLiteral("<section id=\"%1\"><h3>%2</h3>\n<table>\n").arg(MarkdownAnchor(r.ID()), Escape(title));
+    QString html = QStringLiteral("<section id=\"%1\"><h3>%2</h3>\n<table>\n").arg(ExportAnchor(r.ID()), Escape(title));
     for (const auto &[name, value] : ExportFields(item))
         html += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>\n").arg(name, Escape(value));
     html += QStringLiteral("</table>\n");
@@ -163,7 +135,7 @@ bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName,
         if (ok)
             ok = contents.Append(item.Row.Caption,
                                  QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
-                                     .arg(MarkdownAnchor(item.Row.ID()),
+                                     .arg(ExportAnchor(item.Row.ID()),
                                           Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title))
                                      .toUtf8())
                  && spool.Append(item.Row.Caption, ItemHtml(item, baseFolder).toUtf8());

@@ -38,20 +38,16 @@ QString EscapeLineStart(const QString &escaped)
     return out;
 }
 
-// A link's target in Markdown: an item as an in-file anchor, a web or mail
-// address as it is; anything else (a program to run, a file) none.
+// A link's target in Markdown: blanks and parentheses of an address
+// written so the link does not end early.
 QString LinkTarget(const QString &href)
 {
-    const QString lower = href.trimmed().toLower();
-    if (lower.startsWith(QLatin1Char('{')) || lower.startsWith(QLatin1String("action:")))
-        if (const QString id = LinkTargetID(href); !id.isEmpty())
-            return QLatin1Char('#') + MarkdownAnchor(id);
-    if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
-        || lower.startsWith(QLatin1String("mailto:")))
-        return QString(href.trimmed()).replace(QLatin1Char(' '), QStringLiteral("%20"))
-            .replace(QLatin1Char('('), QStringLiteral("%28"))
-            .replace(QLatin1Char(')'), QStringLiteral("%29"));
-    return QString();
+    QString target = ExportLinkTarget(href);
+    if (target.startsWith(QLatin1Char('#')))
+        return target;
+    return target.replace(QLatin1Char(' '), QStringLiteral("%20"))
+        .replace(QLatin1Char('('), QStringLiteral("%28"))
+        .replace(QLatin1Char(')'), QStringLiteral("%29"));
 }
 
 // A picture's source as a relative path beside the document; none for an
@@ -70,11 +66,7 @@ QString PicturePath(const QString &source)
 
 QString MarkdownAnchor(const QString &id)
 {
-    QString anchor = QStringLiteral("item-");
-    for (const QChar c : id.toLower())
-        if (c.isLetterOrNumber() || c == QLatin1Char('-'))
-            anchor += c;
-    return anchor;
+    return ExportAnchor(id);
 }
 
 QString PlainToMarkdown(const QString &text)
@@ -103,21 +95,7 @@ QString MarkupToMarkdown(const QString &markup)
         const bool lineStart = out.isEmpty() || out.endsWith(QLatin1Char('\n'));
         out += lineStart ? EscapeLineStart(EscapeText(flat)) : EscapeText(flat);
     };
-    qsizetype at = 0;
-    while (at < markup.size()) {
-        const qsizetype open = markup.indexOf(QLatin1Char('<'), at);
-        const qsizetype close = open < 0 ? -1 : markup.indexOf(QLatin1Char('>'), open);
-        if (open < 0 || close < 0) {
-            text(markup.mid(at));
-            break;
-        }
-        text(markup.mid(at, open - at));
-        at = close + 1;
-        const QString tag = markup.mid(open, close - open + 1);
-        static const QRegularExpression nameRe(QStringLiteral("^<\\s*(/?)\\s*([A-Za-z][A-Za-z0-9]*)"));
-        const QRegularExpressionMatch m = nameRe.match(tag);
-        const bool closing = m.hasMatch() && !m.captured(1).isEmpty();
-        const QString name = m.hasMatch() ? m.captured(2).toUpper() : QString();
+    ForEachMarkupPart(markup, text, [&](const QString &tag, const QString &name, bool closing) {
         if (name == QLatin1String("B") || name == QLatin1String("STRONG")) {
             out += QStringLiteral("**");
         } else if (name == QLatin1String("I") || name == QLatin1String("EM")) {
@@ -170,7 +148,7 @@ QString MarkupToMarkdown(const QString &markup)
             // Not of the subset: shown as the text it is.
             out += EscapeText(DecodeMarkupEntities(tag, QLatin1Char(' ')));
         }
-    }
+    });
     // Runs of blank lines become one.
     static const QRegularExpression blanks(QStringLiteral("\\n{3,}"));
     out.replace(blanks, QStringLiteral("\n\n"));
