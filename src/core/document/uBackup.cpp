@@ -1,5 +1,6 @@
 #include "document/uBackup.h"
 
+#include "document/uKeptBackups.h"
 #include "storage/uSharedFile.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,8 @@ void RemoveStaleTemporaries(const QString &target)
             QFile::remove(file.filePath());
 }
 
-// One try at the backup: compressed beside it, then put in its place.
+} // namespace
+
 QString CompressBeside(QFile &source, const QString &target)
 {
     // Compress next to the backup, then rename over it: a failure midway
@@ -100,8 +102,6 @@ QString CompressBeside(QFile &source, const QString &target)
     return QString();
 }
 
-} // namespace
-
 QString MakeBackup(const QString &documentPath)
 {
     QFile source(documentPath);
@@ -117,6 +117,9 @@ QString MakeBackupOf(QFile &source, const QString &documentPath)
     const QString target = BackupPath(documentPath);
     RemoveStaleTemporaries(target);
     RemoveStaleTemporaries(documentPath);
+    // What the backup held until now may be worth keeping; a copy that
+    // cannot be kept never stops the backup itself.
+    KeepReplacedBackup(documentPath, QDateTime::currentDateTimeUtc());
     // A share may fail a step for a moment (a server still closing the
     // handle of the last one): the backup is tried again from the start.
     QString failure;

@@ -330,31 +330,17 @@ EItemConflict::EItemConflict(const QString &path, const TSectionSnapshot &found,
 
 namespace {
 
-// The transaction itself, under the document's lock, on a fresh read.
-TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const QString &loginName,
-                             const QDateTime &now)
+bool HasSection(const TItemWrite &write)
+{
+    return !write.Section.ID().isEmpty() || write.Touches.isEmpty();
+}
+
+// One write applied to the engine as read under the lock: the item's
+// section, its list entries and its touches. Throws as WriteItem.
+void ApplyWrite(TBigIniFile &ini, const QString &path, const TItemWrite &write)
 {
     const QString &id = write.Section.ID();
-    const bool hasSection = !id.isEmpty() || write.Touches.isEmpty();
-    TStampChange stamps;
-    stamps.Before = FileStamp(path);
-    TBigIniFile ini(path);
-    StartDocumentWrite(ini, path);
-    // The engine writes what it holds when it is dropped: a transaction
-    // that failed (a full disk, a file that takes no change) must not be
-    // tried again then, or the caller would be told of a failure while the
-    // item went in after all.
-    struct TDropOnFailure
-    {
-        TBigIniFile &Ini;
-        const int Pending = std::uncaught_exceptions();
-        ~TDropOnFailure()
-        {
-            if (std::uncaught_exceptions() > Pending)
-                Ini.SetModified(false);
-        }
-    } dropOnFailure{ini};
-
+    const bool hasSection = HasSection(write);
     // An edit of an item moved to the trash since its dialog was filled is
     // stored only when the user chose to take it out again.
     const bool trashed = hasSection && write.Expected && write.Expected->Existed && ListsEntry(ini, Doc::Trash, id)
@@ -419,13 +405,72 @@ TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const
         Touch(ini, touch);
     for (TTouchedSection &t : touched)
         t.After = SnapshotOfSection(ini, t.ID);
+    if (write.Touched)
+        *write.Touched = std::move(touched);
+}
+
+// Takes ids out of "Content" and appends them to "Trash", each marked with
+// who moved it there and when.
+void ApplyTrash(TBigIniFile &ini, const QStringList &ids, const QString &loginName, const QDateTime &now)
+{
+    if (ids.isEmpty())
+        return;
+    QSet<QString> moving;
+    for (const QString &id : ids)
+        moving.insert(id.toUpper());
+    QStringList content, trash;
+    ReadNumberedList(ini, Doc::Content, content);
+    ReadNumberedList(ini, Doc::Trash, trash);
+    content.removeIf([&](const QString &entry) { return moving.contains(entry.toUpper()); });
+    QSet<QString> listed;
+    for (const QString &entry : std::as_const(trash))
+        listed.insert(entry.toUpper());
+    const QString when = DateTimeToText(now);
+    for (const QString &id : ids) {
+        if (listed.contains(id.toUpper()))
+            continue;
+        listed.insert(id.toUpper());
+        trash.append(id);
+        if (ini.SectionExists(id)) {
+            ini.WriteString(id, Doc::TrashedBy, SingleLine(loginName));
+            ini.WriteString(id, Doc::TrashedDate, when);
+        }
+    }
+    WriteNumberedList(ini, Doc::Content, content);
+    WriteNumberedList(ini, Doc::Trash, trash);
+}
+
+// The transaction itself, under the document's lock, on a fresh read.
+TStampChange WriteItemsLocked(const QString &path, const TItemBatch &batch, const QString &loginName,
+                              const QDateTime &now)
+{
+    TStampChange stamps;
+    stamps.Before = FileStamp(path);
+    TBigIniFile ini(path);
+    StartDocumentWrite(ini, path);
+    // The engine writes what it holds when it is dropped: a transaction
+    // that failed (a full disk, a file that takes no change) must not be
+    // tried again then, or the caller would be told of a failure while the
+    // item went in after all.
+    struct TDropOnFailure
+    {
+        TBigIniFile &Ini;
+        const int Pending = std::uncaught_exceptions();
+        ~TDropOnFailure()
+        {
+            if (std::uncaught_exceptions() > Pending)
+                Ini.SetModified(false);
+        }
+    } dropOnFailure{ini};
+
+    for (const TItemWrite &write : batch.Writes)
+        ApplyWrite(ini, path, write);
+    ApplyTrash(ini, batch.ToTrash, loginName, now);
 
     ini.WriteString(Doc::Properties, Doc::ModifiedDate, DateTimeToText(now));
     ini.WriteString(Doc::Properties, Doc::ModifiedBy, SingleLine(loginName));
     ini.UpdateFile();
     stamps.After = FileStamp(path);
-    if (write.Touched)
-        *write.Touched = std::move(touched);
     // As every save: a backup of what was written, opened under the lock
     // and compressed in the background.
     auto written = std::make_unique<QFile>(path);
@@ -436,13 +481,23 @@ TStampChange WriteItemLocked(const QString &path, const TItemWrite &write, const
 
 } // namespace
 
+TStampChange WriteItems(const QString &path, const TItemBatch &batch, const QString &loginName,
+                        const QDateTime &now)
+{
+    int lockTimeoutMs = TFileLock::DefaultTimeoutMs;
+    for (const TItemWrite &write : batch.Writes) {
+        if (HasSection(write) && !IsItemEntry(write.Section.ID()))
+            throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
+        lockTimeoutMs = write.LockTimeoutMs;
+    }
+    TFileLock lock(path, lockTimeoutMs);
+    return RetryOnChangedFile([&] { return WriteItemsLocked(path, batch, loginName, now); });
+}
+
 TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
                        const QDateTime &now)
 {
-    const QString &id = write.Section.ID();
-    const bool hasSection = !id.isEmpty() || write.Touches.isEmpty();
-    if (hasSection && !IsItemEntry(id))
-        throw EInOutError(path, QCoreApplication::translate("Items", "an item needs an id in braces"));
-    TFileLock lock(path, write.LockTimeoutMs);
-    return RetryOnChangedFile([&] { return WriteItemLocked(path, write, loginName, now); });
+    TItemBatch batch;
+    batch.Writes.append(write);
+    return WriteItems(path, batch, loginName, now);
 }

@@ -210,5 +210,16 @@ struct TWrittenItem
 // it was. Returns the file's stamps before and after the write.
 TStampChange WriteItem(const QString &path, const TItemWrite &write, const QString &loginName,
                        const QDateTime &now);
+// Several items in one transaction: the writes in order, then the ids moved
+// to the trash (taken out of "Content", appended to "Trash" and marked with
+// who moved them and when). The first write that throws stops them all and
+// the file stays as it was.
+struct TItemBatch
+{
+    QList<TItemWrite> Writes;
+    QStringList ToTrash;
+};
+TStampChange WriteItems(const QString &path, const TItemBatch &batch, const QString &loginName,
+                        const QDateTime &now);
 // After a write with a row, SetRowBaseline (uDocumentRows.h) makes the
 // window's baseline for that item what the file now holds.

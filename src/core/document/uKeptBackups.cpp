@@ -1,0 +1,238 @@
+#include "document/uKeptBackups.h"
+
+#include "document/uBackup.h"
+#include "storage/uSharedFile.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cstring>
+
+#include <zlib.h>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("KeptBackups", text);
+}
+
+const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
+const QString KeptSuffix = QStringLiteral(".gz");
+
+// "20261217-153000Z.gz", "20261217-153000Z-2.gz" for a second one of that second.
+QString KeptName(const QDateTime &stamp, int n)
+{
+    QString name = stamp.toUTC().toString(StampFormat) + QLatin1Char('Z');
+    if (n > 1)
+        name += QLatin1Char('-') + QString::number(n);
+    return name + KeptSuffix;
+}
+
+bool ParseKeptName(const QString &fileName, QDateTime *stamp)
+{
+    if (!fileName.endsWith(KeptSuffix) || fileName.size() < 16 + int(KeptSuffix.size())
+        || fileName.at(15) != QLatin1Char('Z'))
+        return false;
+    QDateTime t = QDateTime::fromString(fileName.left(15), StampFormat);
+    if (!t.isValid())
+        return false;
+    t.setTimeZone(QTimeZone::utc());
+    *stamp = t;
+    return true;
+}
+
+// A gzip file's last eight bytes: the CRC and length of what it holds, so two
+// copies of the same bytes tell themselves apart without being expanded.
+QByteArray GzipTrailer(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 18 || !file.seek(file.size() - 8))
+        return QByteArray();
+    return file.read(8);
+}
+
+void PruneKept(const QString &documentPath)
+{
+    const QList<TKeptBackup> kept = KeptBackupsOf(documentPath);
+    for (qsizetype i = KeptBackupsPerDocument; i < kept.size(); ++i)
+        QFile::remove(kept.at(i).Path);
+}
+
+// A free name for a copy stamped stamp in folder.
+QString FreeKeptPath(const QDir &folder, const QDateTime &stamp)
+{
+    for (int n = 1;; ++n) {
+        const QString path = folder.filePath(KeptName(stamp, n));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+} // namespace
+
+QString KeptBackupFolder(const QString &documentPath)
+{
+    const QFileInfo info(documentPath);
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const QByteArray hash = QCryptographicHash::hash(absolute.toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data + QStringLiteral("/Orlimo/Backups/") + info.fileName() + QLatin1Char('-') + QString::fromLatin1(hash);
+}
+
+QList<TKeptBackup> KeptBackupsOf(const QString &documentPath)
+{
+    QList<TKeptBackup> kept;
+    const QDir folder(KeptBackupFolder(documentPath));
+    const QFileInfoList files = folder.entryInfoList({QStringLiteral("*") + KeptSuffix}, QDir::Files);
+    for (const QFileInfo &file : files) {
+        TKeptBackup backup;
+        if (!ParseKeptName(file.fileName(), &backup.Time))
+            continue;
+        backup.Path = file.filePath();
+        backup.Size = file.size();
+        kept.append(backup);
+    }
+    // Newest first; copies of one second by their number, the later first.
+    std::sort(kept.begin(), kept.end(), [](const TKeptBackup &a, const TKeptBackup &b) {
+        if (a.Time != b.Time)
+            return a.Time > b.Time;
+        return a.Path.size() != b.Path.size() ? a.Path.size() > b.Path.size() : a.Path > b.Path;
+    });
+    return kept;
+}
+
+QString KeepReplacedBackup(const QString &documentPath, const QDateTime &nowUtc)
+{
+    const QString backup = BackupPath(documentPath);
+    const QFileInfo info(backup);
+    if (!info.isFile())
+        return QString();
+    const QList<TKeptBackup> kept = KeptBackupsOf(documentPath);
+    if (!kept.isEmpty()) {
+        if (kept.first().Time.secsTo(nowUtc) < KeptBackupSpacingSeconds)
+            return QString();
+        const QByteArray trailer = GzipTrailer(backup);
+        if (!trailer.isEmpty() && trailer == GzipTrailer(kept.first().Path))
+            return QString();
+    }
+    QDir folder(KeptBackupFolder(documentPath));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return Tr("cannot create %1").arg(folder.path());
+    const QString target = FreeKeptPath(folder, info.lastModified().toUTC());
+    // Copied through a temporary name, so a copy cut short is never listed.
+    const QString temporary = TemporaryNameBeside(target);
+    if (!QFile::copy(backup, temporary)) {
+        QFile::remove(temporary);
+        return Tr("cannot copy %1 to %2").arg(backup, folder.path());
+    }
+    if (const int err = RenameReplacing(temporary, target)) {
+        QFile::remove(temporary);
+        return QStringLiteral("%1: %2").arg(target, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    PruneKept(documentPath);
+    return QString();
+}
+
+QString MoveIntoKeptBackups(const QString &file, const QString &documentPath)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: %2").arg(file, source.errorString());
+    QDir folder(KeptBackupFolder(documentPath));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return Tr("cannot create %1").arg(folder.path());
+    const QString target = FreeKeptPath(folder, QFileInfo(file).lastModified().toUTC());
+    if (source.peek(2) == QByteArray("\x1f\x8b", 2)) {
+        source.close();
+        if (!QFile::copy(file, target))
+            return Tr("cannot copy %1 to %2").arg(file, folder.path());
+    } else {
+        const QString failure = CompressBeside(source, target);
+        if (!failure.isEmpty())
+            return failure;
+        source.close();
+    }
+    if (const int err = RemoveWaiting(file)) {
+        QFile::remove(target);
+        return QStringLiteral("%1: %2").arg(file, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    PruneKept(documentPath);
+    return QString();
+}
+
+QString ExpandBackup(const QString &backupPath, const QString &target, qint64 limit)
+{
+    const QString name = QFileInfo(backupPath).fileName();
+    QFile source(backupPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return Tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
+    if (source.peek(2) != QByteArray("\x1f\x8b", 2))
+        return Tr("The backup %1 is not a gzip file.").arg(name);
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
+
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 16) != Z_OK)
+        return Tr("The backup %1 cannot be expanded.").arg(name);
+    QByteArray in(1 << 18, Qt::Uninitialized);
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 expanded = 0;
+    QString failure;
+    bool ended = false;
+    while (failure.isEmpty()) {
+        if (zs.avail_in == 0) {
+            const qint64 n = source.read(in.data(), in.size());
+            if (n < 0) {
+                failure = Tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
+                break;
+            }
+            if (n == 0)
+                break;
+            zs.next_in = reinterpret_cast<Bytef *>(in.data());
+            zs.avail_in = uInt(n);
+        }
+        zs.next_out = reinterpret_cast<Bytef *>(buffer.data());
+        zs.avail_out = uInt(buffer.size());
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        const qint64 got = buffer.size() - qint64(zs.avail_out);
+        expanded += got;
+        if (expanded > limit) {
+            failure = Tr("The backup %1 expands past %2 MB and is not read.").arg(name).arg(limit >> 20);
+            break;
+        }
+        if (got > 0 && out.write(buffer.constData(), got) != got) {
+            failure = Tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
+            break;
+        }
+        if (rc == Z_STREAM_END) {
+            // Another gzip member may follow, as "gzip -d" reads it.
+            if (zs.avail_in == 0 && source.atEnd()) {
+                ended = true;
+                break;
+            }
+            inflateReset(&zs);
+            continue;
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            failure = Tr("The backup %1 is damaged (%2).").arg(name, QString::fromLatin1(zs.msg ? zs.msg : "bad data"));
+            break;
+        }
+    }
+    inflateEnd(&zs);
+    if (failure.isEmpty() && !ended)
+        failure = Tr("The backup %1 is cut short: it ends before its last byte.").arg(name);
+    if (failure.isEmpty() && !out.flush())
+        failure = Tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
+    out.close();
+    if (!failure.isEmpty())
+        out.remove();
+    return failure;
+}
