@@ -1,10 +1,13 @@
 #include "views/uItemVersions.h"
 
 #include "document/uDocumentLayout.h"
+#include "document/uKeptBackups.h"
 #include "document/uValueText.h"
+#include "views/uTags.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -279,6 +282,49 @@ QList<TListRow> BatchTagRows(const TItemBatch &batch)
         rows.append(row);
     }
     return rows;
+}
+
+QString OpenVersion(const QString &versionPath, const QString &scratchFolder, std::unique_ptr<TBigIniFile> &out)
+{
+    out.reset();
+    QString readPath = versionPath;
+    QFile probe(versionPath);
+    if (!probe.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("ItemVersions", "%1 cannot be read: %2.")
+            .arg(QFileInfo(versionPath).fileName(), probe.errorString());
+    const bool gzip = probe.peek(2) == QByteArray("\x1f\x8b", 2) || versionPath.endsWith(QStringLiteral(".gz"));
+    probe.close();
+    if (gzip) {
+        readPath = QDir(scratchFolder).filePath(QStringLiteral("version.Orlimo"));
+        const QString failure = ExpandBackup(versionPath, readPath);
+        if (!failure.isEmpty())
+            return failure;
+    }
+    try {
+        out = std::make_unique<TBigIniFile>(readPath);
+    } catch (const EInOutError &e) {
+        return QCoreApplication::translate("ItemVersions", "%1 cannot be read: %2.")
+            .arg(QFileInfo(versionPath).fileName(), e.Reason());
+    }
+    return QString();
+}
+
+int TakeVersions(const QString &path, const TBigIniFile &other, const QList<TItemVersion> &picked,
+                 const QString &configPath, const QString &loginName, const QDateTime &now)
+{
+    TItemBatch batch;
+    {
+        const TBigIniFile document(path);
+        batch = VersionBatch(document, other, picked);
+    }
+    WriteItems(path, batch, loginName, now);
+    try {
+        MergeTagsIntoConfig(configPath, BatchTagRows(batch));
+    } catch (const EInOutError &) {
+        // The items are in; a tag list that cannot be written now gets their
+        // tags when the window next merges them.
+    }
+    return int(batch.Writes.size() + batch.ToTrash.size());
 }
 
 bool IsConflictedCopyName(const QString &fileName, const QString &documentFileName)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 enum class TVersionState {
     Changed,      // the other version's section differs (a backup; in a copy: changed there)
     Missing,      // only the other version has it
@@ -61,6 +63,19 @@ TItemBatch VersionBatch(const TBigIniFile &document, const TBigIniFile &other, c
 // Rows holding the tags of the sections the batch writes, for merging into
 // the tag list (MergeTagsIntoConfig).
 QList<TListRow> BatchTagRows(const TItemBatch &batch);
+
+// Reads a version to compare the document with: a gzip backup is expanded
+// into scratchFolder first (the backup itself is never changed), any other
+// file is read as it is. Returns an empty string, or one sentence saying
+// why the version cannot be read.
+QString OpenVersion(const QString &versionPath, const QString &scratchFolder, std::unique_ptr<TBigIniFile> &out);
+// Writes the picked versions into the document at path in one transaction
+// (VersionBatch on the file as it is now) and merges their tags into the
+// tag list of the configuration at configPath. Returns how many items were
+// written or moved to the trash. Throws as WriteItems; the tag list is left
+// alone when it cannot be written.
+int TakeVersions(const QString &path, const TBigIniFile &other, const QList<TItemVersion> &picked,
+                 const QString &configPath, const QString &loginName, const QDateTime &now);
 
 // Copies of a document that a sync program kept beside it after a
 // conflict, by the names Syncthing, Nextcloud and Dropbox give them:

@@ -1,4 +1,5 @@
 #include "dialogs/uDLGTrash.h"
+#include "dialogs/uDLGVersions.h"
 #include "common/uFormPlacement.h"
 
 #include "ui_uDLGTrash.h"
@@ -62,6 +63,7 @@ TfrmDLGTrash::TfrmDLGTrash(QWidget *parent)
     connect(ui->btnDelete, &QToolButton::clicked, this, &TfrmDLGTrash::btnDeleteClick);
     connect(ui->btnEmpty, &QToolButton::clicked, this, &TfrmDLGTrash::btnEmptyClick);
     connect(ui->btnClose, &QToolButton::clicked, this, &TfrmDLGTrash::btnCloseClick);
+    connect(ui->btnRestoreBackup, &QToolButton::clicked, this, &TfrmDLGTrash::btnRestoreBackupClick);
 
     QTreeWidget *list = ui->lvTrash;
     list->setItemDelegate(new TGridDelegate(list));
@@ -271,6 +273,14 @@ void TfrmDLGTrash::btnDeleteClick()
 void TfrmDLGTrash::btnEmptyClick()
 {
     AskAndApply(QString(), true, false, &RemoveFromTrash);
+}
+
+void TfrmDLGTrash::btnRestoreBackupClick()
+{
+    TfrmDLGVersions dialog(TfrmDLGVersions::TMode::Restore, FFileName, this);
+    dialog.exec();
+    if (dialog.Taken() > 0)
+        LoadTrash(FFileName);
 }
 
 void TfrmDLGTrash::btnCloseClick()

@@ -38,6 +38,8 @@ public slots:
     void btnDeleteClick();
     void btnEmptyClick();
     void btnCloseClick();
+    // Items brought back from an earlier backup; the list is read again.
+    void btnRestoreBackupClick();
     void tmrUpdateTimer();
 
 private:

@@ -18,6 +18,7 @@
 #include "editor/uDLGStyle.h"
 #include "dialogs/uDLGTagManager.h"
 #include "dialogs/uDLGTrash.h"
+#include "dialogs/uDLGVersions.h"
 #include "dialogs/uUpdateCheck.h"
 #include "document/uDocumentLayout.h"
 #include "common/uDocumentMenu.h"
@@ -29,6 +30,7 @@
 #include "items/uListFlow.h"
 #include "items/uTaskFlow.h"
 #include "views/uItemCommands.h"
+#include "views/uItemVersions.h"
 #include "markup/uMarkup.h"
 #include "items/uNoteFlow.h"
 #include "views/uQuickSearch.h"
@@ -567,6 +569,30 @@ void TfrmEditor::actFilePropertiesExecute()
     }
 }
 
+void TfrmEditor::actFileRestoreBackupExecute()
+{
+    ShowVersions(int(TfrmDLGVersions::TMode::Restore));
+}
+
+void TfrmEditor::actFileMergeCopyExecute()
+{
+    ShowVersions(int(TfrmDLGVersions::TMode::Merge));
+}
+
+void TfrmEditor::ShowVersions(int mode)
+{
+    if (RefuseReadOnly() || FFileName.isEmpty())
+        return;
+    // The dialog compares with the file: it must hold what the window shows.
+    const QString path = FFileName;
+    if (!SaveDocument(path))
+        return;
+    TfrmDLGVersions dialog(TfrmDLGVersions::TMode(mode), path, this);
+    dialog.exec();
+    if (dialog.Taken() > 0)
+        LoadDocument(path);
+}
+
 bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
 {
     const QString path = pathGiven; // the caller may pass FFileName, which New clears
@@ -642,6 +668,16 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     // reach back into the window.
     // Only a value that is an item id names a note; anything else ("0",
     // left by another program) opens nothing and tells nothing.
+    if (otherDocument) {
+        // Copies a sync program left after a conflict: said once per opening.
+        const QStringList copies = ConflictedCopiesOf(path);
+        if (!copies.isEmpty()) {
+            SetStatus(tr("%n conflicted copy(ies) of %1 lie beside it: File > Merge Conflicted Copy...", nullptr,
+                         int(copies.size()))
+                          .arg(QFileInfo(path).fileName()));
+            emit Events().ConflictedCopiesFound(path, copies);
+        }
+    }
     if (otherDocument && IsItemIDForm(doc.DisplayNote))
         emit DisplayNoteRequested(doc.DisplayNote);
     return true;

@@ -37,6 +37,9 @@ signals:
     // A window saved its document at path (ticks, flags, colours, an item
     // written from one of its dialogs, Save, Save As).
     void DocumentSaved(const QString &path);
+    // A window opened a document beside which a sync program left copies
+    // after a conflict.
+    void ConflictedCopiesFound(const QString &path, const QStringList &copies);
 };
 
 class TfrmEditor : public QMainWindow
@@ -108,6 +111,8 @@ public slots:
     void actFileSaveAsExecute();
     void actFileExportExecute();
     void actFilePropertiesExecute();
+    void actFileRestoreBackupExecute();
+    void actFileMergeCopyExecute();
     void tmrFileTimerTimer();
     // Tree filter and quick search.
     void tvContentsDblClick();
@@ -179,6 +184,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The restore or merge dialog (TfrmDLGVersions::TMode) on the document.
+    void ShowVersions(int mode);
     // An item kind's add and edit flows (gui/items), run from the window:
     // only with a document open that can be written; the row placed after.
     using TAddFlow = std::optional<TWrittenItem> (*)(QWidget *, const QString &, TWritePath);

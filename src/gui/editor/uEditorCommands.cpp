@@ -51,6 +51,8 @@ constexpr THandler HandlerTable[] = {
     {"actSettingsViewContents", &TfrmEditor::actSettingsViewContentsExecute},
     {"actSettingsViewResults", &TfrmEditor::actSettingsViewResultsExecute},
     {"actFileProperties", &TfrmEditor::actFilePropertiesExecute},
+    {"actFileRestoreBackup", &TfrmEditor::actFileRestoreBackupExecute},
+    {"actFileMergeCopy", &TfrmEditor::actFileMergeCopyExecute},
     {"actTagsManager", &TfrmEditor::actTagsManagerExecute},
     {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
     {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
@@ -64,7 +66,7 @@ constexpr const char *NeedDocumentTable[] = {
     "actEditToDo", "actEditList", "actContentEditProject", "actContentEditJournal", "actContentEditIdea",
     "actContentDeleteChecked", "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone",
     "actContentSelectInvert", "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actFavAdd",
-    "actFavDelete", "actFileExport", "actFileProperties", "actTagsManager", "actTagsAddTo",
+    "actFavDelete", "actFileExport", "actFileProperties", "actFileRestoreBackup", "actFileMergeCopy", "actTagsManager", "actTagsAddTo",
     "actSettingsViewContents", "actSettingsViewResults"};
 
 // General tab.
@@ -75,7 +77,9 @@ constexpr TRibbonButton GeneralFile[] = {{"actFileEditorNew", TR("New")},
                                          {"actFileSave", TR("Save")},
                                          {"actFileSaveAs", TR("Save As...")},
                                          {"actFileExport", TR("Export To...")},
-                                         {"actFileProperties", TR("Properties")}};
+                                         {"actFileProperties", TR("Properties")},
+                                         {"actFileRestoreBackup", TR("Restore From Backup...")},
+                                         {"actFileMergeCopy", TR("Merge Conflicted Copy...")}};
 constexpr TRibbonButton GeneralContent[] = {{"actContentAddNote", TR("Add"), "popContentAddDropdown"},
                                             {"actContentEdit", TR("Edit")},
                                             {"actContentDelete", TR("Delete")},

@@ -141,6 +141,16 @@ void TfrmMain::CreateTrayIcon()
         }
     });
     sysTray->show();
+    // A copy a sync program left after a conflict waits to be merged.
+    connect(&TfrmEditor::Events(), &TEditorEvents::ConflictedCopiesFound, this,
+            [this](const QString &path, const QStringList &copies) {
+                sysTray->showMessage(tr("Orlimo"),
+                                     tr("%n conflicted copy(ies) of %1 lie beside it. Merge them with File > Merge "
+                                        "Conflicted Copy... in its window.",
+                                        nullptr, int(copies.size()))
+                                         .arg(QFileInfo(path).fileName()),
+                                     QSystemTrayIcon::Information);
+            });
 
     FReminders = new TDueReminders(Shell().ConfigPath, this);
     connect(FReminders, &TDueReminders::Looked, this, &TfrmMain::RemindersLooked);
