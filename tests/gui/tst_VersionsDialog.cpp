@@ -108,7 +108,7 @@ private slots:
                     QVERIFY(Child<QTextEdit>(dialog, "memHere")->toPlainText().contains(QStringLiteral("not in the document")));
                     Rows(dialog)->topLevelItem(0)->setCheckState(TfrmDLGVersions::ColTitle, Qt::Checked);
                     Child<QPushButton>(dialog, "btnTake")->click();
-                    QCOMPARE(Child<QLabel>(dialog, "lblInfo")->text(), QStringLiteral("1 item(s) restored."));
+                    QCOMPARE(Child<QLabel>(dialog, "lblInfo")->text(), QStringLiteral("1 item restored."));
                     QVERIFY(RowTexts(dialog).isEmpty());
                     seen = true;
                 },

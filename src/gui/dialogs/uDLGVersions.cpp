@@ -19,6 +19,11 @@ namespace {
 
 constexpr int IndexRole = Qt::UserRole + 1;
 
+QString ItemCount(int n)
+{
+    return n == 1 ? TfrmDLGVersions::tr("1 item") : TfrmDLGVersions::tr("%1 items").arg(n);
+}
+
 // An item's lines, those the other side does not hold in bold.
 QString SideHtml(const QStringList &lines, const QStringList &other)
 {
@@ -130,12 +135,12 @@ void TfrmDLGVersions::cbVersionChange(int index)
         ui->lblInfo->setText(FMode == TMode::Merge ? tr("The copy holds nothing that differs from the document.")
                                                    : tr("Every item of this backup is in the document as it is."));
     } else {
+        const QString count = ItemCount(int(FFound.size()));
         ui->lblInfo->setText(FMode == TMode::Merge
-                                 ? tr("%n item(s) differ. Ticked: what the merge proposes (the newer side of an item "
-                                      "changed in both). Items the copy trashed or removed go to the trash here only when ticked.",
-                                      nullptr, int(FFound.size()))
-                                 : tr("%n item(s) differ from the document. Tick the ones to restore.", nullptr,
-                                      int(FFound.size())));
+                                 ? tr("%1 differ. Ticked: what the merge proposes (the newer side of an item changed "
+                                      "in both). Items the copy trashed or removed go to the trash here only when ticked.")
+                                       .arg(count)
+                                 : tr("%1 differ from the document. Tick the ones to restore.").arg(count));
         ui->lvVersions->setCurrentItem(ui->lvVersions->topLevelItem(0));
     }
     ui->btnTake->setEnabled(!FFound.isEmpty());
@@ -214,12 +219,12 @@ void TfrmDLGVersions::btnTakeClick()
         if (!failure.isEmpty())
             ShowMessageBox(tr("Copy not moved"), tr("The copy was merged but could not be moved into the kept backups: %1").arg(failure));
         ListVersions();
-        ui->lblInfo->setText(tr("%n item(s) merged; the copy %1 was moved into the kept backups.", nullptr, written)
-                                 .arg(QFileInfo(copy).fileName()) +
+        ui->lblInfo->setText(tr("%1 merged; the copy %2 was moved into the kept backups.")
+                                 .arg(ItemCount(written), QFileInfo(copy).fileName()) +
                              (ui->cbVersion->count() > 0 ? QStringLiteral(" ") + tr("Another copy follows.") : QString()));
     } else {
         const int index = ui->cbVersion->currentIndex();
         cbVersionChange(index);
-        ui->lblInfo->setText(tr("%n item(s) restored.", nullptr, written));
+        ui->lblInfo->setText(tr("%1 restored.").arg(ItemCount(written)));
     }
 }

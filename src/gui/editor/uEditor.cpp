@@ -672,9 +672,12 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
         // Copies a sync program left after a conflict: said once per opening.
         const QStringList copies = ConflictedCopiesOf(path);
         if (!copies.isEmpty()) {
-            SetStatus(tr("%n conflicted copy(ies) of %1 lie beside it: File > Merge Conflicted Copy...", nullptr,
-                         int(copies.size()))
-                          .arg(QFileInfo(path).fileName()));
+            const QString name = QFileInfo(path).fileName();
+            SetStatus(copies.size() == 1
+                          ? tr("A conflicted copy of %1 lies beside it: File > Merge Conflicted Copy...").arg(name)
+                          : tr("%1 conflicted copies of %2 lie beside them: File > Merge Conflicted Copy...")
+                                .arg(copies.size())
+                                .arg(name));
             emit Events().ConflictedCopiesFound(path, copies);
         }
     }

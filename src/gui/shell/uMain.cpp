@@ -89,6 +89,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent, Qt::Tool), ui(std::make_un
     FClickTimer.setSingleShot(true);
     FClickTimer.setInterval(QApplication::doubleClickInterval());
     connect(&FClickTimer, &QTimer::timeout, this, &TfrmMain::sysTrayClick);
+    FNoticeTimer.setSingleShot(true);
+    FNoticeTimer.setInterval(8000);
+    connect(&FNoticeTimer, &QTimer::timeout, this, &TfrmMain::ShowNextNotice);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -144,12 +147,15 @@ void TfrmMain::CreateTrayIcon()
     // A copy a sync program left after a conflict waits to be merged.
     connect(&TfrmEditor::Events(), &TEditorEvents::ConflictedCopiesFound, this,
             [this](const QString &path, const QStringList &copies) {
-                sysTray->showMessage(tr("Orlimo"),
-                                     tr("%n conflicted copy(ies) of %1 lie beside it. Merge them with File > Merge "
-                                        "Conflicted Copy... in its window.",
-                                        nullptr, int(copies.size()))
-                                         .arg(QFileInfo(path).fileName()),
-                                     QSystemTrayIcon::Information);
+                const QString name = QFileInfo(path).fileName();
+                ShowTrayNotice(copies.size() == 1
+                                   ? tr("A sync program left a conflicted copy of %1 beside it. Merge it with File > "
+                                        "Merge Conflicted Copy... in its window.")
+                                         .arg(name)
+                                   : tr("A sync program left %1 conflicted copies of %2 beside it. Merge them with "
+                                        "File > Merge Conflicted Copy... in its window.")
+                                         .arg(copies.size())
+                                         .arg(name));
             });
 
     FReminders = new TDueReminders(Shell().ConfigPath, this);
@@ -442,7 +448,24 @@ void TfrmMain::RemindersLooked(const QList<TDueDocument> &fresh)
     QStringList lines;
     for (const TDueDocument &document : fresh)
         lines << DueNoticeText(document);
-    sysTray->showMessage(tr("Orlimo"), lines.join(QLatin1Char('\n')), QSystemTrayIcon::Information);
+    ShowTrayNotice(lines.join(QLatin1Char('\n')));
+}
+
+void TfrmMain::ShowTrayNotice(const QString &text)
+{
+    // One balloon at a time: a notice that comes while another shows waits
+    // its turn instead of replacing it unread.
+    FNotices.append(text);
+    if (!FNoticeTimer.isActive())
+        ShowNextNotice();
+}
+
+void TfrmMain::ShowNextNotice()
+{
+    if (FNotices.isEmpty() || !sysTray)
+        return;
+    sysTray->showMessage(tr("Orlimo"), FNotices.takeFirst(), QSystemTrayIcon::Information);
+    FNoticeTimer.start();
 }
 
 void TfrmMain::FillDueMenu()

@@ -113,6 +113,11 @@ private:
     // A double click on the tray icon starts with a click; the menu waits
     // until it is clear which one it was.
     QTimer FClickTimer;
+    // Tray balloons shown one after another, each for a while.
+    void ShowTrayNotice(const QString &text);
+    void ShowNextNotice();
+    QStringList FNotices;
+    QTimer FNoticeTimer;
     bool FNoTray = false;
     bool FClosing = false;
     QStringList FPendingPaths;   // handed over by later starts, not opened yet
