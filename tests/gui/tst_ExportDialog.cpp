@@ -59,14 +59,31 @@ class tst_ExportDialog : public QObject
     }
 
     // Picks the file through the dialog's Browse button (the file-dialog
-    // seam answers) and presses OK; true when the dialog took it.
-    static bool ChooseAndConfirm(TfrmDLGExport &dialog, const QString &path)
+    // seam answers).
+    static void Browse(TfrmDLGExport &dialog, const QString &path)
     {
         TUserSeams::QueueSaveFile(path);
         Child<QPushButton>(dialog, "btnBrowse")->click();
+    }
+    // Presses OK; true when the dialog took it.
+    static bool Confirm(TfrmDLGExport &dialog)
+    {
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         Child<QDialogButtonBox>(dialog, "btnsOKCancel")->button(QDialogButtonBox::Ok)->click();
         return accepted.count() == 1;
+    }
+    static bool ChooseAndConfirm(TfrmDLGExport &dialog, const QString &path)
+    {
+        Browse(dialog, path);
+        return Confirm(dialog);
+    }
+    static QStringList Messages()
+    {
+        QStringList texts;
+        for (const TAskedQuestion &asked : TUserSeams::Asked())
+            if (asked.Kind == TAskedQuestion::Message)
+                texts << asked.Text;
+        return texts;
     }
 
 private slots:
@@ -146,15 +163,25 @@ private slots:
         const QString own = FDoc + suffix;
         const bool existed = QFileInfo::exists(own);
         const QByteArray before = ReadFileBytes(own);
+        QString kept;
         bool accepted = true;
         Export([&](TfrmDLGExport &dialog) {
-            accepted = ChooseAndConfirm(dialog, own);
+            auto *target = Child<QLineEdit>(dialog, "txtTarget");
+            const QString proposed = target->text();
+            // Chosen in the file dialog: refused at once, the file before stays.
+            Browse(dialog, own);
+            kept = target->text() == proposed ? QStringLiteral("kept") : target->text();
+            // Typed: refused on OK, and the dialog stays open for another choice.
+            target->setText(own);
+            accepted = Confirm(dialog);
             return accepted;
         });
-        // Refused by the dialog itself, which stays open for another choice.
+        QCOMPARE(kept, QStringLiteral("kept"));
         QVERIFY(!accepted);
-        QCOMPARE(TUserSeams::Asked().constLast().Kind, TAskedQuestion::Message);
-        QVERIFY(TUserSeams::Asked().constLast().Text.contains(own));
+        const QStringList messages = Messages();
+        QCOMPARE(messages.size(), 2);
+        for (const QString &text : messages)
+            QVERIFY2(text.contains(own) && text.contains(QStringLiteral("choose another file")), qPrintable(text));
         QCOMPARE(QFileInfo::exists(own), existed);
         QCOMPARE(ReadFileBytes(own), before);
     }

@@ -128,21 +128,26 @@ void TfrmDLGExport::btnBrowseClick()
     const TExportFormatInfo &info = ExportFormatInfo(Format());
     const QString filter = QStringLiteral("%1 (*.%2)").arg(FormatCaption(info), QLatin1String(info.Suffix));
     const QString path = AskSaveFile(this, tr("Export To"), Target(), filter, QLatin1String(info.Suffix));
-    if (!path.isEmpty())
+    // Said at once: the file dialog has just offered to replace it.
+    if (!path.isEmpty() && !RefuseOwnFile(path))
         SetTarget(path);
 }
 
 void TfrmDLGExport::accept()
 {
-    if (Target().isEmpty())
+    if (Target().isEmpty() || RefuseOwnFile(Target()))
         return;
-    if (!FDocument.isEmpty() && IsDocumentsOwnFile(FDocument, Target())) {
-        ShowMessageBox(tr("Orlimo"), tr("\"%1\" is the document itself, its backup or its lock: choose another file "
-                                        "for the export.")
-                                         .arg(QDir::toNativeSeparators(Target())));
-        ui->txtTarget->setFocus();
-        ui->txtTarget->selectAll();
-        return;
-    }
     QDialog::accept();
+}
+
+bool TfrmDLGExport::RefuseOwnFile(const QString &path)
+{
+    if (FDocument.isEmpty() || !IsDocumentsOwnFile(FDocument, path))
+        return false;
+    ShowMessageBox(tr("Orlimo"), tr("\"%1\" is the document itself, its backup or its lock: choose another file "
+                                    "for the export.")
+                                     .arg(QDir::toNativeSeparators(path)));
+    ui->txtTarget->setFocus();
+    ui->txtTarget->selectAll();
+    return true;
 }

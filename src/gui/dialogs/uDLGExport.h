@@ -1,6 +1,6 @@
 // Export To: the format, which items, whether the trash goes along, and the
-// file. The file is chosen through the file-dialog seam; the document's own
-// files (itself, its backup, its lock) are refused on OK.
+// file. The file is chosen through the file-dialog seam or typed; the
+// document's own files (itself, its backup, its lock) are refused either way.
 #pragma once
 
 #include "export/uExportFile.h"
@@ -44,6 +44,8 @@ public:
 private:
     void cboFormatChange();
     void UpdateControls();
+    // Tells the user and returns true when path is the document's own file.
+    bool RefuseOwnFile(const QString &path);
 
     std::unique_ptr<Ui::TfrmDLGExport> ui;
     QString FDocument;
