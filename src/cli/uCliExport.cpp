@@ -2,32 +2,17 @@
 #include "cli/uCliExit.h"
 #include "cli/uCliOptions.h"
 
-#include "document/uBackup.h"
-#include "document/uDocumentRows.h"
 #include "document/uSystemInfo.h"
-#include "export/uCsvExport.h"
-#include "export/uHtmlExport.h"
-#include "export/uIcalExport.h"
-#include "export/uMarkdownExport.h"
-#include "storage/uBigIni.h"
-#include "storage/uFileLock.h"
+#include "export/uExportFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <optional>
 
 namespace {
 
-struct TExportRequest
-{
-    QString Document, Format, Target;
-    TExportFilter Filter;
-};
-
-std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
+std::optional<QString> ParseExport(QStringList args, TExportJob &job)
 {
     static const QStringList takesValue{QStringLiteral("--format"), QStringLiteral("--kind"),
                                         QStringLiteral("--tag"), QStringLiteral("-o"), QStringLiteral("--output")};
@@ -43,80 +28,43 @@ std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
     }
     if (positional.size() != 1)
         return QStringLiteral("export takes DOC and options");
-    r.Document = positional[0];
-    r.Format = given.value(QStringLiteral("--format")).toLower();
-    if (r.Format.isEmpty())
+    job.Document = positional[0];
+    const QString format = given.value(QStringLiteral("--format"));
+    if (format.isEmpty())
         return QStringLiteral("export needs --format (csv, md, html or ics)");
-    if (r.Format == QLatin1String("markdown"))
-        r.Format = QStringLiteral("md");
-    static const QStringList formats{QStringLiteral("csv"), QStringLiteral("md"), QStringLiteral("html"),
-                                     QStringLiteral("ics")};
-    if (!formats.contains(r.Format))
-        return QStringLiteral("unknown format %1 (csv, md, html or ics)").arg(given.value(QStringLiteral("--format")));
-    r.Filter.Kind = given.value(QStringLiteral("--kind"));
-    r.Filter.Tag = given.value(QStringLiteral("--tag"));
-    r.Target = given.value(QStringLiteral("-o"));
-    if (given.contains(QStringLiteral("-o")) && r.Target.isEmpty())
+    const std::optional<TExportFormat> known = ExportFormatNamed(format);
+    if (!known)
+        return QStringLiteral("unknown format %1 (csv, md, html or ics)").arg(format);
+    job.Format = *known;
+    job.Filter.Kind = given.value(QStringLiteral("--kind"));
+    job.Filter.Tag = given.value(QStringLiteral("--tag"));
+    job.Target = given.value(QStringLiteral("-o"));
+    if (given.contains(QStringLiteral("-o")) && job.Target.isEmpty())
         return QStringLiteral("-o needs a file name");
     return std::nullopt;
-}
-
-QString Normal(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-// The document, its backup and its lock are never export targets.
-bool IsDocumentsOwn(const QString &document, const QString &target)
-{
-    const QString t = Normal(target);
-    for (const QString &own : {document, BackupPath(document), TFileLock::LockPathFor(document)})
-        if (Normal(own) == t)
-            return true;
-    return false;
 }
 
 } // namespace
 
 int RunExport(QStringList args)
 {
-    TExportRequest r;
-    if (const std::optional<QString> wrong = ParseExport(std::move(args), r))
+    TExportJob job;
+    if (const std::optional<QString> wrong = ParseExport(std::move(args), job))
         return Fail(exUsage, *wrong);
-    const QFileInfo info(r.Document);
-    if (!info.exists())
-        return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(r.Document));
-    if (!info.isFile())
-        return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(r.Document));
-    if (!r.Target.isEmpty() && IsDocumentsOwn(r.Document, r.Target))
-        return Fail(exUsage, QStringLiteral("%1: the document, its backup or its lock cannot be the target").arg(r.Target));
-    try {
-        const TBigIniFile ini(r.Document);
-        RefuseNonDocument(ini, r.Document);
-        auto write = [&](QIODevice &out) {
-            if (r.Format == QLatin1String("md"))
-                return WriteMarkdown(out, ini, LoginName(), r.Filter);
-            if (r.Format == QLatin1String("ics"))
-                return WriteIcal(out, ini, LoginName(), r.Filter);
-            if (r.Format == QLatin1String("html"))
-                return WriteHtml(out, ini, LoginName(), r.Filter, QFileInfo(r.Document).absolutePath());
-            return WriteCsv(out, ini, LoginName(), r.Filter);
-        };
-        if (r.Target.isEmpty()) {
-            QFile out;
-            if (!out.open(stdout, QIODevice::WriteOnly) || !write(out))
-                return Fail(exUnwritable, QStringLiteral("standard output: cannot write"));
-            return exOK;
-        }
-        QSaveFile out(r.Target);
-        if (!out.open(QIODevice::WriteOnly) || !write(out) || !out.commit())
-            return Fail(exUnwritable, QStringLiteral("%1: %2").arg(r.Target, out.errorString()));
-    } catch (const EInOutError &e) {
-        return Fail(exUnreadable, e.Message());
-    } catch (const std::bad_alloc &) {
-        return Fail(exUnreadable, EOutOfMemory(r.Document).Message());
+    job.LoginName = LoginName();
+    QFile out;
+    if (job.Target.isEmpty() && !out.open(stdout, QIODevice::WriteOnly))
+        return Fail(exUnwritable, QStringLiteral("standard output: cannot write"));
+    const TExportOutcome outcome = RunExportJob(job, &out);
+    switch (outcome.Status) {
+    case TExportOutcome::Written:
+        return exOK;
+    case TExportOutcome::Refused:
+        return Fail(exUsage, outcome.Message());
+    case TExportOutcome::Unreadable:
+        return Fail(exUnreadable, outcome.Message());
+    case TExportOutcome::Unwritable:
+        break;
     }
-    return exOK;
+    return Fail(exUnwritable, outcome.Message());
 }

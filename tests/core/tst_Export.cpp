@@ -3,6 +3,7 @@
 // and the trash, effort totals and dates.
 #include "document/uDocumentLayout.h"
 #include "export/uCsvExport.h"
+#include "export/uExportFile.h"
 #include "export/uHtmlExport.h"
 #include "export/uIcalExport.h"
 #include "export/uMarkdownExport.h"
@@ -61,6 +62,17 @@ QByteArray Export(const QString &path, const TExportFilter &filter)
     return buffer.data();
 }
 
+// The titles of the items a filter takes, in the order they go out, as
+// the CSV writes them.
+QStringList ExportedTitles(const QString &path, const TExportFilter &filter)
+{
+    const TBigIniFile ini(path);
+    QStringList titles;
+    ForEachExportItem(ini, QStringLiteral("bob"), filter,
+                      [&](const TExportItem &item) { titles << CsvCells(item).value(2); });
+    return titles;
+}
+
 // The rows as Python's csv module reads the bytes.
 QJsonArray ReadByPython(const QByteArray &csv)
 {
@@ -79,6 +91,9 @@ QJsonArray ReadByPython(const QByteArray &csv)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TExportScope)
+Q_DECLARE_METATYPE(TExportFormat)
 
 class tst_Export : public QObject
 {
@@ -179,11 +194,99 @@ private slots:
         filter.Kind = kind;
         filter.Tag = tag;
         filter.WithTrash = withTrash;
-        const TBigIniFile ini(FDoc);
-        QStringList seen;
-        ForEachExportItem(ini, QStringLiteral("bob"), filter,
-                          [&](const TExportItem &item) { seen << CsvCells(item).value(2); });
-        QCOMPARE(seen, titles);
+        QCOMPARE(ExportedTitles(FDoc, filter), titles);
+    }
+
+    // The window's choice of items: every item (with the trash when asked),
+    // the ids its list shows, the ids selected there; an empty choice is
+    // nothing, never everything.
+    void scopes_data()
+    {
+        const QString note = QStringLiteral("{00000000-0000-0000-0000-0000000000A1}");
+        const QString project = QStringLiteral("{00000000-0000-0000-0000-0000000000C1}");
+        const QString trashed = QStringLiteral("{00000000-0000-0000-0000-0000000000D1}");
+        QTest::addColumn<TExportScope>("scope");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("withTrash");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("every item") << TExportScope::Every << QStringList{note} << QStringList{note} << false
+                                    << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden"};
+        QTest::newRow("every item and the trash")
+            << TExportScope::Every << QStringList{} << QStringList{} << true
+            << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden", "Binned"};
+        QTest::newRow("shown, in the document's order")
+            << TExportScope::Shown << QStringList{project, note} << QStringList{project} << true
+            << QStringList{"'=HYPERLINK(\"http://x\")", "Garden"};
+        QTest::newRow("selected") << TExportScope::Selected << QStringList{project, note} << QStringList{project}
+                                  << false << QStringList{"Garden"};
+        QTest::newRow("nothing selected") << TExportScope::Selected << QStringList{note} << QStringList{} << false
+                                          << QStringList{};
+        QTest::newRow("a trashed id is not listed")
+            << TExportScope::Selected << QStringList{} << QStringList{trashed} << true << QStringList{};
+    }
+    void scopes()
+    {
+        QFETCH(TExportScope, scope);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, selected);
+        QFETCH(bool, withTrash);
+        QFETCH(QStringList, titles);
+        const TExportFilter filter =
+            ExportScopeFilter(scope, QSet<QString>(shown.begin(), shown.end()),
+                              QSet<QString>(selected.begin(), selected.end()), withTrash);
+        QCOMPARE(ExportedTitles(FDoc, filter), titles);
+    }
+
+    // The document, its backup and its lock by any name that reaches
+    // them; nothing else.
+    void documentsOwnFiles_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the document") << "export.Orlimo" << true;
+        QTest::newRow("its backup") << "export.Orlimo.gz" << true;
+        QTest::newRow("its lock, not there now") << "export.Orlimo.lock" << true;
+        QTest::newRow("through a linked folder") << "linked/export.Orlimo.lock" << true;
+        QTest::newRow("a file beside it") << "export.csv" << false;
+        QTest::newRow("a name that only starts alike") << "export.Orlimo.gz.csv" << false;
+    }
+    void documentsOwnFiles()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, own);
+        const QString linked = FDir.filePath(QStringLiteral("linked"));
+        QVERIFY(QFileInfo(linked).isSymLink() || QFile::link(FDir.path(), linked));
+        QVERIFY(WriteFileBytes(FDoc + QStringLiteral(".gz"), "backup"));
+        QCOMPARE(IsDocumentsOwnFile(FDoc, FDir.filePath(target)), own);
+        // A relative name is taken from the working folder.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(FDir.path());
+        const bool relative = IsDocumentsOwnFile(FDoc, target);
+        QDir::setCurrent(before);
+        QCOMPARE(relative, own);
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<TExportFormat>("format");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("another format's suffix") << "/d/Work.csv" << TExportFormat::Html << "/d/Work.html";
+        QTest::newRow("in another case") << "/d/Work.CSV" << TExportFormat::Markdown << "/d/Work.md";
+        QTest::newRow("the format's own") << "/d/Work.ics" << TExportFormat::Ical << "/d/Work.ics";
+        QTest::newRow("a suffix of the user's") << "/d/Work.txt" << TExportFormat::Ical << "/d/Work.txt";
+        QTest::newRow("no suffix") << "/d/Work" << TExportFormat::Csv << "/d/Work";
+        QTest::newRow("dots in the name") << "/d/my.team.md" << TExportFormat::Csv << "/d/my.team.csv";
+    }
+    void fileNames()
+    {
+        QFETCH(QString, target);
+        QFETCH(TExportFormat, format);
+        QFETCH(QString, named);
+        QCOMPARE(WithExportSuffix(target, format), named);
+        QCOMPARE(ExportTargetFor(QStringLiteral("/d/my.team.Orlimo"), format),
+                 QStringLiteral("/d/my.team.") + QLatin1String(ExportFormatInfo(format).Suffix));
     }
 
     void markdownOfMarkup_data()

@@ -79,7 +79,7 @@ void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const T
 {
     auto wanted = [&filter](const TListRow &row) {
         return SameKind(row, filter.Kind) && HasTag(row, filter.Tag)
-               && (filter.Ids.isEmpty() || filter.Ids.contains(row.ID()));
+               && (!filter.Ids || filter.Ids->contains(row.ID()));
     };
     ForEachDocumentRow(ini, loginName, false, [&](const TListRow &row) {
         if (wanted(row))

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QIODevice;
@@ -32,13 +33,14 @@ struct TExportItem
     bool Trashed = false;
 };
 
-// Which items go out. Empty Kind and Tag take every one; Ids, when not
-// empty, takes only those (the rows a window shows or has selected).
+// Which items go out. Empty Kind and Tag take every one; Ids, when set,
+// takes only those (the rows a window shows or has selected), none when
+// the set is empty.
 struct TExportFilter
 {
     QString Kind;          // a kind's caption ("Task"), any case; "todo" is a task
     QString Tag;           // one tag, any case
-    QSet<QString> Ids;
+    std::optional<QSet<QString>> Ids;
     bool WithTrash = false; // the trashed items after the listed ones
 };
 

@@ -181,13 +181,18 @@ QString AskOpenDocument(QWidget *parent, const QString &folder)
 
 QString AskSaveDocument(QWidget *parent, const QString &folder)
 {
-    const QString caption = QObject::tr("Save As");
+    return AskSaveFile(parent, QObject::tr("Save As"), folder, DocumentFilter, QStringLiteral("Orlimo"));
+}
+
+QString AskSaveFile(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
+                    const QString &suffix)
+{
     QString path;
-    if (TUserSeams::AnswerSaveFile(caption, folder, path))
+    if (TUserSeams::AnswerSaveFile(caption, start, path))
         return path;
-    QFileDialog dialog(parent, caption, folder, DocumentFilter);
+    QFileDialog dialog(parent, caption, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("Orlimo"));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -95,6 +95,11 @@ QString AskOpenDocument(QWidget *parent, const QString &folder);
 QString AskSaveDocument(QWidget *parent, const QString &folder);
 // The same dialog choosing several documents at once; empty when cancelled.
 QStringList AskOpenDocuments(QWidget *parent, const QString &folder);
+// A save dialog for any file: start is a folder or a proposed path,
+// filter the dialog's file types ("CSV (*.csv)"), suffix what a name
+// without one gets. Empty when cancelled.
+QString AskSaveFile(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
+                    const QString &suffix);
 
 // Several files of any kind (the task's associated files); empty when
 // cancelled.

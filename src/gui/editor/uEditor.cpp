@@ -13,6 +13,7 @@
 #include "browser/uDLGDisplayNote.h"
 #include "document/uItemID.h"
 #include "dialogs/uDLGAbout.h"
+#include "dialogs/uDLGExport.h"
 #include "dialogs/uDLGProperties.h"
 #include "dialogs/uDLGSettings.h"
 #include "editor/uDLGStyle.h"
@@ -50,6 +51,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
@@ -537,8 +539,33 @@ void TfrmEditor::actFileSaveAsExecute()
 
 void TfrmEditor::actFileExportExecute()
 {
-    if (!FFileName.isEmpty())
-        FFileStamp = ::FileStamp(FFileName);
+    if (FFileName.isEmpty())
+        return;
+    FFileStamp = ::FileStamp(FFileName);
+    // The export reads the file: ticks, flags and colours that only the
+    // window holds go in first (the merging save), so that it holds what the
+    // window shows. A failed save was reported and stops here.
+    if (FUnsaved && FReadOnlyReason.isEmpty() && !SaveDocument(FFileName))
+        return;
+    const TContentsModel *model = CurrentModel();
+    QSet<QString> shown, selected;
+    for (const TListRow &row : model->Rows())
+        shown.insert(row.ID());
+    for (int row : SelectedRows())
+        selected.insert(model->Row(row).ID());
+    TfrmDLGExport dialog(this);
+    dialog.SetDocument(FFileName);
+    dialog.SetCounts(shown.size(), selected.size());
+    if (!RunModal(dialog))
+        return;
+    const TExportJob job{FFileName, dialog.Target(), dialog.Format(),
+                         ExportScopeFilter(dialog.Scope(), shown, selected, !dialog.LeaveOutTrash()), LoginName()};
+    const TExportOutcome outcome = RunExportJob(job);
+    if (outcome.Status == TExportOutcome::Written)
+        SetStatus(tr("Exported: ") + QDir::toNativeSeparators(job.Target));
+    else
+        ShowFileError(outcome.Status == TExportOutcome::Unreadable ? tr("Cannot read") : tr("Cannot export to"),
+                      outcome.Path, outcome.Reason);
 }
 
 void TfrmEditor::actFilePropertiesExecute()
