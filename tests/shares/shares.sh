@@ -28,60 +28,14 @@
 # leaves no mount or server behind.
 set -uo pipefail
 
-SKIP=77
 MOUNT_WAIT=20   # seconds a mount may take to answer
 SMB_SHARE=orlimo
 
-die() { echo "shares: $*" >&2; exit 2; }
+PROGRAM=shares
+. "$(dirname -- "$(readlink -f "$0")")/../common/processes.sh"
+take_command "$@"
 
-usage() { die "usage: shares.sh start DIR | stop DIR"; }
-
-[ $# -eq 2 ] || usage
-cmd=$1
-mkdir -p -- "$2" 2>/dev/null || die "cannot make the folder $2"
-D=$(cd -- "$2" && pwd -P) || die "cannot enter the folder $2"
-
-# ----------------------------------------------------------------- records
-
-# The start time of a process (field 22 of /proc/PID/stat), so that a
-# recorded id that was reused by another program is never signalled.
-start_time_of() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    stat=${stat##*) }          # past "pid (name) "
-    set -- $stat
-    echo "${20}"
-}
-
-record_pid() {  # PID LABEL
-    local t
-    t=$(start_time_of "$1") || t=0
-    echo "$1 $t $2" >>"$D/pids"
-}
-
-still_ours() {  # PID STARTTIME
-    local t
-    t=$(start_time_of "$1") || return 1
-    [ "$2" = 0 ] || [ "$t" = "$2" ]
-}
-
-children_of() {  # PARENT: the ids of its live child processes
-    local parent=$1 p stat
-    for p in /proc/[0-9]*; do
-        read -r stat 2>/dev/null <"$p/stat" || continue
-        stat=${stat##*) }
-        set -- $stat
-        [ "${2:-}" = "$parent" ] && echo "${p#/proc/}"
-    done
-}
-
-descendants_of() {  # PID: its children, grandchildren... (deepest last)
-    local kid
-    for kid in $(children_of "$1"); do
-        echo "$kid"
-        descendants_of "$kid"
-    done
-}
+# ----------------------------------------------------------------- mounts
 
 is_mounted() {  # PATH
     awk -v m="$1" '$5 == m { found = 1 } END { exit !found }' /proc/self/mountinfo
@@ -101,7 +55,7 @@ unmount() {  # PATH
 # ----------------------------------------------------------------- stop
 
 do_stop() {
-    local m pid t label left=() p i
+    local m
     if [ -f "$D/mounts" ]; then
         # Clients first: a FUSE daemon whose mount is gone ends by itself.
         while read -r m; do
@@ -109,32 +63,9 @@ do_stop() {
         done < <(tac "$D/mounts")
         : >"$D/mounts"
     fi
-    if [ -f "$D/pids" ]; then
-        # Newest first; a process's own children (an sshd's sessions,
-        # smbd's per-client processes, smbnetfs's helpers) go with it.
-        while read -r pid t label; do
-            [ -n "$pid" ] || continue
-            [ "$pid" = "$$" ] && continue
-            still_ours "$pid" "$t" || continue
-            for p in $(descendants_of "$pid") "$pid"; do
-                [ "$p" = "$$" ] && continue
-                kill -TERM "$p" 2>/dev/null && left+=("$p")
-            done
-        done < <(tac "$D/pids")
-        for i in $(seq 50); do
-            local alive=()
-            for p in "${left[@]}"; do
-                kill -0 "$p" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null)" != Z ] && alive+=("$p")
-            done
-            left=("${alive[@]}")
-            [ ${#left[@]} -eq 0 ] && break
-            sleep 0.1
-        done
-        for p in "${left[@]}"; do
-            kill -KILL "$p" 2>/dev/null
-        done
-        : >"$D/pids"
-    fi
+    # Newest first; a process's own children (an sshd's sessions, smbd's
+    # per-client processes, smbnetfs's helpers) go with it.
+    stop_recorded
     # A mount whose daemon was killed above is still listed: away with it.
     if [ -d "$D/mnt" ]; then
         for m in "$D"/mnt/*; do
@@ -147,36 +78,12 @@ do_stop() {
 
 # ----------------------------------------------------------------- start
 
-skip() {
-    echo "shares: $*" >&2
-    do_stop
-    exit $SKIP
-}
-
 need() {  # PROGRAM...
     local p
     for p in "$@"; do
         command -v "$p" >/dev/null 2>&1 || [ -x "/usr/sbin/$p" ] ||
             skip "$p is not installed (scripts/setup installs it)"
     done
-}
-
-# True when something answers on 127.0.0.1:PORT.
-port_answers() {
-    timeout 2 bash -c "exec 3<>/dev/tcp/127.0.0.1/$1" 2>/dev/null
-}
-
-# Runs a server or a FUSE client in a session of its own, in this process
-# (so that $! is its id): smbd signals its whole process group when it
-# ends, which would otherwise take the caller (a test) with it, and a
-# Ctrl-C meant for the caller leaves the mounts to stop, which unmounts
-# them first.
-daemon() {
-    exec setsid "$@"
-}
-
-last_log_line() {  # FILE
-    [ -f "$1" ] && grep -v '^\s*$' "$1" | tail -n 1
 }
 
 # Waits until PATH answers: a probe file written through it reads back.
@@ -387,10 +294,7 @@ do_start() {
     start_sshfs sshnc-b "$D/srv/sshnc" "$NOCACHE_OPTS"
 
     if [ -n "${ORLIMO_SHARES_OWNER:-}" ]; then
-        # Stops everything once the owner is gone, however it ended.
-        setsid bash -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done; exec "$2" stop "$3"' \
-            shares-watch "$ORLIMO_SHARES_OWNER" "$(readlink -f "$0")" "$D" </dev/null >/dev/null 2>&1 &
-        record_pid "$!" watcher
+        watch_owner "$ORLIMO_SHARES_OWNER" "$0"
     fi
 
     local smb="$D/mnt/smb-%s/127.0.0.1/$SMB_SHARE"

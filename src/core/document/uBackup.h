@@ -1,11 +1,14 @@
-// The gzip copy beside a document ("Notes.Orlimo" -> "Notes.Orlimo.gz").
+// Making the gzip copy beside a document ("Notes.Orlimo" ->
+// "Notes.Orlimo.gz") after a load or save; the replaced copy may be kept
+// first (uKeptBackups.h).
 #pragma once
+
+#include "document/uBackupFile.h"
 
 #include <QString>
 
 class QFile;
 
-QString BackupPath(const QString &documentPath);
 // Compresses the document's exact bytes (level 9, filtered strategy) into
 // the backup through a temporary file and a rename, so a failure never
 // leaves a broken backup in place of a good one. A missing document leaves
@@ -15,10 +18,6 @@ QString MakeBackup(const QString &documentPath);
 // The same from a document already open for reading: the backup holds what
 // that file held when it was opened, whatever replaces it meanwhile.
 QString MakeBackupOf(QFile &source, const QString &documentPath);
-// One try at compressing what source holds from its position into target:
-// through a temporary file beside it and a rename, so a failure leaves any
-// earlier target whole. Returns an empty string or the reason.
-QString CompressBeside(QFile &source, const QString &target);
 // A backup's temporary file untouched for this long was left by a backup
 // that died midway; the next backup of the document removes it.
 constexpr int StaleTemporarySeconds = 120;

@@ -1,6 +1,6 @@
 #include "document/uKeptBackups.h"
 
-#include "document/uBackup.h"
+#include "document/uBackupFile.h"
 #include "storage/uSharedFile.h"
 
 #include <QCoreApplication>
