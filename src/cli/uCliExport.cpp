@@ -1,4 +1,5 @@
 #include "cli/uCliExport.h"
+#include "cli/uCliDocument.h"
 #include "cli/uCliExit.h"
 #include "cli/uCliOptions.h"
 
@@ -85,16 +86,10 @@ int RunExport(QStringList args)
     TExportRequest r;
     if (const std::optional<QString> wrong = ParseExport(std::move(args), r))
         return Fail(exUsage, *wrong);
-    const QFileInfo info(r.Document);
-    if (!info.exists())
-        return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(r.Document));
-    if (!info.isFile())
-        return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(r.Document));
-    if (!r.Target.isEmpty() && IsDocumentsOwn(r.Document, r.Target))
-        return Fail(exUsage, QStringLiteral("%1: the document, its backup or its lock cannot be the target").arg(r.Target));
-    try {
-        const TBigIniFile ini(r.Document);
-        RefuseNonDocument(ini, r.Document);
+    return ReadCliDocument(r.Document, [&r](const TBigIniFile &ini) {
+        if (!r.Target.isEmpty() && IsDocumentsOwn(r.Document, r.Target))
+            return Fail(exUsage,
+                        QStringLiteral("%1: the document, its backup or its lock cannot be the target").arg(r.Target));
         auto write = [&](QIODevice &out) {
             if (r.Format == QLatin1String("md"))
                 return WriteMarkdown(out, ini, LoginName(), r.Filter);
@@ -104,19 +99,11 @@ int RunExport(QStringList args)
                 return WriteHtml(out, ini, LoginName(), r.Filter, QFileInfo(r.Document).absolutePath());
             return WriteCsv(out, ini, LoginName(), r.Filter);
         };
-        if (r.Target.isEmpty()) {
-            QFile out;
-            if (!out.open(stdout, QIODevice::WriteOnly) || !write(out))
-                return Fail(exUnwritable, QStringLiteral("standard output: cannot write"));
-            return exOK;
-        }
+        if (r.Target.isEmpty())
+            return WriteCliOutput(write);
         QSaveFile out(r.Target);
         if (!out.open(QIODevice::WriteOnly) || !write(out) || !out.commit())
             return Fail(exUnwritable, QStringLiteral("%1: %2").arg(r.Target, out.errorString()));
-    } catch (const EInOutError &e) {
-        return Fail(exUnreadable, e.Message());
-    } catch (const std::bad_alloc &) {
-        return Fail(exUnreadable, EOutOfMemory(r.Document).Message());
-    }
-    return exOK;
+        return int(exOK);
+    });
 }
