@@ -11,7 +11,6 @@
 #include "export/uIcalExport.h"
 #include "export/uMarkdownExport.h"
 #include "storage/uBigIni.h"
-#include "storage/uFileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,23 +61,6 @@ std::optional<QString> ParseExport(QStringList args, TExportRequest &r)
     return std::nullopt;
 }
 
-QString Normal(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-// The document, its backup and its lock are never export targets.
-bool IsDocumentsOwn(const QString &document, const QString &target)
-{
-    const QString t = Normal(target);
-    for (const QString &own : {document, BackupPath(document), TFileLock::LockPathFor(document)})
-        if (Normal(own) == t)
-            return true;
-    return false;
-}
-
 } // namespace
 
 int RunExport(QStringList args)
@@ -87,7 +69,7 @@ int RunExport(QStringList args)
     if (const std::optional<QString> wrong = ParseExport(std::move(args), r))
         return Fail(exUsage, *wrong);
     return ReadCliDocument(r.Document, [&r](const TBigIniFile &ini) {
-        if (!r.Target.isEmpty() && IsDocumentsOwn(r.Document, r.Target))
+        if (!r.Target.isEmpty() && IsDocumentsOwnFile(r.Document, r.Target))
             return Fail(exUsage,
                         QStringLiteral("%1: the document, its backup or its lock cannot be the target").arg(r.Target));
         auto write = [&](QIODevice &out) {

@@ -53,6 +53,7 @@ private slots:
         QCOMPARE(FEfforts.People, (QStringList{"ann", "bob"}));
         QCOMPARE(FEfforts.Projects.size(), 1);
         QCOMPARE(FEfforts.Projects[0].Title, QStringLiteral("House"));
+        QCOMPARE(TimesheetDates(FEfforts), std::pair(QDate(2026, 1, 30), QDate(2026, 2, 2))); // "soon" left out
     }
 
     void table_data()

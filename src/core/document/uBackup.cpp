@@ -1,5 +1,6 @@
 #include "document/uBackup.h"
 
+#include "storage/uFileLock.h"
 #include "storage/uSharedFile.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,26 @@
 QString BackupPath(const QString &documentPath)
 {
     return documentPath + QStringLiteral(".gz");
+}
+
+namespace {
+
+QString Normal(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+bool IsDocumentsOwnFile(const QString &documentPath, const QString &path)
+{
+    const QString target = Normal(path);
+    for (const QString &own : {documentPath, BackupPath(documentPath), TFileLock::LockPathFor(documentPath)})
+        if (Normal(own) == target)
+            return true;
+    return false;
 }
 
 namespace {

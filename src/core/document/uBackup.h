@@ -6,6 +6,9 @@
 class QFile;
 
 QString BackupPath(const QString &documentPath);
+// True when path is the document itself, its backup or its lock (links
+// followed): files that an export or any other output must never replace.
+bool IsDocumentsOwnFile(const QString &documentPath, const QString &path);
 // Compresses the document's exact bytes (level 9, filtered strategy) into
 // the backup through a temporary file and a rename, so a failure never
 // leaves a broken backup in place of a good one. A missing document leaves

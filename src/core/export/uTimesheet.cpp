@@ -1,6 +1,7 @@
 #include "export/uTimesheet.h"
 
 #include "document/uDocumentLayout.h"
+#include "document/uDocumentRows.h"
 #include "document/uListRow.h"
 #include "document/uValueText.h"
 #include "export/uCsvExport.h"
@@ -167,6 +168,27 @@ TTimesheetEfforts ReadTimesheetEfforts(const TBigIniFile &ini, const QString &lo
                 walk.Item(task, item.Project);
     }
     return out;
+}
+
+TTimesheetEfforts ReadTimesheetFile(const QString &path, const QString &loginName)
+{
+    const TBigIniFile ini(path);
+    RefuseNonDocument(ini, path);
+    return ReadTimesheetEfforts(ini, loginName);
+}
+
+std::pair<QDate, QDate> TimesheetDates(const TTimesheetEfforts &efforts)
+{
+    QDate first, last;
+    for (const TTimesheetEffort &e : efforts.Efforts) {
+        if (!e.Date.isValid())
+            continue;
+        if (!first.isValid() || e.Date < first)
+            first = e.Date;
+        if (!last.isValid() || e.Date > last)
+            last = e.Date;
+    }
+    return {first, last};
 }
 
 QDate PeriodStart(const QDate &date, TTimesheetPeriod by, Qt::DayOfWeek firstDayOfWeek)

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QIODevice;
 class TBigIniFile;
 
@@ -55,6 +57,14 @@ struct TTimesheetEfforts
 // once, however often it is listed. A missing "EffortUser" reads as
 // loginName.
 TTimesheetEfforts ReadTimesheetEfforts(const TBigIniFile &ini, const QString &loginName);
+// The same from the document at path, read whole and never written; throws
+// EInOutError (ENotADocument for a file that is no document) with the path
+// and the reason.
+TTimesheetEfforts ReadTimesheetFile(const QString &path, const QString &loginName);
+
+// The first and the last date among the efforts whose date reads; both
+// invalid when there is none.
+std::pair<QDate, QDate> TimesheetDates(const TTimesheetEfforts &efforts);
 
 struct TTimesheetFilter
 {

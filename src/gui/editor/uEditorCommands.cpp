@@ -55,6 +55,7 @@ constexpr THandler HandlerTable[] = {
     {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
     {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
     {"actAppCheckForUpdates", &TfrmEditor::actAppCheckForUpdatesExecute},
+    {"actToolsTimesheet", &TfrmEditor::actToolsTimesheetExecute},
     {"actHelpAbout", &TfrmEditor::actHelpAboutExecute},
 };
 
@@ -65,7 +66,7 @@ constexpr const char *NeedDocumentTable[] = {
     "actContentDeleteChecked", "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone",
     "actContentSelectInvert", "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actFavAdd",
     "actFavDelete", "actFileExport", "actFileProperties", "actTagsManager", "actTagsAddTo",
-    "actSettingsViewContents", "actSettingsViewResults"};
+    "actSettingsViewContents", "actSettingsViewResults", "actToolsTimesheet"};
 
 // General tab.
 constexpr TRibbonButton GeneralOrlimo[] = {{"actApplicationClose", TR("Close")},
@@ -89,7 +90,8 @@ constexpr TRibbonButton GeneralContent[] = {{"actContentAddNote", TR("Add"), "po
 constexpr TRibbonButton GeneralFavourites[] = {{"actFavAdd", TR("Favorites"), "popFav"},
                                                {"actFavDelete", TR("Favorite Remove")}};
 constexpr TRibbonButton GeneralTools[] = {{"actTagsManager", TR("Tag Manager")},
-                                          {"actTagsAddTo", TR("Add Tag(s) To...")}};
+                                          {"actTagsAddTo", TR("Add Tag(s) To...")},
+                                          {"actToolsTimesheet", TR("Timesheet...")}};
 constexpr TRibbonButton GeneralHelp[] = {{"actHelpAbout", TR("About")}};
 // The item commands stay open longest, then the document's; the rest are
 // used now and then. The program's pane shows the settings' picture: that
@@ -129,7 +131,8 @@ constexpr TRibbonPane ViewPanes[] = {{TR("Settings"), ViewSettings}, {TR("Pane")
 // Tools tab.
 constexpr TRibbonButton ToolsOther[] = {{"actTagsManager", TR("Tag Manager")},
                                         {"actTagsAddTo", TR("Add Tag(s) To...")},
-                                        {"actAppCheckForUpdates", TR("Check for Updates")}};
+                                        {"actAppCheckForUpdates", TR("Check for Updates")},
+                                        {"actToolsTimesheet", TR("Timesheet...")}};
 constexpr TRibbonButton ToolsFavourites[] = {{"actFavAdd", TR("Favorite Add")}, {"actFavDelete", TR("Favorite Remove")}};
 constexpr TRibbonButton ToolsSettings[] = {{"actApplicationSettings", TR("Settings")},
                                            {"actSettingsViewFilter", TR("Toggle Filter")}};
