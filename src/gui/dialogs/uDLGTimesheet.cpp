@@ -94,11 +94,11 @@ TfrmDLGTimesheet::TfrmDLGTimesheet(QWidget *parent)
         date->setDisplayFormat(DocDateFormat());
     ui->lvTimesheet->setModel(FModel);
     ui->lvTimesheet->verticalHeader()->hide();
+    ui->lvTimesheet->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ui->lvTimesheet->horizontalHeader()->setStretchLastSection(false);
     ui->chtHours->setRenderHint(QPainter::Antialiasing);
     ui->chtHours->chart()->legend()->setAlignment(Qt::AlignRight);
-    ui->splTimesheet->setStretchFactor(0, 1);
-    ui->splTimesheet->setStretchFactor(1, 1);
+    ui->splTimesheet->setSizes({360, 240}); // the table first; scaled with the dialog
 
     connect(ui->chkFrom, &QCheckBox::toggled, ui->deFrom, &QWidget::setEnabled);
     connect(ui->chkTo, &QCheckBox::toggled, ui->deTo, &QWidget::setEnabled);
@@ -168,6 +168,8 @@ void TfrmDLGTimesheet::FiltersChanged()
 {
     FModel->SetTimesheet(GroupTimesheet(FEfforts, Filter()));
     ui->lvTimesheet->resizeColumnsToContents();
+    // The project's names take what room is left.
+    ui->lvTimesheet->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     ShowChart();
 }
 
@@ -188,8 +190,9 @@ void TfrmDLGTimesheet::ShowChart()
     chart->addSeries(series);
     auto *periods = new QBarCategoryAxis;
     periods->append(figures.Periods);
-    // Many days side by side: their names stand upright.
-    periods->setLabelsAngle(figures.Periods.size() > 12 ? -90 : 0);
+    // More than a few periods side by side: their names stand upright
+    // rather than being cut short.
+    periods->setLabelsAngle(figures.Periods.size() > 6 ? -90 : 0);
     chart->addAxis(periods, Qt::AlignBottom);
     series->attachAxis(periods);
     auto *hours = new QValueAxis;
