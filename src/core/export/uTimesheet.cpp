@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -45,16 +45,26 @@ public:
         : FIni(ini), FLogin(loginName), FOut(out) {}
 
     // Adds the efforts of item id under project (an index, or -1), unless
-    // the item was read already.
-    void Item(const QString &id, int project)
+    // the item was read already. Returns the item's "Type" (null when it
+    // was read already or has none) and where its efforts stand in Efforts.
+    struct TRead
     {
+        QString Type;
+        qsizetype From = 0, To = 0;
+    };
+    TRead Item(const QString &id, int project)
+    {
+        TRead read{QString(), FOut.Efforts.size(), FOut.Efforts.size()};
         if (FSeen.contains(id))
-            return;
+            return read;
         FSeen.insert(id);
-        const QList<TEffort> efforts = ReadFamily(FIni, id, TimesheetEffortFields(), FLogin);
-        if (efforts.isEmpty())
-            return;
-        const double charge = HourlyChargeOf(FIni.ReadString(id, Doc::HourlyCost, QString()));
+        // The charge and the type come with the efforts, in one pass over
+        // the section.
+        static const QStringList alsoKeys{Doc::HourlyCost, Doc::Type};
+        QStringList also;
+        const QList<TEffort> efforts = ReadFamily(FIni, id, TimesheetEffortFields(), FLogin, alsoKeys, &also);
+        read.Type = also.value(1);
+        const double charge = HourlyChargeOf(also.value(0));
         for (const TEffort &e : efforts) {
             const TEffortLength length = EffortLength(Time(e.TimeStart), Time(e.TimeEnd));
             TTimesheetEffort effort;
@@ -66,6 +76,8 @@ public:
             effort.Project = project;
             FOut.Efforts.append(effort);
         }
+        read.To = FOut.Efforts.size();
+        return read;
     }
 
 private:
@@ -129,44 +141,48 @@ qint64 PeriodOrder(const QDate &period)
 TTimesheetEfforts ReadTimesheetEfforts(const TBigIniFile &ini, const QString &loginName)
 {
     TTimesheetEfforts out;
-    QStringList content;
-    ReadNumberedList(ini, Doc::Content, content);
-    // Which project lists a task is known only once every project is read,
-    // and a task may come before its project in "Content".
-    struct TListed
+    // The tasks and projects "Content" lists, found by one pass over the
+    // sections' first lines (a lookup per item would index each large
+    // section for its "Type").
+    const TTitledItems items = ReadContentItemsOfType(ini, [](const QString &type) {
+        const int picture = KindOfType(type).Picture;
+        return picture == picTask || picture == picProject;
+    });
+    TEffortWalk walk(ini, loginName, out);
+    // A task counts under the first project that lists it, wherever the two
+    // stand in "Content": its efforts learn their project once all are read.
+    struct TListedTask
     {
         QString ID;
-        int Project; // -1 for a task
-        QStringList Tasks;
+        qsizetype From, To;
     };
-    QList<TListed> listed;
+    QList<TListedTask> listedTasks;
+    QList<QStringList> projectTasks;
     QHash<QString, int> projectOfTask;
-    for (const QString &entry : std::as_const(content)) {
-        if (!IsItemEntry(entry))
-            continue;
-        const int picture = KindOfType(ini.ReadString(entry, Doc::Type, QString())).Picture;
-        if (picture == picTask) {
-            listed.append({entry, -1, {}});
-        } else if (picture == picProject) {
-            TListed project{entry, int(out.Projects.size()), {}};
-            out.Projects.append({entry, ini.ReadString(entry, Doc::Title, QString())});
-            ReadLineList(&ini, entry, Doc::ProjectTasks, &project.Tasks);
-            for (const QString &task : std::as_const(project.Tasks))
-                projectOfTask.insert(task, project.Project); // the first project listing it keeps it
-            listed.append(std::move(project));
-        }
-    }
-    TEffortWalk walk(ini, loginName, out);
-    for (const TListed &item : std::as_const(listed)) {
-        if (item.Project < 0) {
-            walk.Item(item.ID, projectOfTask.value(item.ID, -1));
+    for (qsizetype i = 0; i < items.IDs.size(); ++i) {
+        const QString &id = items.IDs[i];
+        const int project = int(out.Projects.size());
+        const TEffortWalk::TRead read = walk.Item(id, project);
+        if (KindOfType(read.Type).Picture != picProject) {
+            listedTasks.append({id, read.From, read.To});
             continue;
         }
-        walk.Item(item.ID, item.Project);
-        for (const QString &task : item.Tasks)
-            if (projectOfTask.value(task) == item.Project && ini.SectionExists(task))
-                walk.Item(task, item.Project);
+        out.Projects.append({id, items.Titles.value(i)});
+        QStringList tasks;
+        ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
+        for (const QString &task : std::as_const(tasks))
+            projectOfTask.insert(task, projectOfTask.value(task, project));
+        projectTasks.append(tasks);
     }
+    for (const TListedTask &task : std::as_const(listedTasks)) {
+        const int project = projectOfTask.value(task.ID, -1);
+        for (qsizetype e = task.From; e < task.To; ++e)
+            out.Efforts[e].Project = project;
+    }
+    for (qsizetype p = 0; p < projectTasks.size(); ++p)
+        for (const QString &task : std::as_const(projectTasks[p]))
+            if (projectOfTask.value(task) == p)
+                walk.Item(task, int(p));
     return out;
 }
 
@@ -228,8 +244,22 @@ TTimesheet GroupTimesheet(const TTimesheetEfforts &efforts, const TTimesheetFilt
         for (qsizetype p = 0; p < efforts.People.size(); ++p)
             personWanted[p] = efforts.People[p].toCaseFolded() == person;
 
-    // (period, person, project) -> sums; one map entry per table row.
-    std::map<std::tuple<qint64, int, int>, TSum> sums;
+    // One entry per table row, found by (period, person, project).
+    struct TKey
+    {
+        qint64 Period;
+        int Person, Project;
+        bool operator==(const TKey &) const = default;
+    };
+    struct THash
+    {
+        size_t operator()(const TKey &k) const noexcept
+        {
+            return size_t(k.Period) * 1000003u ^ size_t(k.Person) * 9176u ^ size_t(k.Project + 1);
+        }
+    };
+    std::unordered_map<TKey, size_t, THash> rowOf;
+    std::vector<std::pair<TKey, TSum>> sums;
     TSum total;
     for (const TTimesheetEffort &e : efforts.Efforts) {
         if (!personWanted.value(e.Person))
@@ -240,8 +270,11 @@ TTimesheet GroupTimesheet(const TTimesheetEfforts &efforts, const TTimesheetFilt
                       || (filter.To.isValid() && e.Date > filter.To)))
             continue;
         const double cost = double(e.Seconds) * e.Charge / 3600.0;
-        const QDate period = PeriodStart(e.Date, filter.By, filter.FirstDayOfWeek);
-        for (TSum *sum : {&sums[{PeriodOrder(period), e.Person, e.Project}], &total}) {
+        const TKey key{PeriodOrder(PeriodStart(e.Date, filter.By, filter.FirstDayOfWeek)), e.Person, e.Project};
+        const auto [at, added] = rowOf.try_emplace(key, sums.size());
+        if (added)
+            sums.push_back({key, TSum()});
+        for (TSum *sum : {&sums[at->second].second, &total}) {
             ++sum->Efforts;
             sum->WithoutEnd += e.HasEnd ? 0 : 1;
             sum->Seconds += e.Seconds;
@@ -253,18 +286,16 @@ TTimesheet GroupTimesheet(const TTimesheetEfforts &efforts, const TTimesheetFilt
     sheet.By = filter.By;
     sheet.Rows.reserve(qsizetype(sums.size()));
     for (const auto &[key, sum] : sums) {
-        const auto &[order, who, project] = key;
         TTimesheetRow row;
-        row.Period = order == std::numeric_limits<qint64>::max() ? QDate() : QDate::fromJulianDay(order);
-        row.Person = efforts.People.value(who);
-        row.Project = project >= 0 ? efforts.Projects.value(project).Title : QString();
+        row.Period = key.Period == std::numeric_limits<qint64>::max() ? QDate() : QDate::fromJulianDay(key.Period);
+        row.Person = efforts.People.value(key.Person);
+        row.Project = key.Project >= 0 ? efforts.Projects.value(key.Project).Title : QString();
         row.Efforts = sum.Efforts;
         row.WithoutEnd = sum.WithoutEnd;
         row.Seconds = sum.Seconds;
         row.Cost = RoundToCents(sum.Cost);
         sheet.Rows.append(row);
     }
-    // The map ordered each period's rows by index; the table orders them by name.
     std::stable_sort(sheet.Rows.begin(), sheet.Rows.end(), [](const TTimesheetRow &a, const TTimesheetRow &b) {
         if (a.Period != b.Period)
             return PeriodOrder(a.Period) < PeriodOrder(b.Period);
