@@ -66,6 +66,11 @@ int main(int argc, char **argv)
         const double walk = MedianMs(parsed.Reps, [&] { efforts = ReadTimesheetEfforts(*ini, QStringLiteral("bench")); });
         qsizetype rows = 0;
         const double week = MedianMs(parsed.Reps, [&] { rows = GroupTimesheet(efforts, By(TTimesheetPeriod::Week)).Rows.size(); });
+        // The same two as processor time: the figure the goal is held to,
+        // since the wall time on a busy shared machine says more of the
+        // machine than of the code.
+        const double walkCpu = MedianCpuMs(parsed.Reps, [&] { efforts = ReadTimesheetEfforts(*ini, QStringLiteral("bench")); });
+        const double weekCpu = MedianCpuMs(parsed.Reps, [&] { Keep(size_t(GroupTimesheet(efforts, By(TTimesheetPeriod::Week)).Rows.size())); });
         const double day = MedianMs(parsed.Reps, [&] { Keep(size_t(GroupTimesheet(efforts, By(TTimesheetPeriod::Day)).Rows.size())); });
         const double month = MedianMs(parsed.Reps, [&] { Keep(size_t(GroupTimesheet(efforts, By(TTimesheetPeriod::Month)).Rows.size())); });
         const TTimesheet weekly = GroupTimesheet(efforts, By(TTimesheetPeriod::Week));
@@ -81,16 +86,17 @@ int main(int argc, char **argv)
                     Fixed(MB(double(QFileInfo(file).size())), 1).c_str(),
                     Thousands(efforts.Efforts.size()).c_str(), Thousands(efforts.People.size()).c_str(),
                     Thousands(efforts.Projects.size()).c_str(), parsed.Reps, LoadAverage().c_str());
-        std::printf("| step | ms |\n|---|---:|\n");
-        std::printf("| load the document (once, for comparison) | %s |\n", Ms(load).c_str());
-        std::printf("| walk every effort (ReadTimesheetEfforts) | %s |\n", Ms(walk).c_str());
-        std::printf("| group by week (%s rows) | %s |\n", Thousands(rows).c_str(), Ms(week).c_str());
-        std::printf("| group by day | %s |\n", Ms(day).c_str());
-        std::printf("| group by month | %s |\n", Ms(month).c_str());
-        std::printf("| weekly table as CSV | %s |\n", Ms(csv).c_str());
-        const bool pass = walk + week < GoalMs;
-        std::printf("goal: walk + weekly table %s ms, under %s ms: %s\n", Ms(walk + week).c_str(), Ms(GoalMs).c_str(),
-                    pass ? "PASS" : "MISS");
+        std::printf("| step | wall ms | processor ms |\n|---|---:|---:|\n");
+        std::printf("| load the document (once, for comparison) | %s | |\n", Ms(load).c_str());
+        std::printf("| walk every effort (ReadTimesheetEfforts) | %s | %s |\n", Ms(walk).c_str(), Ms(walkCpu).c_str());
+        std::printf("| group by week (%s rows) | %s | %s |\n", Thousands(rows).c_str(), Ms(week).c_str(),
+                    Ms(weekCpu).c_str());
+        std::printf("| group by day | %s | |\n", Ms(day).c_str());
+        std::printf("| group by month | %s | |\n", Ms(month).c_str());
+        std::printf("| weekly table as CSV | %s | |\n", Ms(csv).c_str());
+        std::printf("goal: walk + weekly table under %s ms: wall %s ms (%s), processor %s ms (%s)\n",
+                    Ms(GoalMs).c_str(), Ms(walk + week).c_str(), walk + week < GoalMs ? "PASS" : "MISS",
+                    Ms(walkCpu + weekCpu).c_str(), walkCpu + weekCpu < GoalMs ? "PASS" : "MISS");
         return 0;
     } catch (const EInOutError &e) {
         std::fprintf(stderr, "%s\n", e.what());
