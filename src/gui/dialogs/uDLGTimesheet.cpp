@@ -177,9 +177,11 @@ void TfrmDLGTimesheet::ShowChart()
 {
     const TTimesheetChart figures = TimesheetChart(Timesheet());
     QChart *chart = ui->chtHours->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
-        chart->removeAxis(axis);
+    chart->removeAllSeries(); // deletes them
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis); // gives it back to us
+        delete axis;
+    }
     auto *series = new QStackedBarSeries;
     for (qsizetype p = 0; p < figures.People.size(); ++p) {
         auto *set = new QBarSet(figures.People[p]);
