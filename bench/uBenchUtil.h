@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <ctime>
 #include <vector>
 
 namespace OrlimoBench {
@@ -48,6 +49,26 @@ template <typename P, typename F> double MedianMs(int reps, P &&prepare, F &&f)
 template <typename F> double MedianMs(int reps, F &&f)
 {
     return MedianMs(reps, [] {}, f);
+}
+
+// The processor time this thread spent in f: what f costs, nearly whatever
+// else the machine is running (wall time on a shared machine is not).
+template <typename F> double CpuMs(F &&f)
+{
+    timespec a{}, b{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+    f();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+    return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
+}
+// The median of reps runs' processor time after one warm-up run.
+template <typename F> double MedianCpuMs(int reps, F &&f)
+{
+    f();
+    std::vector<double> t;
+    for (int i = 0; i < reps; ++i)
+        t.push_back(CpuMs(f));
+    return Median(t);
 }
 
 // VmRSS / VmHWM of this process in kB (-1 when not available).

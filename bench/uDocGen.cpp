@@ -230,7 +230,7 @@ void Body(TWriter &w, TRandom &rnd, bool html)
         w.KeyIndexed("ContentLine", i, html && rnd.Chance(40) ? std::string(Pick(rnd, HtmlLines)) : Sentence(rnd));
 }
 
-void Item(TWriter &w, TRandom &rnd, const std::string &id, int index)
+void Item(TWriter &w, TRandom &rnd, const std::string &id, int index, int effortScale)
 {
     const TKind kind = PickKind(rnd);
     const bool task = kind == kTask || kind == kTodo;
@@ -254,7 +254,7 @@ void Item(TWriter &w, TRandom &rnd, const std::string &id, int index)
         w.Key("StartDate", Date(rnd, false));
         w.Key("CompleteDate", Date(rnd, false));
         w.KeyInt("Progress", rnd.Between(0, 10) * 10);
-        const int efforts = rnd.Chance(50) ? 0 : rnd.Between(1, 3);
+        const int efforts = (rnd.Chance(50) ? 0 : rnd.Between(1, 3)) * effortScale;
         w.KeyInt("EffortCount", efforts);
         w.Key("HourlyCost", rnd.Chance(70) ? "1.0" : "42.5");
         w.Key("ModifiedBy", Pick(rnd, Logins));
@@ -328,7 +328,7 @@ std::string RandomID(TRandom &rnd)
     return s;
 }
 
-TGeneratedDocument GenerateDocument(int items, uint64_t seed)
+TGeneratedDocument GenerateDocument(int items, uint64_t seed, int effortScale)
 {
     TRandom rnd(seed);
     TGeneratedDocument doc;
@@ -384,16 +384,16 @@ TGeneratedDocument GenerateDocument(int items, uint64_t seed)
     w.End();
 
     for (int i = 0; i < items; ++i)
-        Item(w, rnd, doc.IDs[size_t(i)], i);
+        Item(w, rnd, doc.IDs[size_t(i)], i, effortScale);
 
     doc.Bytes = std::move(w.Out);
     doc.Lines = w.Lines;
     return doc;
 }
 
-bool WriteGeneratedDocument(const std::string &path, int items, std::string *error, uint64_t seed)
+bool WriteGeneratedDocument(const std::string &path, int items, std::string *error, uint64_t seed, int effortScale)
 {
-    const TGeneratedDocument doc = GenerateDocument(items, seed);
+    const TGeneratedDocument doc = GenerateDocument(items, seed, effortScale);
     FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) {
         if (error)

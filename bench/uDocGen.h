@@ -48,11 +48,13 @@ struct TGeneratedDocument
     size_t Lines = 0;               // lines written, empty ones included
 };
 
-TGeneratedDocument GenerateDocument(int items, uint64_t seed = DefaultSeed);
+// effortScale multiplies the efforts each task gets (about one a task on
+// average at 1, the default, which gives the same bytes as ever).
+TGeneratedDocument GenerateDocument(int items, uint64_t seed = DefaultSeed, int effortScale = 1);
 
 // Writes the document of `items` items to path; false with a reason on failure.
 bool WriteGeneratedDocument(const std::string &path, int items, std::string *error = nullptr,
-                            uint64_t seed = DefaultSeed);
+                            uint64_t seed = DefaultSeed, int effortScale = 1);
 
 // A fresh id in the 38-character upper-case form, drawn from rnd.
 std::string RandomID(TRandom &rnd);

@@ -1,7 +1,9 @@
 // orlimo-cli: reads a document the way an editor window shows it, for
 // scripts and for people without the window open. Only "add" writes.
 #include "cli/uCliAdd.h"
+#include "cli/uCliDocument.h"
 #include "cli/uCliExport.h"
+#include "cli/uCliTimesheet.h"
 #include "cli/uCliExit.h"
 #include "storage/uBigIni.h"
 #include "document/uDocumentRows.h"
@@ -28,6 +30,8 @@ const char *const Usage =
     "                  [--content FILE|-] [--wait SECONDS]\n"
     "       orlimo-cli export DOC --format csv|md|html|ics [--kind KIND] [--tag TAG]\n"
     "                  [-o FILE]\n"
+    "       orlimo-cli timesheet DOC [--from DATE] [--to DATE] [--by day|week|month]\n"
+    "                  [--person NAME] [--csv]\n"
     "       orlimo-cli --help | --version\n"
     "\n"
     "list    prints every item of the document as the editor window lists it\n"
@@ -42,8 +46,16 @@ const char *const Usage =
     "        text cell starting with =, +, - or @ gets a leading apostrophe so\n"
     "        a spreadsheet does not run it; the document, its backup and its\n"
     "        lock are refused as FILE\n"
+    "timesheet  prints the time spent on tasks and projects, as their efforts\n"
+    "        record it, by period (week by default; weeks start on the locale's\n"
+    "        first day), person and project, with a totals row; --csv writes it\n"
+    "        as CSV. DATEs as for add's --due, both inclusive. The cost is the\n"
+    "        time times the hourly charge, rounded to cents once (the Billing\n"
+    "        page prices whole hours per item); an effort without an end counts\n"
+    "        zero and is counted under \"Without end\"\n"
     "\n"
-    "list, search and export only read: they record no user and make no backup.\n"
+    "list, search, export and timesheet only read: they record no user and make\n"
+    "no backup.\n"
     "\n"
     "Output is tab-separated with a header line: Type, Title, Priority, Subject,\n"
     "Author, Summary, Tags, Folder, Complete (0/1), Flag, GUID. Tabs, line breaks\n"
@@ -167,12 +179,14 @@ int main(int argc, char *argv[])
         }
         return RunAdd(args.mid(1));
     }
-    if (!args.isEmpty() && args.first() == QLatin1String("export")
-        && !args.contains(QStringLiteral("--help")) && !args.contains(QStringLiteral("-h")))
+    const bool help = args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+    if (!args.isEmpty() && args.first() == QLatin1String("export") && !help)
         return RunExport(args.mid(1));
+    if (!args.isEmpty() && args.first() == QLatin1String("timesheet") && !help)
+        return RunTimesheet(args.mid(1));
     QTextStream out(stdout);
 
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    if (help) {
         out << Usage;
         return exOK;
     }
@@ -193,24 +207,12 @@ int main(int argc, char *argv[])
     if (args.size() != wanted)
         return Fail(exUsage, QStringLiteral("%1 takes %2").arg(command, wanted == 1 ? QStringLiteral("DOC")
                                                                                      : QStringLiteral("DOC TEXT")));
-    const QString path = args[0];
-    const QFileInfo info(path);
-    if (!info.exists())
-        return Fail(exUnreadable, QStringLiteral("%1: No such file or directory").arg(path));
-
-    // Only regular files: a pipe or a device would never end.
-    if (!info.isFile())
-        return Fail(exUnreadable, QStringLiteral("%1: not a regular file").arg(path));
     // Rows are printed as they are read, none kept: the list takes no more
     // memory than the document.
     const bool search = wanted == 2;
     const QString needle = search ? AsciiUpper(args[1]) : QString();
     const bool findsNothing = search && IsBlankSearchText(args[1]);
-    try {
-        const TBigIniFile ini(path);
-        // A file that is no document (binary, another program's) is
-        // refused as the window refuses it, not listed as an empty one.
-        RefuseNonDocument(ini, path);
+    return ReadCliDocument(args[0], [&](const TBigIniFile &ini) {
         std::optional<TJsonPrinter> printer;
         if (json)
             printer.emplace(out, ini);
@@ -226,10 +228,6 @@ int main(int argc, char *argv[])
         });
         if (printer)
             printer->Finish();
-    } catch (const EInOutError &e) {
-        return Fail(exUnreadable, e.Message());
-    } catch (const std::bad_alloc &) {
-        return Fail(exUnreadable, EOutOfMemory(path).Message());
-    }
-    return exOK;
+        return int(exOK);
+    });
 }

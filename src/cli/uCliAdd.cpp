@@ -75,21 +75,6 @@ std::optional<QString> PriorityNamed(const QString &typed)
     return std::nullopt;
 }
 
-// ISO 8601 (2026-05-31) whatever the locale, else the locale's short date
-// and the common orders, the whole argument one date. On refusal returns
-// the message for it.
-std::optional<QString> ReadDue(const QString &typed, QDate &due)
-{
-    QList<QDate> readings;
-    if (TypedTextToDate(typed, &due, &readings) && due.isValid())
-        return std::nullopt;
-    if (readings.size() == 2)
-        return QStringLiteral("the date %1 reads two ways, as %2 (day first) or as %3 (month first); "
-                              "write it as yyyy-mm-dd")
-            .arg(typed, readings[0].toString(Qt::ISODate), readings[1].toString(Qt::ISODate));
-    return QStringLiteral("cannot read the date %1 (yyyy-mm-dd, or the short date %2)").arg(typed, DocDateFormat());
-}
-
 // Reads the options; on wrong usage returns the message for it.
 std::optional<QString> ParseAdd(QStringList args, TAddRequest &r)
 {
@@ -131,7 +116,7 @@ std::optional<QString> ParseAdd(QStringList args, TAddRequest &r)
         if (r.Kind != TKind::Task)
             return QStringLiteral("--due is for a task");
         QDate due;
-        if (const std::optional<QString> refused = ReadDue(it.value(), due))
+        if (const std::optional<QString> refused = ReadCliDate(it.value(), due))
             return refused;
         r.Due = due;
     }

@@ -104,6 +104,7 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void neverWrites();
+    void timesheetPrintsTheTable();
     void addWritesEachKind_data();
     void addWritesEachKind();
     void addReadsDueDates_data();
@@ -188,6 +189,17 @@ void TestCli::exitCodes_data()
                                         << 3 << "is not an Orlimo document";
     QTest::newRow("export into a missing folder")
         << QStringList{"export", FDoc, "--format", csv, "-o", "/nonexistent/out.csv"} << 4 << "/nonexistent/out.csv";
+    QTest::newRow("timesheet") << QStringList{"timesheet", FDoc} << 0 << "";
+    QTest::newRow("timesheet by the year") << QStringList{"timesheet", FDoc, "--by", "year"} << 2
+                                           << "unknown period year";
+    QTest::newRow("timesheet from a date that does not read")
+        << QStringList{"timesheet", FDoc, "--from", "someday"} << 2 << "--from: cannot read the date someday";
+    QTest::newRow("timesheet from after to")
+        << QStringList{"timesheet", FDoc, "--from", "2026-03-01", "--to=2026-02-01"} << 2 << "is after --to";
+    QTest::newRow("timesheet with a value for --csv") << QStringList{"timesheet", FDoc, "--csv=yes"} << 2
+                                                      << "--csv takes no value";
+    QTest::newRow("timesheet of a missing file") << QStringList{"timesheet", "/nonexistent/a.Orlimo"} << 3
+                                                 << "/nonexistent/a.Orlimo";
 }
 
 void TestCli::exitCodes()
@@ -207,8 +219,35 @@ void TestCli::neverWrites()
     const QByteArray before = ReadFileBytes(FDoc);
     Run({"list", FDoc});
     Run({"search", FDoc, "x", "--json"});
+    Run({"timesheet", FDoc});
     QCOMPARE(ReadFileBytes(FDoc), before); // no "Users" entry added
     QVERIFY(!QFile::exists(BackupPath(FDoc)));
+}
+
+// The same table as the window's, here for one person by month; the
+// fixture's dates are a British user's.
+void TestCli::timesheetPrintsTheTable()
+{
+    const QString doc = QStringLiteral(ORLIMO_TEST_DATA "/timesheet.Orlimo");
+    TRunWith british;
+    british.Variables.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+    TRun r = Run({"timesheet", doc, "--by", "month", "--person", "ann", "--csv"}, british);
+    QCOMPARE(r.Code, 0);
+    // (The byte order mark goes as the output is read as UTF-8.)
+    QCOMPARE(r.Out, QStringLiteral("Month,Person,Project,Efforts,Without end,Time,Hours,Cost\r\n"
+                                   "2026-01,ann,,1,0,4:00:00,4.00,120.00\r\n"
+                                   "2026-01,ann,House,1,0,0:20:00,0.33,16.67\r\n"
+                                   "2026-02,ann,,1,1,0:00:00,0.00,0.00\r\n"
+                                   "2026-02,ann,House,1,0,0:20:00,0.33,16.67\r\n"
+                                   "Total,,,4,1,4:40:00,4.67,153.33\r\n"));
+    // 1 February is a Sunday: with the week from Monday it goes with January.
+    r = Run({"timesheet", doc, "--from", "01/02/2026", "--to", "2026-02-01"}, british);
+    QCOMPARE(r.Code, 0);
+    QCOMPARE(r.Out.split(QLatin1Char('\n')),
+             (QStringList{"Week from   Person  Project  Efforts  Without end     Time  Hours   Cost",
+                          "2026-01-26  ann     House          1            0  0:20:00   0.33  16.67",
+                          "2026-01-26  bob     House          1            0  1:00:00   1.00  20.00",
+                          "Total                              2            0  1:20:00   1.33  36.67", ""}));
 }
 
 void TestCli::addWritesEachKind_data()

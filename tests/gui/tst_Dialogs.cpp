@@ -284,7 +284,7 @@ void TestDialogs::commandIconsExist()
         "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actContentViewNote",
         "actTagsManager", "actTagsAddTo", "actFavAdd", "actFavDelete", "actSettingsViewFilter",
         "actSettingsViewQuick", "actSettingsViewContents", "actSettingsViewResults", "actHelpAbout",
-        "actAppCheckForUpdates", "actFlag0", "actFlag9", "actFlagStarBlue", "actFlagStarYellow"};
+        "actAppCheckForUpdates", "actToolsTimesheet", "actFlag0", "actFlag9", "actFlagStarBlue", "actFlagStarYellow"};
     for (const QString &name : commands)
         QVERIFY2(!CommandIcon(name).isNull(), qPrintable(name));
     QVERIFY(CommandIcon(QStringLiteral("actNoSuchCommand")).isNull());

@@ -148,14 +148,8 @@ private slots:
         QVERIFY(editor->findChild<QToolBar *>(QStringLiteral("tbNotesHeader1"))
                     ->actions()
                     .contains(editor->Action(QStringLiteral("actTagsAddTo"))));
-        QTabWidget *tabs = editor->findChild<TRibbon *>(QStringLiteral("spkNotes"))->Tabs();
         for (const QString &tab : {QStringLiteral("General"), QStringLiteral("Tools")}) {
-            QStringList buttons;
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->tabText(i) == tab)
-                    for (QToolButton *b : tabs->widget(i)->findChildren<QToolButton *>())
-                        if (b->defaultAction())
-                            buttons << b->defaultAction()->text();
+            const QStringList buttons = RibbonTabButtons(editor, tab);
             QVERIFY2(buttons.contains(QStringLiteral("Tag Manager")), qPrintable(tab));
             QVERIFY2(buttons.contains(QStringLiteral("Add Tag(s) To...")), qPrintable(tab));
         }

@@ -359,8 +359,9 @@ private slots:
         for (QLabel *label : dialog.findChildren<QLabel *>())
             if (label->objectName().startsWith(QStringLiteral("lblThanks")) && !label->toolTip().isEmpty())
                 thanks << label->text();
-        QCOMPARE(thanks.size(), 2);
+        QCOMPARE(thanks.size(), 3);
         QVERIFY(thanks.join(' ').contains(QStringLiteral("Lesser General Public License")));
+        QVERIFY(thanks.join(' ').contains(QStringLiteral("Qt Charts")));
         QVERIFY(thanks.join(' ').contains(QStringLiteral("zlib licence")));
 
         // The update page before any check, and with no site it says so

@@ -16,6 +16,7 @@
 #include "storage/uBigIni.h"
 #include "config/uConfig.h"
 #include "editor/uEditor.h"
+#include "editor/uRibbon.h"
 #include "common/uSeams.h"
 #include "config/uShellState.h"
 #include "uTestHelpers.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <QtTest>
 
@@ -153,6 +155,20 @@ inline void TriggerCommand(TfrmEditor *editor, const char *name)
     editor->tmrUpdateTimer();
     QVERIFY2(action->isEnabled(), name);
     action->trigger();
+}
+
+// The captions of the ribbon's buttons on the tab of that caption, in the
+// order of its panes.
+inline QStringList RibbonTabButtons(TfrmEditor *editor, const QString &tab)
+{
+    QTabWidget *tabs = editor->findChild<TRibbon *>(QStringLiteral("spkNotes"))->Tabs();
+    QStringList buttons;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == tab)
+            for (QToolButton *b : tabs->widget(i)->findChildren<QToolButton *>())
+                if (b->defaultAction())
+                    buttons << b->defaultAction()->text();
+    return buttons;
 }
 
 // Selects whole rows of a list; the first becomes the current row.

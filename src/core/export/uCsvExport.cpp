@@ -56,8 +56,6 @@ QString CsvCell(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-namespace {
-
 QByteArray CsvRow(const QStringList &cells)
 {
     QStringList out;
@@ -66,6 +64,8 @@ QByteArray CsvRow(const QStringList &cells)
         out << CsvCell(cell);
     return out.join(QLatin1Char(',')).toUtf8() + "\r\n";
 }
+
+namespace {
 
 bool Put(QIODevice &out, const QByteArray &bytes)
 {
@@ -76,7 +76,7 @@ bool Put(QIODevice &out, const QByteArray &bytes)
 
 bool WriteCsv(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
 {
-    bool ok = Put(out, QByteArray("\xEF\xBB\xBF")) && Put(out, CsvRow(CsvHeader()));
+    bool ok = Put(out, QByteArray(CsvByteOrderMark)) && Put(out, CsvRow(CsvHeader()));
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
         if (ok)
             ok = Put(out, CsvRow(CsvCells(item)));

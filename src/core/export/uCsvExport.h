@@ -18,6 +18,11 @@ QStringList CsvCells(const TExportItem &item);
 QString CsvCell(const QString &text);
 // A text cell that a spreadsheet would run as a formula, made plain text.
 QString CsvText(const QString &text);
+// One row as the file holds it: the cells through CsvCell, commas between,
+// CR LF at its end, UTF-8.
+QByteArray CsvRow(const QStringList &cells);
+// What a CSV file starts with: UTF-8's byte order mark.
+inline constexpr char CsvByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Writes the header and every item of the filter, as it reads them. False
 // when the device took less than it was given.

@@ -53,10 +53,7 @@ TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &l
         item.Progress = ini.ReadString(id, Doc::Progress, QString());
         item.CompleteDate = ini.ReadString(id, Doc::CompleteDate, QString());
         item.HasEfforts = true;
-        bool ok = false;
-        double charge = TextToFloat(ini.ReadString(id, Doc::HourlyCost, QString()), &ok);
-        if (!ok)
-            charge = 1.0; // what a task without a charge stores
+        const double charge = HourlyChargeOf(ini.ReadString(id, Doc::HourlyCost, QString()));
         const QList<TEffort> own = ReadEfforts(ini, id, loginName);
         TEffortTotals totals;
         if (project) {

@@ -9,20 +9,12 @@ namespace {
 
 constexpr qint64 Day = 24 * 3600;
 
-bool ReadTime(const QString &text, QTime &time)
-{
-    return !text.trimmed().isEmpty() && TextToTime(text, &time) && time.isValid();
-}
-
 TEffortTotals Totals(qint64 seconds, double hourlyCharge)
 {
     TEffortTotals totals;
     totals.Seconds = seconds;
     totals.WholeHours = seconds / 3600;
-    // Cents rounded half away from zero; the nudge keeps a charge such as
-    // 12.345 (held as 12.34499...) from rounding down.
-    const double cents = double(totals.WholeHours) * hourlyCharge * 100.0;
-    totals.Cost = std::round(cents + (cents >= 0 ? 1e-7 : -1e-7)) / 100.0;
+    totals.Cost = RoundToCents(double(totals.WholeHours) * hourlyCharge);
     return totals;
 }
 
@@ -46,10 +38,37 @@ QList<TEffort> ReadEfforts(const TBigIniFile &ini, const QString &id, const QStr
     return ReadFamily(ini, id, EffortFamily(), loginName);
 }
 
+double HourlyChargeOf(const QString &stored)
+{
+    bool ok = false;
+    const double charge = TextToFloat(stored, &ok);
+    return ok ? charge : 1.0;
+}
+
+double RoundToCents(double amount)
+{
+    // The nudge keeps a charge such as 12.345 (held as 12.34499...) from
+    // rounding down.
+    const double cents = amount * 100.0;
+    return std::round(cents + (cents >= 0 ? 1e-7 : -1e-7)) / 100.0;
+}
+
+QTime EffortTime(const QString &text)
+{
+    QTime time;
+    if (text.trimmed().isEmpty() || !TextToTime(text, &time))
+        return QTime();
+    return time;
+}
+
 TEffortLength EffortLength(const TEffort &effort)
 {
-    QTime start, end;
-    if (!ReadTime(effort.TimeStart, start) || !ReadTime(effort.TimeEnd, end))
+    return EffortLength(EffortTime(effort.TimeStart), EffortTime(effort.TimeEnd));
+}
+
+TEffortLength EffortLength(const QTime &start, const QTime &end)
+{
+    if (!start.isValid() || !end.isValid())
         return {};
     qint64 seconds = qint64(start.secsTo(end));
     if (seconds < 0)

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTime>
 
 struct TEffort
 {
@@ -35,6 +36,19 @@ struct TEffortLength
     bool HasEnd = false;
 };
 TEffortLength EffortLength(const TEffort &effort);
+// The same rule on times already read (EffortTime), for readers that meet
+// the same time texts again and again and read each only once.
+TEffortLength EffortLength(const QTime &start, const QTime &end);
+// A start or end time text as EffortLength reads it; invalid when empty or
+// unreadable.
+QTime EffortTime(const QString &text);
+
+// The hourly charge a task's or project's "HourlyCost" text gives; 1, what
+// the editor proposes, when it does not read as a number.
+double HourlyChargeOf(const QString &stored);
+
+// An amount of money rounded to cents, halves away from zero.
+double RoundToCents(double amount);
 
 // The Billing page's totals: the time as hours:minutes:seconds (no wrap at
 // 24 hours), the whole hours, and their cost (whole hours times the hourly

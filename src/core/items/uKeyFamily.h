@@ -48,12 +48,19 @@ struct TKeyFamily
 
 namespace KeyFamily {
 
-// The stored count of a family (a missing or unreadable one is 0).
-int StoredCount(const TBigIniFile &ini, const QString &id, const QString &countKey);
-// Entries [0, count) of one field. The one capping rule: a negative count
-// reads none, and since every entry takes a line of its own, no more are
-// read than the section has lines (the engine's indexed read caps it).
-QStringList ReadColumn(const TBigIniFile &ini, const QString &id, const QString &key, int count, const QString &def);
+// The family's keys read in one pass over the section: the stored count
+// (a missing or unreadable one is 0) and, per key, the texts of entries
+// [0, count) (defaults[k] where an entry's key is missing); the values of
+// the plain keys named in also (null where missing), found in the same pass.
+// The one capping rule: a negative count reads none, and since every entry
+// takes a line of its own, no more are read than the section has lines.
+struct TColumns
+{
+    QList<QStringList> Columns;
+    QStringList Also;
+};
+TColumns ReadColumns(const TBigIniFile &ini, const QString &id, const QString &countKey, const QStringList &keys,
+                     const QStringList &defaults, const QStringList &also = {});
 void SetCount(TItemSection &section, const QString &countKey, qsizetype count);
 
 template <class T>
@@ -83,21 +90,26 @@ QString Get(const T &entry, const TFamilyField<T> &field)
 
 // The family's entries as the section holds them; a missing key reads as
 // its field's default ("" or the reader's login name, a flag as false).
+// alsoKeys: plain keys of the section wanted too, read in the same pass
+// into *also (null where missing): a section is walked once, and a large
+// one is not indexed for one more key.
 template <class T>
-QList<T> ReadFamily(const TBigIniFile &ini, const QString &id, const TKeyFamily<T> &family, const QString &loginName)
+QList<T> ReadFamily(const TBigIniFile &ini, const QString &id, const TKeyFamily<T> &family, const QString &loginName,
+                    const QStringList &alsoKeys = {}, QStringList *also = nullptr)
 {
-    const int stored = KeyFamily::StoredCount(ini, id, family.CountKey);
-    QList<QStringList> columns;
-    qsizetype count = 0;
+    QStringList keys, defaults;
     for (const TFamilyField<T> &field : family.Fields) {
-        const QString def = field.Default == TFieldDefault::LoginName ? loginName : QString();
-        columns.append(KeyFamily::ReadColumn(ini, id, field.Key, stored, def));
-        count = columns.last().size();
+        keys << field.Key;
+        defaults << (field.Default == TFieldDefault::LoginName ? loginName : QString());
     }
+    const KeyFamily::TColumns read = KeyFamily::ReadColumns(ini, id, family.CountKey, keys, defaults, alsoKeys);
+    if (also)
+        *also = read.Also;
+    const qsizetype count = read.Columns.isEmpty() ? 0 : read.Columns.first().size();
     QList<T> entries(count);
     for (qsizetype f = 0; f < family.Fields.size(); ++f)
         for (qsizetype i = 0; i < count; ++i)
-            KeyFamily::Put(entries[i], family.Fields[f], columns[f][i]);
+            KeyFamily::Put(entries[i], family.Fields[f], read.Columns[f][i]);
     return entries;
 }
 

@@ -36,6 +36,10 @@ QList<TAcknowledgement> Acknowledgements()
     return {
         {QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
          Tr("GNU Lesser General Public License, version 3"), QStringLiteral("https://www.qt.io/")},
+        // The timesheet's chart; Qt offers Qt Charts under the GPL, as Orlimo
+        // itself is licensed.
+        {QStringLiteral("Qt Charts %1").arg(QString::fromLatin1(qVersion())),
+         Tr("GNU General Public License, version 3"), QStringLiteral("https://www.qt.io/")},
         {QStringLiteral("zlib %1").arg(QString::fromLatin1(zlibVersion())), Tr("zlib licence"),
          QStringLiteral("https://zlib.net/")},
     };

@@ -777,6 +777,7 @@ const QHash<QString, TDrawing> &CommandDrawings()
             {QStringLiteral("actSettingsViewResults"), picture(11)},
             {QStringLiteral("actHelpAbout"), Info},
             {QStringLiteral("actAppCheckForUpdates"), Refresh},
+            {QStringLiteral("actToolsTimesheet"), Bars},
             {QStringLiteral("TfrmDLGTrash.btnUndo"), UndoArrow},
             {QStringLiteral("TfrmDLGTrash.btnDelete"), With(Bin, CrossBadge)},
             {QStringLiteral("TfrmDLGTrash.btnEmpty"), With(Bin, Sparkle)},

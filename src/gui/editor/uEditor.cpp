@@ -18,6 +18,7 @@
 #include "dialogs/uDLGSettings.h"
 #include "editor/uDLGStyle.h"
 #include "dialogs/uDLGTagManager.h"
+#include "dialogs/uDLGTimesheet.h"
 #include "dialogs/uDLGTrash.h"
 #include "dialogs/uDLGVersions.h"
 #include "dialogs/uUpdateCheck.h"
@@ -1135,6 +1136,17 @@ void TfrmEditor::actApplicationSettingsExecute()
 void TfrmEditor::actAppCheckForUpdatesExecute()
 {
     CheckForUpdate(this, QStringLiteral("Orlimo"));
+}
+
+// The efforts are read from the file: the window holds none of them, so
+// nothing unsaved is missing from the timesheet.
+void TfrmEditor::actToolsTimesheetExecute()
+{
+    if (FFileName.isEmpty())
+        return;
+    TfrmDLGTimesheet dialog(this);
+    if (dialog.LoadTimesheet(FFileName))
+        RunModal(dialog);
 }
 
 void TfrmEditor::actHelpAboutExecute()

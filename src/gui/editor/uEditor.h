@@ -177,6 +177,7 @@ public slots:
     void actApplicationSettingsExecute();
     // The update check (in the background) and the About dialog.
     void actAppCheckForUpdatesExecute();
+    void actToolsTimesheetExecute();
     void actHelpAboutExecute();
 
 protected:

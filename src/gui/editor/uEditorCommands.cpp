@@ -57,6 +57,7 @@ constexpr THandler HandlerTable[] = {
     {"actTagsAddTo", &TfrmEditor::actTagsAddToExecute},
     {"actApplicationSettings", &TfrmEditor::actApplicationSettingsExecute},
     {"actAppCheckForUpdates", &TfrmEditor::actAppCheckForUpdatesExecute},
+    {"actToolsTimesheet", &TfrmEditor::actToolsTimesheetExecute},
     {"actHelpAbout", &TfrmEditor::actHelpAboutExecute},
 };
 
@@ -66,8 +67,8 @@ constexpr const char *NeedDocumentTable[] = {
     "actEditToDo", "actEditList", "actContentEditProject", "actContentEditJournal", "actContentEditIdea",
     "actContentDeleteChecked", "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone",
     "actContentSelectInvert", "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actFavAdd",
-    "actFavDelete", "actFileExport", "actFileProperties", "actFileRestoreBackup", "actFileMergeCopy", "actTagsManager", "actTagsAddTo",
-    "actSettingsViewContents", "actSettingsViewResults"};
+    "actFavDelete", "actFileExport", "actFileProperties", "actFileRestoreBackup", "actFileMergeCopy", "actTagsManager",
+    "actTagsAddTo", "actSettingsViewContents", "actSettingsViewResults", "actToolsTimesheet"};
 
 // General tab.
 constexpr TRibbonButton GeneralOrlimo[] = {{"actApplicationClose", TR("Close")},
@@ -93,7 +94,8 @@ constexpr TRibbonButton GeneralContent[] = {{"actContentAddNote", TR("Add"), "po
 constexpr TRibbonButton GeneralFavourites[] = {{"actFavAdd", TR("Favorites"), "popFav"},
                                                {"actFavDelete", TR("Favorite Remove")}};
 constexpr TRibbonButton GeneralTools[] = {{"actTagsManager", TR("Tag Manager")},
-                                          {"actTagsAddTo", TR("Add Tag(s) To...")}};
+                                          {"actTagsAddTo", TR("Add Tag(s) To...")},
+                                          {"actToolsTimesheet", TR("Timesheet...")}};
 constexpr TRibbonButton GeneralHelp[] = {{"actHelpAbout", TR("About")}};
 // The item commands stay open longest, then the document's; the rest are
 // used now and then. The program's pane shows the settings' picture: that
@@ -133,7 +135,8 @@ constexpr TRibbonPane ViewPanes[] = {{TR("Settings"), ViewSettings}, {TR("Pane")
 // Tools tab.
 constexpr TRibbonButton ToolsOther[] = {{"actTagsManager", TR("Tag Manager")},
                                         {"actTagsAddTo", TR("Add Tag(s) To...")},
-                                        {"actAppCheckForUpdates", TR("Check for Updates")}};
+                                        {"actAppCheckForUpdates", TR("Check for Updates")},
+                                        {"actToolsTimesheet", TR("Timesheet...")}};
 constexpr TRibbonButton ToolsFavourites[] = {{"actFavAdd", TR("Favorite Add")}, {"actFavDelete", TR("Favorite Remove")}};
 constexpr TRibbonButton ToolsSettings[] = {{"actApplicationSettings", TR("Settings")},
                                            {"actSettingsViewFilter", TR("Toggle Filter")}};

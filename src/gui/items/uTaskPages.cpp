@@ -172,9 +172,7 @@ void TTaskPages::Fill(const TTaskFields &fields, const QDateTime &now)
     ui->tbProgress->setValue(fields.Progress);
     ui->stProgress->setText(ProgressLabel(fields.Progress));
     ui->chkComplete->setChecked(fields.Complete);
-    bool ok = false;
-    const double charge = TextToFloat(fields.HourlyCost, &ok);
-    ui->fseHourlyCharge->setValue(ok ? charge : 1.0);
+    ui->fseHourlyCharge->setValue(HourlyChargeOf(fields.HourlyCost));
     ui->memContent->setPlainText(fields.Lines.join(QLatin1Char('\n')));
     FEfforts->SetEfforts(fields.Efforts);
     FFilling = false;
