@@ -33,6 +33,16 @@ bool HasTag(const TListRow &row, const QString &tag)
     return false;
 }
 
+// An export reads each section once: the key index that the reads of a long
+// section (a task with many efforts) built goes when the item is done, so
+// the walk holds one item's index instead of every one.
+void DropKeyIndex(const TBigIniFile &ini, const QString &id)
+{
+    const QByteArray name = id.toUtf8();
+    if (OrlimoIni::TSection *section = ini.Sections().Find(std::string_view(name.constData(), size_t(name.size()))))
+        section->DropIndex();
+}
+
 TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &loginName, bool trashed)
 {
     TExportItem item;
@@ -60,12 +70,15 @@ TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &l
             QStringList tasks;
             ReadLineList(&ini, id, Doc::ProjectTasks, &tasks);
             totals = ProjectEffortTotals(own, ReadTaskEfforts(ini, tasks, loginName), charge);
+            for (const QString &task : std::as_const(tasks))
+                DropKeyIndex(ini, task);
         } else {
             totals = EffortTotals(own, charge);
         }
         item.EffortSeconds = totals.Seconds;
         item.Cost = totals.Cost;
     }
+    DropKeyIndex(ini, id);
     return item;
 }
 
