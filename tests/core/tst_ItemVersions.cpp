@@ -104,6 +104,7 @@ private slots:
         QVERIFY(WriteFileBytes(FDoc, DocText({"{A}"}, {}, {{"{A}", "Note", "two", "2026-12-10 11:00"}})));
         QCOMPARE(MakeBackup(FDoc), QString());
         QCOMPARE(KeptBackupsOf(FDoc).size(), 1);
+        QVERIFY(!KeptBackupsOf(FDoc).first().ConflictedCopy);
         QVERIFY(WriteFileBytes(FDoc, DocText({"{A}"}, {}, {{"{A}", "Note", "three", "2026-12-10 12:00"}})));
         QCOMPARE(MakeBackup(FDoc), QString());
         QCOMPARE(KeptBackupsOf(FDoc).size(), 1); // the newest kept is minutes old
@@ -253,6 +254,16 @@ private slots:
         QCOMPARE(ReadFileBytes(FDoc), now);
     }
 
+    // Both sides of an item line up by key, whatever their order.
+    void alignedLines()
+    {
+        using TPairs = QList<std::pair<QString, QString>>;
+        const QString null;
+        QCOMPARE(AlignedLines({"Type=Note", "Title=new", "Tags=A"}, {"Title=old", "Type=Note", "Folder=F"}),
+                 TPairs({{"Type=Note", "Type=Note"}, {"Title=new", "Title=old"}, {"Tags=A", null}, {null, "Folder=F"}}));
+        QCOMPARE(AlignedLines({}, {"Title=x"}), TPairs({{null, "Title=x"}}));
+    }
+
     void conflictedCopyNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -355,6 +366,7 @@ private slots:
         QVERIFY(ConflictedCopiesOf(FDoc).isEmpty());
         const QList<TKeptBackup> kept = KeptBackupsOf(FDoc);
         QCOMPARE(kept.size(), 1);
+        QVERIFY(kept.first().ConflictedCopy);
         QCOMPARE(GunzipFile(kept.first().Path), copyBytes);
     }
 };

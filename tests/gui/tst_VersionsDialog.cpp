@@ -158,6 +158,11 @@ private slots:
         QVERIFY(editor->LoadDocument(FDoc));
         QVERIFY2(editor->StatusText().contains(QStringLiteral("conflicted copy")), qPrintable(editor->StatusText()));
         QCOMPARE(told.size(), 1);
+        // A reload says it again in the status bar; the tray only hears of
+        // copies new to the window.
+        QVERIFY(editor->LoadDocument(FDoc));
+        QVERIFY(editor->StatusText().contains(QStringLiteral("conflicted copy")));
+        QCOMPARE(told.size(), 1);
 
         bool seen = false;
         WhenModal([&](QWidget *dialog) {

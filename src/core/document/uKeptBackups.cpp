@@ -26,12 +26,17 @@ QString Tr(const char *text)
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
 const QString KeptSuffix = QStringLiteral(".gz");
 
-// "20261217-153000Z.gz", "20261217-153000Z-2.gz" for a second one of that second.
-QString KeptName(const QDateTime &stamp, int n)
+const QString CopyTag = QStringLiteral("-copy");
+
+// "20261217-153000Z.gz", "20261217-153000Z-2.gz" for a second one of that
+// second; a merged conflicted copy ends in "-copy.gz".
+QString KeptName(const QDateTime &stamp, int n, bool copy)
 {
     QString name = stamp.toUTC().toString(StampFormat) + QLatin1Char('Z');
     if (n > 1)
         name += QLatin1Char('-') + QString::number(n);
+    if (copy)
+        name += CopyTag;
     return name + KeptSuffix;
 }
 
@@ -66,10 +71,10 @@ void PruneKept(const QString &documentPath)
 }
 
 // A free name for a copy stamped stamp in folder.
-QString FreeKeptPath(const QDir &folder, const QDateTime &stamp)
+QString FreeKeptPath(const QDir &folder, const QDateTime &stamp, bool copy = false)
 {
     for (int n = 1;; ++n) {
-        const QString path = folder.filePath(KeptName(stamp, n));
+        const QString path = folder.filePath(KeptName(stamp, n, copy));
         if (!QFileInfo::exists(path))
             return path;
     }
@@ -97,6 +102,7 @@ QList<TKeptBackup> KeptBackupsOf(const QString &documentPath)
             continue;
         backup.Path = file.filePath();
         backup.Size = file.size();
+        backup.ConflictedCopy = file.fileName().endsWith(CopyTag + KeptSuffix);
         kept.append(backup);
     }
     // Newest first; copies of one second by their number, the later first.
@@ -148,7 +154,7 @@ QString MoveIntoKeptBackups(const QString &file, const QString &documentPath)
     QDir folder(KeptBackupFolder(documentPath));
     if (!folder.mkpath(QStringLiteral(".")))
         return Tr("cannot create %1").arg(folder.path());
-    const QString target = FreeKeptPath(folder, QFileInfo(file).lastModified().toUTC());
+    const QString target = FreeKeptPath(folder, QFileInfo(file).lastModified().toUTC(), true);
     if (source.peek(2) == QByteArray("\x1f\x8b", 2)) {
         source.close();
         if (!QFile::copy(file, target))

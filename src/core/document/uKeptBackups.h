@@ -20,6 +20,8 @@ struct TKeptBackup
     QString Path;
     QDateTime Time; // when the copy's contents were written (UTC)
     qint64 Size = 0;
+    // A sync program's conflicted copy, moved here once merged.
+    bool ConflictedCopy = false;
 };
 
 // The folder of the document's kept copies: the file's name and a hash of

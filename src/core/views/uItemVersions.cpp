@@ -229,6 +229,34 @@ QStringList SectionText(const TBigIniFile &ini, const QString &id)
     return lines;
 }
 
+QList<std::pair<QString, QString>> AlignedLines(const QStringList &a, const QStringList &b)
+{
+    auto keyOf = [](const QString &line) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        return eq < 0 ? QString() : line.left(eq).toUpper();
+    };
+    QHash<QString, QList<qsizetype>> inB; // key -> lines of b, in order
+    for (qsizetype i = 0; i < b.size(); ++i)
+        if (const QString key = keyOf(b.at(i)); !key.isEmpty())
+            inB[key].append(i);
+    QList<bool> used(b.size(), false);
+    QList<std::pair<QString, QString>> pairs;
+    for (const QString &line : a) {
+        QString beside;
+        const auto it = inB.find(keyOf(line));
+        if (it != inB.end() && !it->isEmpty()) {
+            const qsizetype j = it->takeFirst();
+            used[j] = true;
+            beside = b.at(j);
+        }
+        pairs.append({line, beside});
+    }
+    for (qsizetype j = 0; j < b.size(); ++j)
+        if (!used.at(j))
+            pairs.append({QString(), b.at(j)});
+    return pairs;
+}
+
 TItemBatch VersionBatch(const TBigIniFile &document, const TBigIniFile &other, const QList<TItemVersion> &picked)
 {
     TItemBatch batch;

@@ -55,6 +55,11 @@ QList<TItemVersion> CopyDifferences(const TBigIniFile &document, const TBigIniFi
 // file has no such section.
 QStringList SectionText(const TBigIniFile &ini, const QString &id);
 
+// Two versions of a section side by side, key by key: the lines of a in
+// their order, each beside the line of b with the same key, then the lines
+// only b holds; a null string where a side has no such line.
+QList<std::pair<QString, QString>> AlignedLines(const QStringList &a, const QStringList &b);
+
 // What taking the picked versions writes: other's section of each
 // (a "Content" entry for one that is nobody's task, a task rejoining its
 // project), a project's tasks that the document lacks along with it, and

@@ -181,6 +181,11 @@ void TfrmDLGTimesheet::ShowChart()
         chart->removeAxis(axis); // gives it back to us
         delete axis;
     }
+    // Nothing to draw: an empty chart with axes of no range would say
+    // nothing, so it says why.
+    chart->setTitle(figures.Periods.isEmpty() ? tr("No efforts match the filters.") : QString());
+    if (figures.Periods.isEmpty())
+        return;
     auto *series = new QStackedBarSeries;
     for (qsizetype p = 0; p < figures.People.size(); ++p) {
         auto *set = new QBarSet(figures.People[p]);

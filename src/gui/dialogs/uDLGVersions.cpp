@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
-#include <QSet>
+#include <QScrollBar>
 
 namespace {
 
@@ -24,14 +24,16 @@ QString ItemCount(int n)
     return n == 1 ? TfrmDLGVersions::tr("1 item") : TfrmDLGVersions::tr("%1 items").arg(n);
 }
 
-// An item's lines, those the other side does not hold in bold.
-QString SideHtml(const QStringList &lines, const QStringList &other)
+// One side of an item's lines as aligned with the other: a line that
+// differs from the one beside it highlighted, an empty row where this side
+// has no such line.
+QString SideHtml(const QList<std::pair<QString, QString>> &pairs, bool first)
 {
-    const QSet<QString> others(other.cbegin(), other.cend());
     QString html = QStringLiteral("<pre style=\"margin:0\">");
-    for (const QString &line : lines) {
-        const QString text = line.toHtmlEscaped();
-        html += others.contains(line) ? text : QStringLiteral("<b style=\"background:#fff2b3\">") + text + QStringLiteral("</b>");
+    for (const auto &[a, b] : pairs) {
+        const QString &mine = first ? a : b;
+        const QString text = mine.isNull() ? QString() : mine.toHtmlEscaped();
+        html += a == b ? text : QStringLiteral("<span style=\"background:#fff2b3\">") + text + QStringLiteral(" </span>");
         html += QLatin1Char('\n');
     }
     return html + QStringLiteral("</pre>");
@@ -62,6 +64,11 @@ TfrmDLGVersions::TfrmDLGVersions(TMode mode, const QString &path, QWidget *paren
     connect(ui->btnNone, &QPushButton::clicked, this, &TfrmDLGVersions::btnNoneClick);
     connect(ui->btnTake, &QPushButton::clicked, this, &TfrmDLGVersions::btnTakeClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    // The two sides scroll together, line beside line.
+    for (auto [from, to] : {std::pair{ui->memHere, ui->memThere}, std::pair{ui->memThere, ui->memHere}}) {
+        connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(), &QScrollBar::setValue);
+        connect(from->horizontalScrollBar(), &QScrollBar::valueChanged, to->horizontalScrollBar(), &QScrollBar::setValue);
+    }
     ListVersions();
 }
 
@@ -82,8 +89,10 @@ void TfrmDLGVersions::ListVersions()
                                        .arg(DateTimeToText(besideInfo.lastModified()), besideInfo.fileName()),
                                    beside);
         for (const TKeptBackup &kept : KeptBackupsOf(FFileName))
-            ui->cbVersion->addItem(tr("%1 (kept, %2)").arg(DateTimeToText(kept.Time.toLocalTime()),
-                                                         QLocale().formattedDataSize(kept.Size)),
+            ui->cbVersion->addItem((kept.ConflictedCopy ? tr("%1 (a merged conflicted copy, kept, %2)")
+                                                        : tr("%1 (kept, %2)"))
+                                       .arg(DateTimeToText(kept.Time.toLocalTime()),
+                                            QLocale().formattedDataSize(kept.Size)),
                                    kept.Path);
     }
     ui->cbVersion->setEnabled(ui->cbVersion->count() > 0);
@@ -99,6 +108,8 @@ void TfrmDLGVersions::cbVersionChange(int index)
     FOther.reset();
     FDocument.reset();
     ui->btnTake->setEnabled(false);
+    ui->btnAll->setEnabled(false);
+    ui->btnNone->setEnabled(false);
     const QString name = QFileInfo(FFileName).fileName();
     if (index < 0) {
         ui->lblInfo->setText(FMode == TMode::Merge ? tr("No conflicted copy lies beside %1.").arg(name)
@@ -144,6 +155,8 @@ void TfrmDLGVersions::cbVersionChange(int index)
         ui->lvVersions->setCurrentItem(ui->lvVersions->topLevelItem(0));
     }
     ui->btnTake->setEnabled(!FFound.isEmpty());
+    ui->btnAll->setEnabled(!FFound.isEmpty());
+    ui->btnNone->setEnabled(!FFound.isEmpty());
 }
 
 void TfrmDLGVersions::lvVersionsCurrentChanged(QTreeWidgetItem *current)
@@ -156,8 +169,9 @@ void TfrmDLGVersions::lvVersionsCurrentChanged(QTreeWidgetItem *current)
     const QString &id = FFound.at(current->data(ColTitle, IndexRole).toInt()).ID;
     const QStringList here = SectionText(*FDocument, id);
     const QStringList there = SectionText(*FOther, id);
-    ui->memHere->setHtml(here.isEmpty() ? tr("<i>not in the document</i>") : SideHtml(here, there));
-    ui->memThere->setHtml(there.isEmpty() ? tr("<i>not in this version</i>") : SideHtml(there, here));
+    const QList<std::pair<QString, QString>> pairs = AlignedLines(here, there);
+    ui->memHere->setHtml(here.isEmpty() ? tr("<i>not in the document</i>") : SideHtml(pairs, true));
+    ui->memThere->setHtml(there.isEmpty() ? tr("<i>not in this version</i>") : SideHtml(pairs, false));
 }
 
 void TfrmDLGVersions::Tick(bool ticked)

@@ -58,6 +58,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // Default widths of the columns "Type" to "Folder"; "GUID" stays hidden.
@@ -696,9 +698,14 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     // reach back into the window.
     // Only a value that is an item id names a note; anything else ("0",
     // left by another program) opens nothing and tells nothing.
-    if (otherDocument) {
-        // Copies a sync program left after a conflict: said once per opening.
+    {
+        // Copies a sync program left after a conflict: the status bar says
+        // so at every load, the tray when they are new to this window.
         const QStringList copies = ConflictedCopiesOf(path);
+        const bool told = !otherDocument && std::all_of(copies.cbegin(), copies.cend(), [this](const QString &copy) {
+                              return FToldCopies.contains(copy);
+                          });
+        FToldCopies = copies;
         if (!copies.isEmpty()) {
             const QString name = QFileInfo(path).fileName();
             SetStatus(copies.size() == 1
@@ -706,7 +713,8 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
                           : tr("%1 conflicted copies of %2 lie beside them: File > Merge Conflicted Copy...")
                                 .arg(copies.size())
                                 .arg(name));
-            emit Events().ConflictedCopiesFound(path, copies);
+            if (!told)
+                emit Events().ConflictedCopiesFound(path, copies);
         }
     }
     if (otherDocument && IsItemIDForm(doc.DisplayNote))

@@ -256,6 +256,7 @@ private:
     QTimer *tmrUpdate;
     QTimer *tmrFileTimer;
     QLabel *FStatus;
+    QStringList FToldCopies; // conflicted copies beside the document, last told
 
     QString FFileName;
     TFileStamp FFileStamp;
