@@ -133,7 +133,14 @@ void TfrmDLGVersions::cbVersionChange(int index)
     QList<QTreeWidgetItem *> rows;
     for (qsizetype i = 0; i < FFound.size(); ++i) {
         const TItemVersion &v = FFound.at(i);
-        auto *row = new QTreeWidgetItem(QStringList{v.Title, v.Type, v.ModifiedDate, v.ModifiedBy, VersionStateText(v.State)});
+        // Where both sides hold the item, both sides' dates and names.
+        const bool both = v.Here.Existed && v.State != TVersionState::TrashedThere
+                          && v.State != TVersionState::ErasedThere;
+        const QString modified = both ? tr("%1 (here %2)").arg(v.ModifiedDate, v.Here.ModifiedDate) : v.ModifiedDate;
+        const QString who = both && v.Here.ModifiedBy != v.ModifiedBy
+                                ? tr("%1 (here %2)").arg(v.ModifiedBy, v.Here.ModifiedBy)
+                                : v.ModifiedBy;
+        auto *row = new QTreeWidgetItem(QStringList{v.Title, v.Type, modified, who, VersionStateText(v.State)});
         row->setData(ColTitle, IndexRole, int(i));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(ColTitle, v.Proposed ? Qt::Checked : Qt::Unchecked);
