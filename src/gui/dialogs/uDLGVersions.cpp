@@ -153,12 +153,13 @@ void TfrmDLGVersions::cbVersionChange(int index)
         ui->lblInfo->setText(FMode == TMode::Merge ? tr("The copy holds nothing that differs from the document.")
                                                    : tr("Every item of this backup is in the document as it is."));
     } else {
-        const QString count = ItemCount(int(FFound.size()));
-        ui->lblInfo->setText(FMode == TMode::Merge
-                                 ? tr("%1 differ. Ticked: what the merge proposes (the newer side of an item changed "
-                                      "in both). Items the copy trashed or removed go to the trash here only when ticked.")
-                                       .arg(count)
-                                 : tr("%1 differ from the document. Tick the ones to restore.").arg(count));
+        const QString differ = FFound.size() == 1 ? tr("1 item differs from the document.")
+                                                  : tr("%1 items differ from the document.").arg(FFound.size());
+        ui->lblInfo->setText(differ + QLatin1Char(' ')
+                             + (FMode == TMode::Merge
+                                    ? tr("Ticked: what the merge proposes (the newer side of an item changed in both). "
+                                         "Items the copy trashed or removed go to the trash here only when ticked.")
+                                    : tr("Tick the ones to restore.")));
         ui->lvVersions->setCurrentItem(ui->lvVersions->topLevelItem(0));
     }
     ui->btnTake->setEnabled(!FFound.isEmpty());
