@@ -142,12 +142,14 @@ QString VersionStateText(TVersionState state)
 QList<TItemVersion> BackupDifferences(const TBigIniFile &document, const TBigIniFile &other)
 {
     QList<TItemVersion> versions;
-    for (const TListed::TEntry &entry : ListedItems(other).Entries) {
+    const TListed listed = ListedItems(other);
+    for (const TListed::TEntry &entry : listed.Entries) {
         if (!other.SectionExists(entry.ID) || SameSection(document, other, entry.ID))
             continue;
         TItemVersion v = VersionOf(other, document, entry.ID,
                                    document.SectionExists(entry.ID) ? TVersionState::Changed : TVersionState::Missing);
         v.Project = entry.Project;
+        v.InTrashThere = listed.Trash.contains(Key(entry.ID)) && !listed.Content.contains(Key(entry.ID));
         versions.append(v);
     }
     return versions;

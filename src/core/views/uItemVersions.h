@@ -35,6 +35,9 @@ struct TItemVersion
     bool Proposed = false;
     // The project that lists the item as its task in the other version.
     QString Project;
+    // The other version holds it in its trash only (taken back, it joins
+    // "Content" all the same).
+    bool InTrashThere = false;
     // What the document's section held when the two were compared: the
     // write stops when another writer changed it since.
     TSectionSnapshot Here;

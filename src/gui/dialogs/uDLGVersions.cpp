@@ -140,7 +140,10 @@ void TfrmDLGVersions::cbVersionChange(int index)
         const QString who = both && v.Here.ModifiedBy != v.ModifiedBy
                                 ? tr("%1 (here %2)").arg(v.ModifiedBy, v.Here.ModifiedBy)
                                 : v.ModifiedBy;
-        auto *row = new QTreeWidgetItem(QStringList{v.Title, v.Type, modified, who, VersionStateText(v.State)});
+        const QString state = v.InTrashThere
+                                  ? tr("%1 (in the backup's trash; restored to the list)").arg(VersionStateText(v.State))
+                                  : VersionStateText(v.State);
+        auto *row = new QTreeWidgetItem(QStringList{v.Title, v.Type, modified, who, state});
         row->setData(ColTitle, IndexRole, int(i));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(ColTitle, v.Proposed ? Qt::Checked : Qt::Unchecked);
