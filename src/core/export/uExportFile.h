@@ -73,6 +73,9 @@ struct TExportOutcome
     };
     TStatus Status = Written;
     QString Path, Reason;
+    // Written: how many items the file holds (for iCalendar, the items
+    // that have a calendar form: tasks, projects, journal entries).
+    qsizetype Items = 0;
     // "path: reason"; empty when written.
     QString Message() const;
 };
@@ -83,6 +86,6 @@ struct TExportOutcome
 // writes to stream.
 TExportOutcome RunExportJob(const TExportJob &job, QIODevice *stream = nullptr);
 // The export of one format into out. False when out took less than it was
-// given.
+// given. written, when given, takes the number of items written.
 bool WriteExport(QIODevice &out, TExportFormat format, const TBigIniFile &ini, const QString &loginName,
-                 const TExportFilter &filter, const QString &baseFolder);
+                 const TExportFilter &filter, const QString &baseFolder, qsizetype *written = nullptr);
