@@ -86,6 +86,17 @@ TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &l
 
 } // namespace
 
+bool IsExportKind(const QString &kind)
+{
+    // The stored words are capitalised ("Todo", "Project").
+    return kind.isEmpty() || KindOfType(QString(kind.left(1).toUpper() + kind.mid(1).toLower())).Known();
+}
+
+QString ExportKindNames()
+{
+    return QStringLiteral("note, task (or todo), list, project, journal or idea");
+}
+
 namespace {
 
 // The rows of the filter's items, each with whether it is trashed, in the

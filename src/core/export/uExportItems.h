@@ -46,6 +46,12 @@ struct TExportFilter
     bool WithTrash = false; // the trashed items after the listed ones
 };
 
+// True for a kind TExportFilter::Kind takes: empty (every kind), or a
+// kind's caption or stored word in any case ("task", "Todo", "idea").
+bool IsExportKind(const QString &kind);
+// The kinds, as a message names them.
+QString ExportKindNames();
+
 // Visits the items in the order of "Content" (then "Trash" when asked),
 // one at a time: nothing of the document is kept beyond the one item. A
 // project's tasks that "Content" does not list come right after their
