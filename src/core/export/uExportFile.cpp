@@ -10,6 +10,7 @@
 #include "storage/uFileErrors.h"
 #include "storage/uFileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -113,6 +114,16 @@ TExportFilter ExportScopeFilter(TExportScope scope, const QSet<QString> &shown, 
 QString TExportOutcome::Message() const
 {
     return Status == Written ? QString() : QStringLiteral("%1: %2").arg(Path, Reason);
+}
+
+QString EmptyExportNote(TExportFormat format, qsizetype items)
+{
+    if (items > 0)
+        return QString();
+    if (format == TExportFormat::Ical)
+        return QCoreApplication::translate("Export", "None of the chosen items is a task, project or journal entry: "
+                                                     "the calendar holds nothing.");
+    return QCoreApplication::translate("Export", "None of the chosen items was found: the file holds no item.");
 }
 
 bool WriteExport(QIODevice &out, TExportFormat format, const TBigIniFile &ini, const QString &loginName,

@@ -80,6 +80,11 @@ struct TExportOutcome
     QString Message() const;
 };
 
+// What to tell of an export that wrote no item, naming why; empty when
+// it wrote some. The file is written either way (an empty calendar is a
+// valid one).
+QString EmptyExportNote(TExportFormat format, qsizetype items);
+
 // Writes the items of job.Document in job.Format. The document is only
 // read; a target file is written whole or not at all (a safe save), so a
 // failed export leaves what was there before. With an empty job.Target it
