@@ -37,6 +37,8 @@ std::optional<QString> ParseExport(QStringList args, TExportJob &job)
         return QStringLiteral("unknown format %1 (csv, md, html or ics)").arg(format);
     job.Format = *known;
     job.Filter.Kind = given.value(QStringLiteral("--kind"));
+    if (!IsExportKind(job.Filter.Kind))
+        return QStringLiteral("unknown kind %1 (%2)").arg(job.Filter.Kind, ExportKindNames());
     job.Filter.Tag = given.value(QStringLiteral("--tag"));
     job.Target = given.value(QStringLiteral("-o"));
     if (given.contains(QStringLiteral("-o")) && job.Target.isEmpty())

@@ -177,6 +177,10 @@ void TestCli::exitCodes_data()
     QTest::newRow("export without a format") << QStringList{"export", FDoc} << 2 << "needs --format";
     QTest::newRow("export to an unknown format") << QStringList{"export", FDoc, "--format", "xls"} << 2
                                                  << "unknown format xls";
+    QTest::newRow("export of an unknown kind") << QStringList{"export", FDoc, "--format", csv, "--kind", "bogus"}
+                                               << 2 << "unknown kind bogus (note, task (or todo), list, project";
+    QTest::newRow("export of a kind in any case") << QStringList{"export", FDoc, "--format", csv, "--kind", "TODO"}
+                                                  << 0 << "";
     QTest::newRow("export over the document") << QStringList{"export", FDoc, "--format", csv, "-o", FDoc} << 2
                                               << "cannot be the target";
     QTest::newRow("export over its backup") << QStringList{"export", FDoc, "--format=csv", "-o", FDoc + ".gz"} << 2

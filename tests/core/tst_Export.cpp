@@ -24,11 +24,13 @@
 namespace {
 
 // A note with every awkward text, a task with two efforts (one past
-// midnight) at 10 an hour, a project listing that task, and a trashed idea.
+// midnight) at 10 an hour, a project listing that task and a task of its own
+// that "Content" does not list, a checklist, and a trashed idea.
 const QByteArray Document =
     "[Properties]\r\nTitle=Export\r\n\r\n"
-    "[Content]\r\nCount=3\r\n1={00000000-0000-0000-0000-0000000000A1}\r\n"
-    "2={00000000-0000-0000-0000-0000000000B1}\r\n3={00000000-0000-0000-0000-0000000000C1}\r\n\r\n"
+    "[Content]\r\nCount=4\r\n1={00000000-0000-0000-0000-0000000000A1}\r\n"
+    "2={00000000-0000-0000-0000-0000000000B1}\r\n3={00000000-0000-0000-0000-0000000000C1}\r\n"
+    "4={00000000-0000-0000-0000-0000000000F1}\r\n\r\n"
     "[Trash]\r\nCount=1\r\n1={00000000-0000-0000-0000-0000000000D1}\r\n\r\n"
     "[{00000000-0000-0000-0000-0000000000A1}]\r\nType=Note\r\nTitle==HYPERLINK(\"http://x\")\r\n"
     "Summary=commas, \"quotes\" and caf\xC3\xA9\r\nAuthor=-ann\r\nTags=HOME,WORK\r\n"
@@ -40,7 +42,11 @@ const QByteArray Document =
     "EffortDate0=2026-05-01\r\nEffortTimeStart0=09:00:00\r\nEffortTimeEnd0=10:30:00\r\n"
     "EffortDate1=2026-05-01\r\nEffortTimeStart1=23:00:00\r\nEffortTimeEnd1=01:00:00\r\n\r\n"
     "[{00000000-0000-0000-0000-0000000000C1}]\r\nType=Project\r\nTitle=Garden\r\nHourlyCost=10\r\n"
-    "ProjectTasksCount=1\r\nProjectTasksLine0={00000000-0000-0000-0000-0000000000B1}\r\n\r\n"
+    "ProjectTasksCount=3\r\nProjectTasksLine0={00000000-0000-0000-0000-0000000000B1}\r\n"
+    "ProjectTasksLine1={00000000-0000-0000-0000-0000000000E2}\r\nProjectTasksLine2={00000000-0000-0000-0000-0000000000E2}\r\n\r\n"
+    "[{00000000-0000-0000-0000-0000000000E2}]\r\nType=Task\r\nTitle=Weed\r\nTags=GARDEN\r\n\r\n"
+    "[{00000000-0000-0000-0000-0000000000F1}]\r\nType=List\r\nTitle=Shopping\r\nListCount=2\r\n"
+    "ListComplete0=1\r\nList0=milk\r\nListComplete1=0\r\nList1=<b>eggs</b> & *ham*\r\n\r\n"
     "[{00000000-0000-0000-0000-0000000000D1}]\r\nType=Idea\r\nTitle=Binned\r\nTags=GARDEN\r\n\r\n";
 
 // Debian's Python, where scripts/setup installs its modules; another one on
@@ -89,6 +95,10 @@ QJsonArray ReadByPython(const QByteArray &csv)
     p.waitForFinished(30000);
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
+
+// What the link tables' export holds: the item their links reach; the one
+// ending in 0002 is left out of it.
+const QSet<QString> LinkedExport{QStringLiteral("{0EDA1C78-5E10-4EBB-BAC2-7EC3F16CD274}")};
 
 } // namespace
 
@@ -145,7 +155,7 @@ private slots:
         const QJsonArray rows = ReadByPython(csv);
         if (rows.isEmpty())
             QSKIP("python3 is not installed (scripts/setup installs it)");
-        QCOMPARE(rows.size(), 4); // the header and the three listed items
+        QCOMPARE(rows.size(), 6); // the header, the four listed items and the project's own task
         const QJsonArray header = rows[0].toArray();
         auto cell = [&](int row, const char *column) {
             for (int c = 0; c < header.size(); ++c)
@@ -171,6 +181,10 @@ private slots:
         // The project counts its task's efforts.
         QCOMPARE(cell(3, "Effort Time"), QStringLiteral("3:30:00"));
         QCOMPARE(cell(3, "Trashed"), QStringLiteral("0"));
+        // Right after its project, once, though listed twice.
+        QCOMPARE(cell(4, "Title"), QStringLiteral("Weed"));
+        QCOMPARE(cell(4, "Kind"), QStringLiteral("Task"));
+        QCOMPARE(cell(5, "Title"), QStringLiteral("Shopping"));
     }
 
     void filters_data()
@@ -179,10 +193,12 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<bool>("withTrash");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("every listed item") << "" << "" << false << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden"};
-        QTest::newRow("tasks, by the older word") << "todo" << "" << false << QStringList{"Dig"};
+        QTest::newRow("every listed item")
+            << "" << "" << false << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden", "Weed", "Shopping"};
+        QTest::newRow("tasks, by the older word") << "todo" << "" << false << QStringList{"Dig", "Weed"};
+        QTest::newRow("projects leave their tasks out") << "project" << "" << false << QStringList{"Garden"};
         QTest::newRow("one tag, any case") << "" << "work" << false << QStringList{"'=HYPERLINK(\"http://x\")"};
-        QTest::newRow("with the trash") << "" << "garden" << true << QStringList{"Dig", "Binned"};
+        QTest::newRow("with the trash") << "" << "garden" << true << QStringList{"Dig", "Weed", "Binned"};
     }
     void filters()
     {
@@ -211,15 +227,19 @@ private slots:
         QTest::addColumn<bool>("withTrash");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("every item") << TExportScope::Every << QStringList{note} << QStringList{note} << false
-                                    << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden"};
+                                    << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden", "Weed", "Shopping"};
         QTest::newRow("every item and the trash")
             << TExportScope::Every << QStringList{} << QStringList{} << true
-            << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden", "Binned"};
+            << QStringList{"'=HYPERLINK(\"http://x\")", "Dig", "Garden", "Weed", "Shopping", "Binned"};
         QTest::newRow("shown, in the document's order")
             << TExportScope::Shown << QStringList{project, note} << QStringList{project} << true
-            << QStringList{"'=HYPERLINK(\"http://x\")", "Garden"};
-        QTest::newRow("selected") << TExportScope::Selected << QStringList{project, note} << QStringList{project}
-                                  << false << QStringList{"Garden"};
+            << QStringList{"'=HYPERLINK(\"http://x\")", "Garden", "Weed"};
+        QTest::newRow("selected, the project's own task along")
+            << TExportScope::Selected << QStringList{project, note} << QStringList{project} << false
+            << QStringList{"Garden", "Weed"};
+        QTest::newRow("a listed task stays with its own row")
+            << TExportScope::Selected << QStringList{} << QStringList{project, note} << false
+            << QStringList{"'=HYPERLINK(\"http://x\")", "Garden", "Weed"};
         QTest::newRow("nothing selected") << TExportScope::Selected << QStringList{note} << QStringList{} << false
                                           << QStringList{};
         QTest::newRow("a trashed id is not listed")
@@ -300,6 +320,8 @@ private slots:
         QTest::newRow("line break and rule") << "a<BR>b<HR>c" << "a  \nb\n\n---\n\nc";
         QTest::newRow("link to an item") << "<A href=\"{0EDA1C78-5E10-4EBB-BAC2-7EC3F16CD274}\">see</A>"
                                          << "[see](#item-0eda1c78-5e10-4ebb-bac2-7ec3f16cd274)";
+        QTest::newRow("link to an item the file does not hold")
+            << "<A href=\"{00000000-0000-0000-0000-000000000002}\">see</A>" << "see";
         QTest::newRow("web link") << "<a href='https://x.org/a b'>x</a>" << "[x](https://x.org/a%20b)";
         QTest::newRow("script link is text") << "<A href=\"javascript:alert(1)\">x</A>" << "x";
         QTest::newRow("picture beside") << "<IMG src=\"pics/a b.png\" alt=\"A\">" << "![A](pics/a%20b.png)";
@@ -317,7 +339,7 @@ private slots:
     {
         QFETCH(QString, markup);
         QFETCH(QString, markdown);
-        QCOMPARE(MarkupToMarkdown(markup), markdown);
+        QCOMPARE(MarkupToMarkdown(markup, LinkedExport), markdown);
     }
 
     // One file: the document's title, a heading per kind and per item with
@@ -336,6 +358,12 @@ private slots:
         QVERIFY(md.contains(QLatin1String("### =HYPERLINK(\"http://x\")")));
         QVERIFY(md.indexOf(QLatin1String("## Task")) < md.indexOf(QLatin1String("## Project")));
         QVERIFY(!md.contains(QLatin1String("Binned"))); // the trash stays out
+        // The project's own task among the tasks, once.
+        QVERIFY(md.indexOf(QLatin1String("### Weed")) < md.indexOf(QLatin1String("## Project")));
+        QCOMPARE(md.count(QLatin1String("### Weed")), 1);
+        // The list's entries as a task list, their text escaped.
+        QVERIFY(md.contains(QLatin1String("- [x] milk\n")));
+        QVERIFY(md.contains(QLatin1String("- [ ] \\<b\\>eggs\\</b\\> & \\*ham\\*\n")));
     }
 
     void safeHtmlOfMarkup_data()
@@ -350,6 +378,8 @@ private slots:
         QTest::newRow("javascript link") << "<A href=\"javascript:alert(1)\">x</A>" << "<a>x</a>";
         QTest::newRow("item link") << "<A href=\"{0EDA1C78-5E10-4EBB-BAC2-7EC3F16CD274}\">x</A>"
                                    << "<a href=\"#item-0eda1c78-5e10-4ebb-bac2-7ec3f16cd274\">x</a>";
+        QTest::newRow("item link out of the file") << "<A href=\"{00000000-0000-0000-0000-000000000002}\">x</A>"
+                                                   << "<a>x</a>";
         QTest::newRow("web link") << "<a href=\"https://x.org/?a=1&amp;b=2\">x</a>" << "<a href=\"https://x.org/?a=1&amp;b=2\">x</a>";
         QTest::newRow("picture outside") << "<IMG src=\"../secret.png\">" << "";
         QTest::newRow("picture by address") << "<IMG src=\"https://x.org/p.png\" onerror=\"x()\">" << "";
@@ -361,14 +391,28 @@ private slots:
     {
         QFETCH(QString, markup);
         QFETCH(QString, html);
-        QCOMPARE(MarkupToSafeHtml(markup, FDir.path()), html);
+        QCOMPARE(MarkupToSafeHtml(markup, FDir.path(), LinkedExport), html);
     }
 
     // The page as a browser's parser reads it: every link inside resolves,
-    // no script, no event attribute, pictures only embedded; a picture
-    // beside the document is embedded, one outside is not.
+    // also when the items a link reaches are left out (its text stays, as
+    // text), no script, no event attribute, pictures only embedded; a
+    // picture beside the document is embedded, one outside is not; a list's
+    // entries are ticked and unticked boxes, their text escaped.
+    void htmlPageParsed_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("innerLinks");
+        QTest::addColumn<bool>("linkedToDig");
+        // The contents' five, the link to "Dig".
+        QTest::newRow("every item") << QStringList{} << 6 << true;
+        QTest::newRow("only the note") << QStringList{"{00000000-0000-0000-0000-0000000000A1}"} << 1 << false;
+    }
     void htmlPageParsed()
     {
+        QFETCH(QStringList, ids);
+        QFETCH(int, innerLinks);
+        QFETCH(bool, linkedToDig);
         QVERIFY(WriteFileBytes(FDir.filePath(QStringLiteral("dot.png")), QByteArray::fromBase64(
             "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR4nGNgYGBgAAAABQABpfZFQAAAAABJRU5ErkJggg==")));
         const QString doc = FDir.filePath(QStringLiteral("html.Orlimo"));
@@ -377,9 +421,17 @@ private slots:
                      "<A href=\"{00000000-0000-0000-0000-0000000000B1}\">dig</A><script>x</script>");
         QVERIFY(WriteFileBytes(doc, text));
         const TBigIniFile ini(doc);
+        TExportFilter filter;
+        if (!ids.isEmpty())
+            filter.Ids = QSet<QString>(ids.begin(), ids.end());
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(WriteHtml(buffer, ini, QStringLiteral("bob"), {}, FDir.path()));
+        QVERIFY(WriteHtml(buffer, ini, QStringLiteral("bob"), filter, FDir.path()));
+        const QString page = QString::fromUtf8(buffer.data());
+        QCOMPARE(page.contains(QLatin1String("href=\"#item-00000000-0000-0000-0000-0000000000b1\"")), linkedToDig);
+        QVERIFY(page.contains(QLatin1String(">dig</a>")));
+        QCOMPARE(page.contains(QStringLiteral("<li>\u2611 milk</li>")), ids.isEmpty());
+        QCOMPARE(page.contains(QStringLiteral("<li>\u2610 &lt;b&gt;eggs&lt;/b&gt; &amp; *ham*</li>")), ids.isEmpty());
         const QString python = Python();
         if (python.isEmpty())
             QSKIP("python3 is not installed (scripts/setup installs it)");
@@ -406,10 +458,42 @@ private slots:
         p.waitForFinished(30000);
         const QJsonObject found = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
         QCOMPARE(found.value("unresolved").toArray(), QJsonArray());
-        QVERIFY(found.value("inner").toInt() >= 4); // the contents and the link to "Dig"
+        QCOMPARE(found.value("inner").toInt(), innerLinks);
         QCOMPARE(found.value("bad").toArray(), QJsonArray());
         QCOMPARE(found.value("imgs").toArray(), QJsonArray({QStringLiteral("data:image/png;base64,")}));
         QVERIFY(buffer.data().contains("Content-Security-Policy\" content=\"default-src 'none'"));
+    }
+
+    // How many items a written export holds: for iCalendar only those with
+    // a calendar form, so a choice of notes writes an empty calendar.
+    void itemsWritten_data()
+    {
+        QTest::addColumn<TExportFormat>("format");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("items");
+        const QStringList every;
+        const QStringList note{QStringLiteral("{00000000-0000-0000-0000-0000000000A1}")};
+        QTest::newRow("CSV, every item") << TExportFormat::Csv << every << 5;
+        QTest::newRow("Markdown, the note") << TExportFormat::Markdown << note << 1;
+        QTest::newRow("HTML, every item") << TExportFormat::Html << every << 5;
+        QTest::newRow("iCalendar, every item") << TExportFormat::Ical << every << 3;
+        QTest::newRow("iCalendar, the note") << TExportFormat::Ical << note << 0;
+    }
+    void itemsWritten()
+    {
+        QFETCH(TExportFormat, format);
+        QFETCH(QStringList, ids);
+        QFETCH(int, items);
+        TExportJob job;
+        job.Document = FDoc;
+        job.Target = FDir.filePath(QStringLiteral("count.") + QLatin1String(ExportFormatInfo(format).Suffix));
+        job.Format = format;
+        if (!ids.isEmpty())
+            job.Filter.Ids = QSet<QString>(ids.begin(), ids.end());
+        const TExportOutcome outcome = RunExportJob(job);
+        QCOMPARE(outcome.Status, TExportOutcome::Written);
+        QCOMPARE(outcome.Items, qsizetype(items));
+        QVERIFY(QFileInfo(job.Target).size() > 0);
     }
 
     void icalPriorities_data()
@@ -429,18 +513,18 @@ private slots:
     }
 
     // Read back by libical (and by Python's icalendar where it is there):
-    // the task and the project as to-dos, the note and the trashed idea left
-    // out, the journal entry with its date and time; a project without a
-    // priority is the Medium its row shows.
+    // the tasks (the project's own one too) and the project as to-dos, the
+    // note and the trashed idea left out, the journal entry with its date
+    // and time; a project without a priority is the Medium its row shows.
     void icalendarReadBack()
     {
         const QString doc = FDir.filePath(QStringLiteral("ical.Orlimo"));
         QByteArray text = Document;
         text.replace("Complete=1\r\nEffortCount=2", "Complete=1\r\nCompleteDate=2026-05-07 10:00:00\r\n"
                      "Priority=Very High\r\nEffortCount=2");
-        text.replace("3={00000000-0000-0000-0000-0000000000C1}\r\n",
-                     "3={00000000-0000-0000-0000-0000000000C1}\r\n4={00000000-0000-0000-0000-0000000000E1}\r\n");
-        text.replace("Count=3", "Count=4");
+        text.replace("4={00000000-0000-0000-0000-0000000000F1}\r\n",
+                     "4={00000000-0000-0000-0000-0000000000F1}\r\n5={00000000-0000-0000-0000-0000000000E1}\r\n");
+        text.replace("[Content]\r\nCount=4", "[Content]\r\nCount=5");
         text += "[{00000000-0000-0000-0000-0000000000E1}]\r\nType=Journal\r\nTitle=Day one\r\n"
                 "EntryDate=2026-05-02\r\nEntryTime=08:15:00\r\n\r\n";
         QVERIFY(WriteFileBytes(doc, text));
@@ -471,8 +555,10 @@ private slots:
         }
         icalcomponent_free(calendar);
         QCOMPARE(seen, QStringList({"VTODO|Dig|20260506|COMPLETED|2|20260507T090000Z", // London summer time
-                                    "VTODO|Garden||NEEDS-ACTION|5|", "VJOURNAL|Day one|20260502T081500"}));
+                                    "VTODO|Garden||NEEDS-ACTION|5|", "VTODO|Weed||NEEDS-ACTION|5|",
+                                    "VJOURNAL|Day one|20260502T081500"}));
         QVERIFY(ics.contains("UID:{00000000-0000-0000-0000-0000000000B1}"));
+        QVERIFY(ics.contains("UID:{00000000-0000-0000-0000-0000000000E2}")); // the project's own task
         QVERIFY(ics.contains("CATEGORIES:GARDEN"));
         QVERIFY(ics.contains("PERCENT-COMPLETE:50"));
 
@@ -491,7 +577,7 @@ private slots:
         const QString read = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
         if (read == QLatin1String("none"))
             QSKIP("Python's icalendar is not installed (scripts/setup installs python3-icalendar)");
-        QCOMPARE(read, QStringLiteral("Dig,Garden,Day one"));
+        QCOMPARE(read, QStringLiteral("Dig,Garden,Weed,Day one"));
     }
 };
 

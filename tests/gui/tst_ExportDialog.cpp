@@ -1,7 +1,9 @@
 // Export To from the editor window: the scope the user picks (every item,
 // what the tree node or the search shows, the selection) decides the rows
 // written; the window's unsaved ticks go in; the trash only when asked; the
-// document's own files are never the target.
+// document's own files are never the target; a typed file that is there is
+// replaced only when the user says so; a failed write keeps the dialog; an
+// empty calendar is said to be empty.
 #include "dialogs/uDLGExport.h"
 #include "editor/uContentsModel.h"
 #include "export/uCsvExport.h"
@@ -187,14 +189,91 @@ private slots:
     }
 
     // A file that cannot be written is reported with its path; nothing of
-    // it is left behind.
+    // it is left behind, and the dialog stays with the user's choices for
+    // another file.
     void unwritableTargetIsReported()
     {
         const QString target = FFolder->Path(QStringLiteral("missing/items.csv"));
-        Export([&](TfrmDLGExport &dialog) { return ChooseAndConfirm(dialog, target); });
-        QCOMPARE(TUserSeams::Asked().constLast().Kind, TAskedQuestion::Message);
-        QVERIFY(TUserSeams::Asked().constLast().Text.contains(target));
+        bool acceptedFirst = true;
+        QString formatKept, messageAtFailure;
+        Export([&](TfrmDLGExport &dialog) {
+            auto *format = Child<QComboBox>(dialog, "cboFormat");
+            format->setCurrentIndex(format->findData(static_cast<int>(TExportFormat::Markdown)));
+            Child<QRadioButton>(dialog, "rbScopeShown")->click();
+            Child<QLineEdit>(dialog, "txtTarget")->setText(target);
+            acceptedFirst = Confirm(dialog);
+            messageAtFailure = TUserSeams::Asked().constLast().Text;
+            formatKept = format->currentText();
+            return Child<QRadioButton>(dialog, "rbScopeShown")->isChecked()
+                   && ChooseAndConfirm(dialog, FFolder->Path(QStringLiteral("items.md")));
+        });
+        QVERIFY(!acceptedFirst);
+        QVERIFY(messageAtFailure.contains(target));
+        QCOMPARE(formatKept, QCoreApplication::translate("Export", ExportFormatInfo(TExportFormat::Markdown).Caption));
         QVERIFY(!QFileInfo::exists(FFolder->Path(QStringLiteral("missing"))));
+        QVERIFY(ReadFileBytes(FFolder->Path(QStringLiteral("items.md"))).startsWith("# "));
+    }
+
+    // A file that is there is replaced when picked through Browse (its
+    // dialog asked) or, typed, when the user says yes; a no keeps it and
+    // the dialog.
+    void typedFileIsReplacedOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("typed, replaced") << true << mrYes << true;
+        QTest::newRow("typed, kept") << true << mrNo << false;
+        QTest::newRow("typed, question closed") << true << mrCancel << false;
+        QTest::newRow("picked through Browse") << false << 0 << true;
+    }
+    void typedFileIsReplacedOnlyWhenConfirmed()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        QVERIFY(WriteFileBytes(FTarget, "before"));
+        bool accepted = false;
+        Export([&](TfrmDLGExport &dialog) {
+            if (!typed)
+                return ChooseAndConfirm(dialog, FTarget);
+            Child<QLineEdit>(dialog, "txtTarget")->setText(FTarget);
+            TUserSeams::QueueYesNo(answer);
+            accepted = Confirm(dialog);
+            return accepted;
+        });
+        QCOMPARE(ReadFileBytes(FTarget) != "before", replaced);
+        const QList<TAskedQuestion> questions = [] {
+            QList<TAskedQuestion> found;
+            for (const TAskedQuestion &asked : TUserSeams::Asked())
+                if (asked.Kind == TAskedQuestion::YesNo)
+                    found << asked;
+            return found;
+        }();
+        QCOMPARE(questions.size(), typed ? 1 : 0);
+        if (typed) {
+            QCOMPARE(accepted, replaced);
+            QVERIFY(questions[0].Text.contains(FTarget) && questions[0].Text.contains(QStringLiteral("Replace")));
+        }
+    }
+
+    // A calendar of items none of which has a calendar form is written
+    // empty, and said so instead of "Exported".
+    void emptyCalendarIsTold()
+    {
+        ClickTreeNode(FEditor, TreeNode(FEditor, QStringLiteral("By Tag"), QStringLiteral("WORK")));
+        const QString target = FFolder->Path(QStringLiteral("notes.ics"));
+        Export([&](TfrmDLGExport &dialog) {
+            auto *format = Child<QComboBox>(dialog, "cboFormat");
+            format->setCurrentIndex(format->findData(static_cast<int>(TExportFormat::Ical)));
+            Child<QRadioButton>(dialog, "rbScopeShown")->click();
+            return ChooseAndConfirm(dialog, target);
+        });
+        const QString note = QStringLiteral("None of the chosen items is a task, project or journal entry: "
+                                            "the calendar holds nothing.");
+        QCOMPARE(Messages(), QStringList{note});
+        QCOMPARE(FEditor->StatusText(), note);
+        QVERIFY(ReadFileBytes(target).startsWith("BEGIN:VCALENDAR"));
     }
 
     // The file's name follows the format; a name of the user's own is kept.

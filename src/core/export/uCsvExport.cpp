@@ -74,12 +74,17 @@ bool Put(QIODevice &out, const QByteArray &bytes)
 
 } // namespace
 
-bool WriteCsv(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+bool WriteCsv(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+              qsizetype *written)
 {
     bool ok = Put(out, QByteArray(CsvByteOrderMark)) && Put(out, CsvRow(CsvHeader()));
+    qsizetype items = 0;
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
         if (ok)
             ok = Put(out, CsvRow(CsvCells(item)));
+        ++items;
     });
+    if (written)
+        *written = items;
     return ok;
 }

@@ -26,4 +26,6 @@ inline constexpr char CsvByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Writes the header and every item of the filter, as it reads them. False
 // when the device took less than it was given.
-bool WriteCsv(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter);
+// written, when given, takes the number of items (rows) written.
+bool WriteCsv(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+              qsizetype *written = nullptr);

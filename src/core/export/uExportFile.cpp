@@ -10,6 +10,7 @@
 #include "storage/uFileErrors.h"
 #include "storage/uFileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -115,20 +116,30 @@ QString TExportOutcome::Message() const
     return Status == Written ? QString() : QStringLiteral("%1: %2").arg(Path, Reason);
 }
 
+QString EmptyExportNote(TExportFormat format, qsizetype items)
+{
+    if (items > 0)
+        return QString();
+    if (format == TExportFormat::Ical)
+        return QCoreApplication::translate("Export", "None of the chosen items is a task, project or journal entry: "
+                                                     "the calendar holds nothing.");
+    return QCoreApplication::translate("Export", "None of the chosen items was found: the file holds no item.");
+}
+
 bool WriteExport(QIODevice &out, TExportFormat format, const TBigIniFile &ini, const QString &loginName,
-                 const TExportFilter &filter, const QString &baseFolder)
+                 const TExportFilter &filter, const QString &baseFolder, qsizetype *written)
 {
     switch (format) {
     case TExportFormat::Markdown:
-        return WriteMarkdown(out, ini, loginName, filter);
+        return WriteMarkdown(out, ini, loginName, filter, written);
     case TExportFormat::Html:
-        return WriteHtml(out, ini, loginName, filter, baseFolder);
+        return WriteHtml(out, ini, loginName, filter, baseFolder, written);
     case TExportFormat::Ical:
-        return WriteIcal(out, ini, loginName, filter);
+        return WriteIcal(out, ini, loginName, filter, written);
     case TExportFormat::Csv:
         break;
     }
-    return WriteCsv(out, ini, loginName, filter);
+    return WriteCsv(out, ini, loginName, filter, written);
 }
 
 TExportOutcome RunExportJob(const TExportJob &job, QIODevice *stream)
@@ -145,15 +156,17 @@ TExportOutcome RunExportJob(const TExportJob &job, QIODevice *stream)
         const TBigIniFile ini(job.Document);
         RefuseNonDocument(ini, job.Document);
         const QString baseFolder = info.absolutePath();
+        TExportOutcome written;
         if (job.Target.isEmpty()) {
-            if (!stream || !WriteExport(*stream, job.Format, ini, job.LoginName, job.Filter, baseFolder))
+            if (!stream || !WriteExport(*stream, job.Format, ini, job.LoginName, job.Filter, baseFolder, &written.Items))
                 return {TExportOutcome::Unwritable, QStringLiteral("standard output"), QStringLiteral("cannot write")};
-            return {};
+            return written;
         }
         QSaveFile out(job.Target);
-        if (!out.open(QIODevice::WriteOnly) || !WriteExport(out, job.Format, ini, job.LoginName, job.Filter, baseFolder)
-            || !out.commit())
+        if (!out.open(QIODevice::WriteOnly)
+            || !WriteExport(out, job.Format, ini, job.LoginName, job.Filter, baseFolder, &written.Items) || !out.commit())
             return {TExportOutcome::Unwritable, job.Target, out.errorString()};
+        return written;
     } catch (const EInOutError &e) {
         return {TExportOutcome::Unreadable, e.Path(), e.Reason()};
     } catch (const std::bad_alloc &) {

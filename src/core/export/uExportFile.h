@@ -73,9 +73,17 @@ struct TExportOutcome
     };
     TStatus Status = Written;
     QString Path, Reason;
+    // Written: how many items the file holds (for iCalendar, the items
+    // that have a calendar form: tasks, projects, journal entries).
+    qsizetype Items = 0;
     // "path: reason"; empty when written.
     QString Message() const;
 };
+
+// What to tell of an export that wrote no item, naming why; empty when
+// it wrote some. The file is written either way (an empty calendar is a
+// valid one).
+QString EmptyExportNote(TExportFormat format, qsizetype items);
 
 // Writes the items of job.Document in job.Format. The document is only
 // read; a target file is written whole or not at all (a safe save), so a
@@ -83,6 +91,6 @@ struct TExportOutcome
 // writes to stream.
 TExportOutcome RunExportJob(const TExportJob &job, QIODevice *stream = nullptr);
 // The export of one format into out. False when out took less than it was
-// given.
+// given. written, when given, takes the number of items written.
 bool WriteExport(QIODevice &out, TExportFormat format, const TBigIniFile &ini, const QString &loginName,
-                 const TExportFilter &filter, const QString &baseFolder);
+                 const TExportFilter &filter, const QString &baseFolder, qsizetype *written = nullptr);

@@ -78,8 +78,71 @@ TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &l
         item.EffortSeconds = totals.Seconds;
         item.Cost = totals.Cost;
     }
+    if (row.ImageIndex == picList)
+        item.Entries = ReadListRecord(ini, id, loginName).Entries;
     DropKeyIndex(ini, id);
     return item;
+}
+
+} // namespace
+
+bool IsExportKind(const QString &kind)
+{
+    // The stored words are capitalised ("Todo", "Project").
+    return kind.isEmpty() || KindOfType(QString(kind.left(1).toUpper() + kind.mid(1).toLower())).Known();
+}
+
+QString ExportKindNames()
+{
+    return QStringLiteral("note, task (or todo), list, project, journal or idea");
+}
+
+namespace {
+
+// The rows of the filter's items, each with whether it is trashed, in the
+// order the export writes them.
+void ForEachExportRow(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+                      const std::function<void(const TListRow &, bool)> &visit)
+{
+    auto passes = [&filter](const TListRow &row) { return SameKind(row, filter.Kind) && HasTag(row, filter.Tag); };
+    auto chosen = [&filter](const QString &id) { return !filter.Ids || filter.Ids->contains(id); };
+    QStringList listed;
+    ReadNumberedList(ini, Doc::Content, listed);
+    QSet<QString> seen(listed.begin(), listed.end());
+    // A project's own tasks: those "Content" lists are visited in its order.
+    auto tasksOf = [&](const TListRow &project, bool trashed) {
+        if (project.ImageIndex != picProject)
+            return;
+        QStringList tasks;
+        ReadLineList(&ini, project.ID(), Doc::ProjectTasks, &tasks);
+        for (const QString &id : std::as_const(tasks)) {
+            if (seen.contains(id) || !(chosen(project.ID()) || chosen(id)))
+                continue;
+            if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName); row && passes(*row)) {
+                seen.insert(id);
+                visit(*row, trashed);
+            }
+        }
+    };
+    ForEachDocumentRow(ini, loginName, false, [&](const TListRow &row) {
+        if (passes(row) && chosen(row.ID()))
+            visit(row, false);
+        tasksOf(row, false);
+    });
+    if (!filter.WithTrash)
+        return;
+    QStringList trash;
+    ReadNumberedList(ini, Doc::Trash, trash);
+    for (const QString &id : std::as_const(trash)) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName)) {
+            if (passes(*row) && chosen(id))
+                visit(*row, true);
+            tasksOf(*row, true);
+        }
+    }
 }
 
 } // namespace
@@ -87,26 +150,15 @@ TExportItem ItemOf(const TBigIniFile &ini, const TListRow &row, const QString &l
 void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
                        const std::function<void(const TExportItem &)> &visit)
 {
-    auto wanted = [&filter](const TListRow &row) {
-        return SameKind(row, filter.Kind) && HasTag(row, filter.Tag)
-               && (!filter.Ids || filter.Ids->contains(row.ID()));
-    };
-    ForEachDocumentRow(ini, loginName, false, [&](const TListRow &row) {
-        if (wanted(row))
-            visit(ItemOf(ini, row, loginName, false));
-    });
-    if (!filter.WithTrash)
-        return;
-    QStringList trash;
-    ReadNumberedList(ini, Doc::Trash, trash);
-    QSet<QString> seen;
-    for (const QString &id : std::as_const(trash)) {
-        if (seen.contains(id))
-            continue;
-        seen.insert(id);
-        if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName); row && wanted(*row))
-            visit(ItemOf(ini, *row, loginName, true));
-    }
+    ForEachExportRow(ini, loginName, filter,
+                     [&](const TListRow &row, bool trashed) { visit(ItemOf(ini, row, loginName, trashed)); });
+}
+
+QSet<QString> ExportedIds(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+{
+    QSet<QString> ids;
+    ForEachExportRow(ini, loginName, filter, [&ids](const TListRow &row, bool) { ids.insert(row.ID().toUpper()); });
+    return ids;
 }
 
 QList<std::pair<QString, QString>> ExportFields(const TExportItem &item)
@@ -227,13 +279,13 @@ void ForEachMarkupPart(const QString &markup, const std::function<void(const QSt
     }
 }
 
-QString ExportLinkTarget(const QString &href)
+QString ExportLinkTarget(const QString &href, const QSet<QString> &exported)
 {
     const QString h = href.trimmed();
     const QString lower = h.toLower();
     if (lower.startsWith(QLatin1Char('{')) || lower.startsWith(QLatin1String("action:"))) {
         const QString id = LinkTargetID(h);
-        return id.isEmpty() ? QString() : QLatin1Char('#') + ExportAnchor(id);
+        return id.isEmpty() || !exported.contains(id.toUpper()) ? QString() : QLatin1Char('#') + ExportAnchor(id);
     }
     if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))
         || lower.startsWith(QLatin1String("mailto:")))

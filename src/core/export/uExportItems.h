@@ -5,6 +5,7 @@
 #pragma once
 
 #include "document/uListRow.h"
+#include "items/uListRecord.h"
 
 #include <QList>
 #include <QSet>
@@ -31,6 +32,7 @@ struct TExportItem
     qint64 EffortSeconds = 0;
     double Cost = 0;    // the Billing page's rule: whole hours times the charge
     bool Trashed = false;
+    QList<TListEntry> Entries; // a list's, in the editor's order; empty for others
 };
 
 // Which items go out. Empty Kind and Tag take every one; Ids, when set,
@@ -44,10 +46,22 @@ struct TExportFilter
     bool WithTrash = false; // the trashed items after the listed ones
 };
 
+// True for a kind TExportFilter::Kind takes: empty (every kind), or a
+// kind's caption or stored word in any case ("task", "Todo", "idea").
+bool IsExportKind(const QString &kind);
+// The kinds, as a message names them.
+QString ExportKindNames();
+
 // Visits the items in the order of "Content" (then "Trash" when asked),
-// one at a time: nothing of the document is kept beyond the one item.
+// one at a time: nothing of the document is kept beyond the one item. A
+// project's tasks that "Content" does not list come right after their
+// project, each once, filtered by kind and tag as the others; with Ids set
+// they come along with their project.
 void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
                        const std::function<void(const TExportItem &)> &visit);
+// The ids of the items ForEachExportItem visits, in upper case: where the
+// export's links between items may lead. Reads rows only, no bodies.
+QSet<QString> ExportedIds(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter);
 
 // The fields every format shows of an item besides its title and body,
 // named, in order; the empty ones left out.
@@ -90,9 +104,10 @@ private:
 void ForEachMarkupPart(const QString &markup, const std::function<void(const QString &)> &text,
                        const std::function<void(const QString &tag, const QString &name, bool closing)> &tag);
 // Where a link of a body may lead in an export: an item link to the item's
-// anchor ("#item-..."), an http, https or mailto address as it is; empty
-// for anything else (javascript:, file:, a program).
-QString ExportLinkTarget(const QString &href);
+// anchor ("#item-...") when exported (ExportedIds) holds the item, an http,
+// https or mailto address as it is; empty for anything else (an item the
+// file does not hold, javascript:, file:, a program).
+QString ExportLinkTarget(const QString &href, const QSet<QString> &exported);
 // The anchor an item's heading or section carries ("item-0eda1c78-...").
 QString ExportAnchor(const QString &id);
 

@@ -50,7 +50,16 @@ QString OutName(const QString &name)
 
 } // namespace
 
-QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
+QString ChecklistToHtml(const QList<TListEntry> &entries)
+{
+    QString html = QStringLiteral("<ul class=\"checklist\">\n");
+    for (const TListEntry &entry : entries)
+        html += QStringLiteral("<li>%1 %2</li>\n")
+                    .arg(entry.Done ? QStringLiteral("\u2611") : QStringLiteral("\u2610"), Escape(entry.Name));
+    return html + QStringLiteral("</ul>\n");
+}
+
+QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder, const QSet<QString> &exported)
 {
     QString out;
     QStringList open; // tags written and not yet closed, innermost last
@@ -86,7 +95,7 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
                 if (align == QLatin1String("left") || align == QLatin1String("center") || align == QLatin1String("right"))
                     attributes = QStringLiteral(" style=\"text-align:%1\"").arg(align);
             } else if (name == QLatin1String("A")) {
-                if (const QString href = ExportLinkTarget(MarkupAttribute(tag, QStringLiteral("href"))); !href.isEmpty())
+                if (const QString href = ExportLinkTarget(MarkupAttribute(tag, QStringLiteral("href")), exported); !href.isEmpty())
                     attributes = QStringLiteral(" href=\"%1\"").arg(Escape(href));
             }
             out += QLatin1Char('<') + outName + attributes + QLatin1Char('>');
@@ -103,7 +112,7 @@ QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder)
 
 namespace {
 
-QString ItemHtml(const TExportItem &item, const QString &baseFolder)
+QString ItemHtml(const TExportItem &item, const QString &baseFolder, const QSet<QString> &exported)
 {
     const TListRow &r = item.Row;
     const QString title = r.Cells[rcTitle].isEmpty() ? QStringLiteral("(untitled)") : r.Cells[rcTitle];
@@ -113,24 +122,29 @@ QString ItemHtml(const TExportItem &item, const QString &baseFolder)
     html += QStringLiteral("</table>\n");
     if (!item.Body.trimmed().isEmpty()) {
         if (IsMarkupKind(r.Caption))
-            html += QStringLiteral("<div class=\"body\">") + MarkupToSafeHtml(item.Body, baseFolder)
+            html += QStringLiteral("<div class=\"body\">") + MarkupToSafeHtml(item.Body, baseFolder, exported)
                     + QStringLiteral("</div>\n");
         else
             html += QStringLiteral("<pre class=\"body\">") + Escape(item.Body) + QStringLiteral("</pre>\n");
     }
+    if (!item.Entries.isEmpty())
+        html += ChecklistToHtml(item.Entries);
     return html + QStringLiteral("</section>\n");
 }
 
 } // namespace
 
 bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
-               const QString &baseFolder)
+               const QString &baseFolder, qsizetype *written)
 {
     // The sections and the table of contents go through temporary files
     // per kind: one item in memory at a time.
+    const QSet<QString> exported = ExportedIds(ini, loginName, filter);
     TKindSpool spool, contents;
     bool ok = true;
+    qsizetype items = 0;
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
+        ++items;
         const QString &title = item.Row.Cells[rcTitle];
         if (ok)
             ok = contents.Append(item.Row.Caption,
@@ -138,8 +152,10 @@ bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName,
                                      .arg(ExportAnchor(item.Row.ID()),
                                           Escape(title.isEmpty() ? QStringLiteral("(untitled)") : title))
                                      .toUtf8())
-                 && spool.Append(item.Row.Caption, ItemHtml(item, baseFolder).toUtf8());
+                 && spool.Append(item.Row.Caption, ItemHtml(item, baseFolder, exported).toUtf8());
     });
+    if (written)
+        *written = items;
     QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
     if (title.isEmpty())
         title = QStringLiteral("Orlimo document");

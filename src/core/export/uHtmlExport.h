@@ -14,8 +14,12 @@
 class QIODevice;
 
 // Markup as safe HTML. baseFolder: where pictures may come from (the
-// document's folder); empty takes none.
-QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder);
+// document's folder); empty takes none. A link to an item that exported
+// (ExportedIds) does not hold keeps its text and leads nowhere.
+QString MarkupToSafeHtml(const QString &markup, const QString &baseFolder, const QSet<QString> &exported);
+// A list's entries as a list of ticked and unticked boxes.
+QString ChecklistToHtml(const QList<TListEntry> &entries);
 
+// written, when given, takes the number of items written.
 bool WriteHtml(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
-               const QString &baseFolder);
+               const QString &baseFolder, qsizetype *written = nullptr);

@@ -116,8 +116,9 @@ namespace {
 // The calendar written component by component: libical makes each one's
 // text, and only one is held at a time.
 bool EachCalendarPart(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
-                      const std::function<bool(const QByteArray &)> &put)
+                      const std::function<bool(const QByteArray &)> &put, qsizetype *written = nullptr)
 {
+    qsizetype components = 0;
     bool ok = put("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orlimo//Orlimo export//EN\r\n");
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
         const int picture = item.Row.ImageIndex;
@@ -131,9 +132,12 @@ bool EachCalendarPart(const TBigIniFile &ini, const QString &loginName, const TE
         }
         char *text = icalcomponent_as_ical_string_r(component);
         ok = put(QByteArray(text));
+        ++components;
         icalmemory_free_buffer(text);
         icalcomponent_free(component);
     });
+    if (written)
+        *written = components;
     return ok && put("END:VCALENDAR\r\n");
 }
 
@@ -149,8 +153,9 @@ QByteArray IcalCalendar(const TBigIniFile &ini, const QString &loginName, const 
     return calendar;
 }
 
-bool WriteIcal(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+bool WriteIcal(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+               qsizetype *written)
 {
-    return EachCalendarPart(ini, loginName, filter,
-                            [&](const QByteArray &part) { return out.write(part) == part.size(); });
+    return EachCalendarPart(
+        ini, loginName, filter, [&](const QByteArray &part) { return out.write(part) == part.size(); }, written);
 }

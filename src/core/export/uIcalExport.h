@@ -16,4 +16,7 @@ int IcalPriority(const QString &priority);
 
 // The calendar of the filter's items as text.
 QByteArray IcalCalendar(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter);
-bool WriteIcal(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter);
+// written, when given, takes the number of items that have a calendar form
+// (the to-dos and journal entries written).
+bool WriteIcal(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+               qsizetype *written = nullptr);

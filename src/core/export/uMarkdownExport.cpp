@@ -40,9 +40,9 @@ QString EscapeLineStart(const QString &escaped)
 
 // A link's target in Markdown: blanks and parentheses of an address
 // written so the link does not end early.
-QString LinkTarget(const QString &href)
+QString LinkTarget(const QString &href, const QSet<QString> &exported)
 {
-    QString target = ExportLinkTarget(href);
+    QString target = ExportLinkTarget(href, exported);
     if (target.startsWith(QLatin1Char('#')))
         return target;
     return target.replace(QLatin1Char(' '), QStringLiteral("%20"))
@@ -77,7 +77,16 @@ QString PlainToMarkdown(const QString &text)
     return lines.join(QStringLiteral("  \n"));
 }
 
-QString MarkupToMarkdown(const QString &markup)
+QString ChecklistToMarkdown(const QList<TListEntry> &entries)
+{
+    QString md;
+    for (const TListEntry &entry : entries)
+        md += (entry.Done ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
+              + EscapeText(entry.Name).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n');
+    return md;
+}
+
+QString MarkupToMarkdown(const QString &markup, const QSet<QString> &exported)
 {
     QString out;
     QString linkTarget; // of the link being written
@@ -135,7 +144,7 @@ QString MarkupToMarkdown(const QString &markup)
                     out += linkTarget.isEmpty() ? QString() : QStringLiteral("](") + linkTarget + QLatin1Char(')');
                 inLink = false;
             } else {
-                linkTarget = LinkTarget(MarkupAttribute(tag, QStringLiteral("href")));
+                linkTarget = LinkTarget(MarkupAttribute(tag, QStringLiteral("href")), exported);
                 inLink = true;
                 if (!linkTarget.isEmpty())
                     out += QLatin1Char('[');
@@ -162,7 +171,7 @@ QString TableCell(const QString &text)
     return EscapeText(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-QString ItemMarkdown(const TExportItem &item)
+QString ItemMarkdown(const TExportItem &item, const QSet<QString> &exported)
 {
     const TListRow &r = item.Row;
     QString md = QStringLiteral("<a id=\"%1\"></a>\n\n### %2\n\n| Field | Value |\n|---|---|\n")
@@ -171,22 +180,30 @@ QString ItemMarkdown(const TExportItem &item)
     for (const auto &[name, value] : ExportFields(item))
         md += QStringLiteral("| %1 | %2 |\n").arg(name, TableCell(value));
     if (!item.Body.trimmed().isEmpty())
-        md += QLatin1Char('\n') + (IsMarkupKind(r.Caption) ? MarkupToMarkdown(item.Body) : PlainToMarkdown(item.Body))
+        md += QLatin1Char('\n') + (IsMarkupKind(r.Caption) ? MarkupToMarkdown(item.Body, exported) : PlainToMarkdown(item.Body))
               + QLatin1Char('\n');
+    if (!item.Entries.isEmpty())
+        md += QLatin1Char('\n') + ChecklistToMarkdown(item.Entries);
     return md + QLatin1Char('\n');
 }
 
 } // namespace
 
-bool WriteMarkdown(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
+bool WriteMarkdown(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+                   qsizetype *written)
 {
     // Grouped by kind through temporary files: one item in memory at a time.
+    const QSet<QString> exported = ExportedIds(ini, loginName, filter);
     TKindSpool spool;
     bool ok = true;
+    qsizetype items = 0;
     ForEachExportItem(ini, loginName, filter, [&](const TExportItem &item) {
         if (ok)
-            ok = spool.Append(item.Row.Caption, ItemMarkdown(item).toUtf8());
+            ok = spool.Append(item.Row.Caption, ItemMarkdown(item, exported).toUtf8());
+        ++items;
     });
+    if (written)
+        *written = items;
     QString title = ini.ReadString(Doc::Properties, Doc::Title, QString());
     if (title.isEmpty())
         title = QStringLiteral("Orlimo document");

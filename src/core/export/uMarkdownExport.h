@@ -12,13 +12,17 @@ class QIODevice;
 
 // The anchor an item's heading carries ("item-0eda1c78-...").
 QString MarkdownAnchor(const QString &id);
-// Markup as Markdown.
-QString MarkupToMarkdown(const QString &markup);
+// Markup as Markdown; links to items that exported (ExportedIds) does not
+// hold are written as their text.
+QString MarkupToMarkdown(const QString &markup, const QSet<QString> &exported);
+// A list's entries as a task list ("- [x] name", "- [ ] name").
+QString ChecklistToMarkdown(const QList<TListEntry> &entries);
 // Plain text (a list's entries, a task's notes) as Markdown that shows it
 // as it is.
 QString PlainToMarkdown(const QString &text);
 
 // Writes the document's title and every item of the filter, grouped by kind
 // in the order kinds first appear. False when the device took less than it
-// was given.
-bool WriteMarkdown(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter);
+// was given. written, when given, takes the number of items written.
+bool WriteMarkdown(QIODevice &out, const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
+                   qsizetype *written = nullptr);

@@ -2,6 +2,7 @@
 
 #include "ui_uDLGExport.h"
 
+#include "common/uAsk.h"
 #include "common/uFormPlacement.h"
 #include "common/uSeams.h"
 #include "common/uWarning.h"
@@ -56,6 +57,20 @@ void TfrmDLGExport::SetCounts(int shown, int selected)
         ui->rbScopeEvery->setChecked(true);
     if (!ui->rbScopeSelected->isEnabled() && ui->rbScopeSelected->isChecked())
         ui->rbScopeEvery->setChecked(true);
+}
+
+void TfrmDLGExport::SetRows(const QSet<QString> &shown, const QSet<QString> &selected, const QString &loginName)
+{
+    FShown = shown;
+    FSelected = selected;
+    FLoginName = loginName;
+    SetCounts(int(shown.size()), int(selected.size()));
+}
+
+TExportJob TfrmDLGExport::Job() const
+{
+    return TExportJob{FDocument, Target(), Format(), ExportScopeFilter(Scope(), FShown, FSelected, !LeaveOutTrash()),
+                      FLoginName};
 }
 
 TExportFormat TfrmDLGExport::Format() const
@@ -129,15 +144,42 @@ void TfrmDLGExport::btnBrowseClick()
     const QString filter = QStringLiteral("%1 (*.%2)").arg(FormatCaption(info), QLatin1String(info.Suffix));
     const QString path = AskSaveFile(this, tr("Export To"), Target(), filter, QLatin1String(info.Suffix));
     // Said at once: the file dialog has just offered to replace it.
-    if (!path.isEmpty() && !RefuseOwnFile(path))
+    if (!path.isEmpty() && !RefuseOwnFile(path)) {
         SetTarget(path);
+        FBrowsed = Target();
+    }
 }
 
 void TfrmDLGExport::accept()
 {
-    if (Target().isEmpty() || RefuseOwnFile(Target()))
+    if (Target().isEmpty() || RefuseOwnFile(Target()) || !MayReplace(Target()))
         return;
+    const TExportJob job = Job();
+    FOutcome = RunExportJob(job);
+    if (FOutcome.Status != TExportOutcome::Written) {
+        // The choices stay for another try.
+        ShowFileError(FOutcome.Status == TExportOutcome::Unreadable ? tr("Cannot read") : tr("Cannot export to"),
+                      FOutcome.Path, FOutcome.Reason);
+        ui->txtTarget->setFocus();
+        return;
+    }
+    if (const QString note = EmptyExportNote(job.Format, FOutcome.Items); !note.isEmpty())
+        ShowMessageBox(tr("Orlimo"), note);
     QDialog::accept();
+}
+
+bool TfrmDLGExport::MayReplace(const QString &path)
+{
+    if (path == FBrowsed || !QFileInfo::exists(path))
+        return true;
+    TQuestionStyle style;
+    style.DefaultNo = true;
+    style.Document = FDocument;
+    if (AskYesNo(tr("\"%1\" already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)), style) == mrYes)
+        return true;
+    ui->txtTarget->setFocus();
+    ui->txtTarget->selectAll();
+    return false;
 }
 
 bool TfrmDLGExport::RefuseOwnFile(const QString &path)

@@ -558,17 +558,12 @@ void TfrmEditor::actFileExportExecute()
         selected.insert(model->Row(row).ID());
     TfrmDLGExport dialog(this);
     dialog.SetDocument(FFileName);
-    dialog.SetCounts(shown.size(), selected.size());
+    dialog.SetRows(shown, selected, LoginName());
+    // OK writes the export, and tells a failure while the dialog stays.
     if (!RunModal(dialog))
         return;
-    const TExportJob job{FFileName, dialog.Target(), dialog.Format(),
-                         ExportScopeFilter(dialog.Scope(), shown, selected, !dialog.LeaveOutTrash()), LoginName()};
-    const TExportOutcome outcome = RunExportJob(job);
-    if (outcome.Status == TExportOutcome::Written)
-        SetStatus(tr("Exported: ") + QDir::toNativeSeparators(job.Target));
-    else
-        ShowFileError(outcome.Status == TExportOutcome::Unreadable ? tr("Cannot read") : tr("Cannot export to"),
-                      outcome.Path, outcome.Reason);
+    const QString note = EmptyExportNote(dialog.Format(), dialog.Outcome().Items);
+    SetStatus(note.isEmpty() ? tr("Exported: ") + QDir::toNativeSeparators(dialog.Target()) : note);
 }
 
 void TfrmEditor::actFilePropertiesExecute()
