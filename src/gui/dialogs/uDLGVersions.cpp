@@ -14,6 +14,9 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -144,14 +147,19 @@ void TfrmDLGVersions::cbVersionChange(int index)
                                   ? tr("%1 (in the backup's trash; restored to the list)").arg(VersionStateText(v.State))
                                   : VersionStateText(v.State);
         auto *row = new QTreeWidgetItem(QStringList{v.Title, v.Type, modified, who, state});
+        for (int c = ColTitle; c <= ColState; ++c)
+            row->setToolTip(c, row->text(c)); // narrow columns cut their text
         row->setData(ColTitle, IndexRole, int(i));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(ColTitle, v.Proposed ? Qt::Checked : Qt::Unchecked);
         rows.append(row);
     }
     ui->lvVersions->addTopLevelItems(rows);
-    for (int c = ColKind; c <= ColState; ++c)
+    // The title takes what the other columns leave, at least a third.
+    for (int c = ColKind; c <= ColState; ++c) {
         ui->lvVersions->resizeColumnToContents(c);
+        ui->lvVersions->setColumnWidth(c, std::min(ui->lvVersions->columnWidth(c), ui->lvVersions->width() / 6));
+    }
     if (FFound.isEmpty()) {
         ui->lblInfo->setText(FMode == TMode::Merge ? tr("The copy holds nothing that differs from the document.")
                                                    : tr("Every item of this backup is in the document as it is."));
@@ -181,8 +189,19 @@ void TfrmDLGVersions::lvVersionsCurrentChanged(QTreeWidgetItem *current)
     const QStringList here = SectionText(*FDocument, id);
     const QStringList there = SectionText(*FOther, id);
     const QList<std::pair<QString, QString>> pairs = AlignedLines(here, there);
-    ui->memHere->setHtml(here.isEmpty() ? tr("<i>not in the document</i>") : SideHtml(pairs, true));
-    ui->memThere->setHtml(there.isEmpty() ? tr("<i>not in this version</i>") : SideHtml(pairs, false));
+    {
+        // Filled apart, then both shown from their start: the panes follow
+        // each other's scrolling only once both hold their text.
+        const QSignalBlocker hereBar(ui->memHere->verticalScrollBar()), thereBar(ui->memThere->verticalScrollBar());
+        ui->memHere->setHtml(here.isEmpty() ? tr("<i>not in the document</i>") : SideHtml(pairs, true));
+        ui->memThere->setHtml(there.isEmpty() ? tr("<i>not in this version</i>") : SideHtml(pairs, false));
+    }
+    for (QTextEdit *side : {ui->memHere, ui->memThere}) {
+        side->moveCursor(QTextCursor::Start);
+        side->ensureCursorVisible();
+        side->verticalScrollBar()->setValue(0);
+        side->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void TfrmDLGVersions::Tick(bool ticked)
