@@ -361,6 +361,7 @@ private slots:
         // The project's own task among the tasks, once.
         QVERIFY(md.indexOf(QLatin1String("### Weed")) < md.indexOf(QLatin1String("## Project")));
         QCOMPARE(md.count(QLatin1String("### Weed")), 1);
+        QVERIFY(md.contains(QLatin1String("| Project | Garden |"))); // whose task it is
         // The list's entries as a task list, their text escaped.
         QVERIFY(md.contains(QLatin1String("- [x] milk\n")));
         QVERIFY(md.contains(QLatin1String("- [ ] \\<b\\>eggs\\</b\\> & \\*ham\\*\n")));

@@ -102,7 +102,7 @@ namespace {
 // The rows of the filter's items, each with whether it is trashed, in the
 // order the export writes them.
 void ForEachExportRow(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter,
-                      const std::function<void(const TListRow &, bool)> &visit)
+                      const std::function<void(const TListRow &, bool, const QString &)> &visit)
 {
     auto passes = [&filter](const TListRow &row) { return SameKind(row, filter.Kind) && HasTag(row, filter.Tag); };
     auto chosen = [&filter](const QString &id) { return !filter.Ids || filter.Ids->contains(id); };
@@ -120,13 +120,13 @@ void ForEachExportRow(const TBigIniFile &ini, const QString &loginName, const TE
                 continue;
             if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName); row && passes(*row)) {
                 seen.insert(id);
-                visit(*row, trashed);
+                visit(*row, trashed, project.Cells[rcTitle]);
             }
         }
     };
     ForEachDocumentRow(ini, loginName, false, [&](const TListRow &row) {
         if (passes(row) && chosen(row.ID()))
-            visit(row, false);
+            visit(row, false, QString());
         tasksOf(row, false);
     });
     if (!filter.WithTrash)
@@ -139,7 +139,7 @@ void ForEachExportRow(const TBigIniFile &ini, const QString &loginName, const TE
         seen.insert(id);
         if (const std::optional<TListRow> row = ReadItemRow(ini, id, loginName)) {
             if (passes(*row) && chosen(id))
-                visit(*row, true);
+                visit(*row, true, QString());
             tasksOf(*row, true);
         }
     }
@@ -151,13 +151,18 @@ void ForEachExportItem(const TBigIniFile &ini, const QString &loginName, const T
                        const std::function<void(const TExportItem &)> &visit)
 {
     ForEachExportRow(ini, loginName, filter,
-                     [&](const TListRow &row, bool trashed) { visit(ItemOf(ini, row, loginName, trashed)); });
+                     [&](const TListRow &row, bool trashed, const QString &project) {
+                         TExportItem item = ItemOf(ini, row, loginName, trashed);
+                         item.Project = project;
+                         visit(item);
+                     });
 }
 
 QSet<QString> ExportedIds(const TBigIniFile &ini, const QString &loginName, const TExportFilter &filter)
 {
     QSet<QString> ids;
-    ForEachExportRow(ini, loginName, filter, [&ids](const TListRow &row, bool) { ids.insert(row.ID().toUpper()); });
+    ForEachExportRow(ini, loginName, filter,
+                     [&ids](const TListRow &row, bool, const QString &) { ids.insert(row.ID().toUpper()); });
     return ids;
 }
 
@@ -171,6 +176,7 @@ QList<std::pair<QString, QString>> ExportFields(const TExportItem &item)
         {"Summary", r.Cells[rcSummary]},
         {"Tags", r.Cells[rcTags]},
         {"Folder", r.Cells[rcFolder]},
+        {"Project", item.Project},
         {"Created", ExportDate(item.Created, true)},
         {"Modified", ExportDate(item.Modified, true)},
         {"Due", ExportDate(item.Due, false)},

@@ -32,6 +32,7 @@ struct TExportItem
     qint64 EffortSeconds = 0;
     double Cost = 0;    // the Billing page's rule: whole hours times the charge
     bool Trashed = false;
+    QString Project;    // a project's own task: the title of that project
     QList<TListEntry> Entries; // a list's, in the editor's order; empty for others
 };
 
