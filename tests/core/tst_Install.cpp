@@ -1,0 +1,108 @@
+// The program installed as a desktop program: `cmake --install` into a
+// scratch root, the files where the desktop entry says, the entry, the
+// AppStream description and the manual page accepted by their checkers, and
+// a `.Orlimo` file known by its type once the MIME database is built there.
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct TRun
+{
+    int Exit = -1;
+    QByteArray Out, Err;
+};
+
+TRun Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    TRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.Exit = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+} // namespace
+
+class tst_Install : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FRoot;
+    QString Usr(const QString &path) const { return FRoot.filePath(QStringLiteral("usr/") + path); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FRoot.isValid());
+        const TRun install = Run(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(ORLIMO_BUILD_DIR),
+                                                          QStringLiteral("--prefix"), Usr(QString())});
+        QVERIFY2(install.Exit == 0, install.Err.constData());
+    }
+
+    void filesWhereTheEntrySays()
+    {
+        for (const char *program : {"bin/orlimo", "bin/orlimo-cli"})
+            QVERIFY2(QFileInfo(Usr(QString::fromLatin1(program))).isExecutable(), program);
+        QFile entry(Usr(QStringLiteral("share/applications/org.orlimo.Orlimo.desktop")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY(text.contains(QStringLiteral("\nExec=orlimo %F\n")));
+        QVERIFY(text.contains(QStringLiteral("\nCategories=Office;ProjectManagement;\n")));
+        QVERIFY(text.contains(QStringLiteral("\nMimeType=application/x-orlimo;\n")));
+        for (const char *file : {"share/metainfo/org.orlimo.Orlimo.metainfo.xml",
+                                 "share/mime/packages/org.orlimo.Orlimo.xml", "share/man/man1/orlimo-cli.1"})
+            QVERIFY2(QFileInfo::exists(Usr(QString::fromLatin1(file))), file);
+    }
+
+    void checkersAccept_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("desktop entry") << "desktop-file-validate"
+                                       << QStringList{Usr(QStringLiteral("share/applications/org.orlimo.Orlimo.desktop"))};
+        QTest::newRow("AppStream") << "appstreamcli"
+                                   << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                                  Usr(QStringLiteral("share/metainfo/org.orlimo.Orlimo.metainfo.xml"))};
+        QTest::newRow("manual page") << "man"
+                                     << QStringList{QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                                    Usr(QStringLiteral("share/man/man1/orlimo-cli.1"))};
+    }
+    void checkersAccept()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        qputenv("MANWIDTH", "80");
+        const TRun run = Run(program, arguments);
+        QVERIFY2(run.Exit == 0, (run.Out + run.Err).constData());
+        if (program == QLatin1String("man"))
+            QVERIFY2(run.Err.isEmpty(), run.Err.constData()); // warnings go to standard error
+    }
+
+    // Known by the extension alone: an INI file of another name is not one.
+    void documentTypeFromTheExtension()
+    {
+        const TRun update = Run(QStringLiteral("update-mime-database"), {Usr(QStringLiteral("share/mime"))});
+        QVERIFY2(update.Exit == 0, update.Err.constData());
+        // The database reads the folders once, at its first use here.
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(Usr(QStringLiteral("share"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FRoot.filePath(QStringLiteral("home"))));
+        const QMimeDatabase types;
+        QCOMPARE(types.mimeTypeForFile(QStringLiteral("/tmp/Team.Orlimo"), QMimeDatabase::MatchExtension).name(),
+                 QStringLiteral("application/x-orlimo"));
+        QVERIFY(types.mimeTypeForFile(QStringLiteral("/tmp/Team.ini"), QMimeDatabase::MatchExtension).name()
+                != QLatin1String("application/x-orlimo"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Install)
+#include "tst_Install.moc"
