@@ -1,6 +1,7 @@
 // orlimo-cli: reads a document the way an editor window shows it, for
 // scripts and for people without the window open. Only "add" writes.
 #include "cli/uCliAdd.h"
+#include "cli/uCliCommands.h"
 #include "cli/uCliDocument.h"
 #include "cli/uCliExport.h"
 #include "cli/uCliTimesheet.h"
@@ -171,6 +172,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--completion")) {
+        if (args[1] != QLatin1String("bash"))
+            return Fail(exUsage, QStringLiteral("no completion for %1 (bash)").arg(args[1]));
+        QTextStream(stdout) << BashCompletion();
+        return exOK;
+    }
     // add reads its own options: "--help" may be a title there.
     if (!args.isEmpty() && args.first() == QLatin1String("add")) {
         if (args.size() == 2 && (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h"))) {

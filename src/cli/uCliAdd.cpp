@@ -1,4 +1,5 @@
 #include "cli/uCliAdd.h"
+#include "cli/uCliCommands.h"
 #include "cli/uCliOptions.h"
 
 #include "cli/uCliExit.h"
@@ -78,12 +79,9 @@ std::optional<QString> PriorityNamed(const QString &typed)
 // Reads the options; on wrong usage returns the message for it.
 std::optional<QString> ParseAdd(QStringList args, TAddRequest &r)
 {
-    static const QStringList takesValue{QStringLiteral("--title"),    QStringLiteral("--summary"),
-                                        QStringLiteral("--tags"),     QStringLiteral("--folder"),
-                                        QStringLiteral("--priority"), QStringLiteral("--due"),
-                                        QStringLiteral("--content"),  QStringLiteral("--wait")};
+    const TCliCommand &command = CliCommand(QStringLiteral("add"));
     TCliOptions options;
-    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), takesValue, options))
+    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), command.ValueOptions, options, command.Flags))
         return wrong;
     const QStringList &positional = options.Positional;
     const QHash<QString, QString> &given = options.Given;

@@ -1,5 +1,6 @@
 #include "cli/uCliExport.h"
 #include "cli/uCliExit.h"
+#include "cli/uCliCommands.h"
 #include "cli/uCliOptions.h"
 
 #include "document/uSystemInfo.h"
@@ -14,10 +15,9 @@ namespace {
 
 std::optional<QString> ParseExport(QStringList args, TExportJob &job)
 {
-    static const QStringList takesValue{QStringLiteral("--format"), QStringLiteral("--kind"),
-                                        QStringLiteral("--tag"), QStringLiteral("-o"), QStringLiteral("--output")};
+    const TCliCommand &command = CliCommand(QStringLiteral("export"));
     TCliOptions options;
-    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), takesValue, options))
+    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), command.ValueOptions, options, command.Flags))
         return wrong;
     const QStringList &positional = options.Positional;
     QHash<QString, QString> given = options.Given;

@@ -1,6 +1,7 @@
 #include "cli/uCliTimesheet.h"
 #include "cli/uCliDocument.h"
 #include "cli/uCliExit.h"
+#include "cli/uCliCommands.h"
 #include "cli/uCliOptions.h"
 
 #include "document/uSystemInfo.h"
@@ -22,11 +23,9 @@ struct TTimesheetRequest
 
 std::optional<QString> ParseTimesheet(QStringList args, TTimesheetRequest &r)
 {
-    static const QStringList takesValue{QStringLiteral("--from"), QStringLiteral("--to"), QStringLiteral("--by"),
-                                        QStringLiteral("--person")};
+    const TCliCommand &command = CliCommand(QStringLiteral("timesheet"));
     TCliOptions options;
-    if (std::optional<QString> wrong =
-            ParseCliOptions(std::move(args), takesValue, options, {QStringLiteral("--csv")}))
+    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), command.ValueOptions, options, command.Flags))
         return wrong;
     if (options.Positional.size() != 1)
         return QStringLiteral("timesheet takes DOC and options");

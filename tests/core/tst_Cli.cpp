@@ -101,6 +101,8 @@ private slots:
     void listAsTable();
     void listAsJson();
     void searchFindsTitleAndSummary();
+    void bashCompletion_data();
+    void bashCompletion();
     void exitCodes_data();
     void exitCodes();
     void neverWrites();
@@ -519,6 +521,52 @@ void TestCli::addRefuses()
     QCOMPARE(ReadFileBytes(doc), bytes);
     QVERIFY(!QFile::exists(BackupPath(doc)));
     QVERIFY(!QFile::exists(TFileLock::LockPathFor(doc)));
+}
+
+// The completion the tool writes, loaded into a real bash and asked as the
+// shell asks it: the words typed so far and the one being completed.
+void TestCli::bashCompletion_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("commands") << QStringList{"orlimo-cli", "ex"} << QStringList{"export"};
+    QTest::newRow("an option's choices") << QStringList{"orlimo-cli", "export", "doc.Orlimo", "--format", ""}
+                                         << QStringList{"csv", "md", "html", "ics"};
+    QTest::newRow("options") << QStringList{"orlimo-cli", "timesheet", "doc.Orlimo", "--p"}
+                             << QStringList{"--person"};
+    QTest::newRow("flags too") << QStringList{"orlimo-cli", "timesheet", "doc.Orlimo", "--c"} << QStringList{"--csv"};
+    QTest::newRow("the kind after the document")
+        << QStringList{"orlimo-cli", "add", "doc.Orlimo", "--title", "x", "t"} << QStringList{"task", "todo"};
+    QTest::newRow("documents for DOC") << QStringList{"orlimo-cli", "list", "do"} << QStringList{"doc.Orlimo"};
+    QTest::newRow("a value is typed freely") << QStringList{"orlimo-cli", "add", "doc.Orlimo", "--title", ""}
+                                             << QStringList{};
+}
+
+void TestCli::bashCompletion()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, offered);
+    const TRun written = Run({QStringLiteral("--completion"), QStringLiteral("bash")});
+    QCOMPARE(written.Code, 0);
+    const QString script = FDir.filePath(QStringLiteral("completion.bash"));
+    QVERIFY(WriteFileBytes(script, written.Out.toUtf8()));
+    QStringList quoted;
+    for (const QString &word : words)
+        quoted << QLatin1Char('\'') + word + QLatin1Char('\'');
+    QProcess bash;
+    bash.setWorkingDirectory(FDir.path());
+    bash.start(QStringLiteral("bash"),
+               {QStringLiteral("-c"),
+                QStringLiteral("source '%1' && COMP_WORDS=(%2) && COMP_CWORD=%3 && { _orlimo_cli; true; } && "
+                               "for w in \"${COMPREPLY[@]}\"; do echo \"$w\"; done")
+                    .arg(script, quoted.join(QLatin1Char(' ')))
+                    .arg(words.size() - 1)});
+    QVERIFY(bash.waitForFinished(30000));
+    QCOMPARE(bash.exitCode(), 0);
+    QStringList got = QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    got.sort();
+    offered.sort();
+    QCOMPARE(got, offered);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

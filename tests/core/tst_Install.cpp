@@ -60,7 +60,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nCategories=Office;ProjectManagement;\n")));
         QVERIFY(text.contains(QStringLiteral("\nMimeType=application/x-orlimo;\n")));
         for (const char *file : {"share/metainfo/org.orlimo.Orlimo.metainfo.xml",
-                                 "share/mime/packages/org.orlimo.Orlimo.xml", "share/man/man1/orlimo-cli.1"})
+                                 "share/mime/packages/org.orlimo.Orlimo.xml", "share/man/man1/orlimo-cli.1",
+                                 "share/bash-completion/completions/orlimo-cli"})
             QVERIFY2(QFileInfo::exists(Usr(QString::fromLatin1(file))), file);
     }
 
