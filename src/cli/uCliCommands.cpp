@@ -15,6 +15,26 @@ QString Joined(const QStringList &words)
 
 } // namespace
 
+const QList<TCliCommand> &CliCommands();
+
+namespace {
+
+// The "case" lines that offer the choices of the options' values (options)
+// or of the positional arguments, each as "'COMMAND WORD')".
+QString ChoiceCases(bool options)
+{
+    QString cases;
+    for (const TCliCommand &command : CliCommands())
+        for (auto it = command.Choices.cbegin(); it != command.Choices.cend(); ++it)
+            if (it.key().startsWith(QLatin1Char('-')) == options)
+                cases += QStringLiteral("    '%1 %2') _orlimo_reply compgen -W '%3' -- \"$cur\"%4 ;;\n")
+                             .arg(command.Name, it.key(), Joined(it.value()),
+                                  options ? QStringLiteral("; return") : QString());
+    return cases;
+}
+
+} // namespace
+
 const QList<TCliCommand> &CliCommands()
 {
     static const QList<TCliCommand> commands = [] {
@@ -90,11 +110,7 @@ QString BashCompletion()
     script += QStringLiteral("    *) return ;;\n    esac\n");
     // The choices of an option's value, then a file, then nothing to offer.
     script += QStringLiteral("    case \"$cmd $prev\" in\n");
-    for (const TCliCommand &command : CliCommands())
-        for (auto it = command.Choices.cbegin(); it != command.Choices.cend(); ++it)
-            if (it.key().startsWith(QLatin1Char('-')))
-                script += QStringLiteral("    '%1 %2') _orlimo_reply compgen -W '%3' -- \"$cur\"; return ;;\n")
-                              .arg(command.Name, it.key(), Joined(it.value()));
+    script += ChoiceCases(true);
     script += QStringLiteral(
         "    esac\n"
         "    local word\n"
@@ -121,11 +137,7 @@ QString BashCompletion()
         "    local names=($positional) name\n"
         "    name=${names[n]}\n"
         "    case \"$cmd $name\" in\n");
-    for (const TCliCommand &command : CliCommands())
-        for (auto it = command.Choices.cbegin(); it != command.Choices.cend(); ++it)
-            if (!it.key().startsWith(QLatin1Char('-')))
-                script += QStringLiteral("    '%1 %2') _orlimo_reply compgen -W '%3' -- \"$cur\" ;;\n")
-                              .arg(command.Name, it.key(), Joined(it.value()));
+    script += ChoiceCases(false);
     script += QStringLiteral(
         "    *' DOC') _orlimo_reply _orlimo_documents \"$cur\" ;;\n"
         "    esac\n"
