@@ -3,6 +3,7 @@
 // Cancel leave in the file and in memory.
 #include "storage/uBigIni.h"
 #include "dialogs/uDLGSettings.h"
+#include "config/uAutostart.h"
 #include "editor/uEditor.h"
 #include "uGuiTestHelpers.h"
 #include "shell/uMain.h"
@@ -140,6 +141,7 @@ private slots:
     void unreadableConfigurationIsReported();
     void editorViewFilterOff();
     void trayEntryUpdatesDefaultAuthor();
+    void startAtLoginWrittenOnOk();
 };
 
 void tst_SettingsDialog::fillsFromConfiguration()
@@ -175,6 +177,7 @@ void tst_SettingsDialog::treeNodeShowsItsPage_data()
     QTest::newRow("Project") << "General" << "Project" << "Project Related";
     QTest::newRow("Recent Files") << "General" << "Recent Files" << "Recent Files";
     QTest::newRow("Reminders") << "General" << "Reminders" << "Reminders";
+    QTest::newRow("Start") << "General" << "Start" << "Start";
     QTest::newRow("General") << "Project" << "General" << "General";
 }
 
@@ -267,6 +270,33 @@ void tst_SettingsDialog::okWritesEditedRecentList()
     QVERIFY(!ReadConfigBool(FCfg, Cfg::ViewQuick));
     QVERIFY(!ReadConfigBool(FCfg, Cfg::TaskCompleteOnSlider));
     QVERIFY(ReadConfigBool(FCfg, Cfg::ProjectCompleteOnSlider));
+}
+
+// Ticked when the entry exists; written on OK only, for this program.
+void tst_SettingsDialog::startAtLoginWrittenOnOk()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FFolder->Path(QStringLiteral("xdg"))));
+    auto answer = [](bool tick, QDialogButtonBox::StandardButton button) {
+        WhenModal([=](QWidget *dialog) {
+            Child<QCheckBox>(dialog, "chkStartAtLogin")->setChecked(tick);
+            Press(dialog, button);
+        });
+        RunSettingsDialog();
+    };
+    answer(true, QDialogButtonBox::Cancel);
+    QVERIFY(!HasAutostartEntry());
+    answer(true, QDialogButtonBox::Ok);
+    QVERIFY(HasAutostartEntry());
+    QVERIFY(QString::fromUtf8(ReadFileBytes(AutostartEntryPath()))
+                .contains(DesktopExecArgument(QCoreApplication::applicationFilePath()) + QStringLiteral(" --autostart")));
+    WhenModal([](QWidget *dialog) {
+        QVERIFY(Child<QCheckBox>(dialog, "chkStartAtLogin")->isChecked());
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    RunSettingsDialog();
+    answer(false, QDialogButtonBox::Ok);
+    QVERIFY(!HasAutostartEntry());
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 void tst_SettingsDialog::unreadableConfigurationIsReported()

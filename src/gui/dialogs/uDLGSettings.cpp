@@ -1,4 +1,5 @@
 #include "dialogs/uDLGSettings.h"
+#include "config/uAutostart.h"
 
 #include "ui_uDLGSettings.h"
 #include "common/uAsk.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // Pages of nbSettings, in the order of the .ui.
-enum TPage { pgGeneral = 0, pgTasks = 1, pgRecentFiles = 2, pgDefaults = 3, pgProject = 4, pgReminders = 5 };
+enum TPage { pgGeneral = 0, pgTasks = 1, pgRecentFiles = 2, pgDefaults = 3, pgProject = 4, pgReminders = 5, pgStartup = 6 };
 
 // The role under which a tree node keeps its page number.
 constexpr int PageRole = Qt::UserRole;
@@ -68,6 +69,7 @@ TfrmDLGSettings::TfrmDLGSettings(QWidget *parent) : QDialog(parent), ui(std::mak
     AddNode(tree, nullptr, tr("Project"), pgProject, PictureIcon(12));
     AddNode(tree, nullptr, tr("Recent Files"), pgRecentFiles, PictureIcon(50));
     AddNode(tree, nullptr, tr("Reminders"), pgReminders, PictureIcon(5));
+    AddNode(tree, nullptr, tr("Start"), pgStartup, CommandIcon(QStringLiteral("actApplicationSettings")));
     general->setExpanded(true);
 
     AddCheckEntry(ui->lbView, tr("View Filter"));
@@ -178,6 +180,16 @@ void TfrmDLGSettings::ToolButton9Click()
     SetRecentEntries(entries);
 }
 
+void TfrmDLGSettings::SetStartAtLogin(bool on)
+{
+    ui->chkStartAtLogin->setChecked(on);
+}
+
+bool TfrmDLGSettings::StartAtLogin() const
+{
+    return ui->chkStartAtLogin->isChecked();
+}
+
 std::optional<TSettings> RunSettingsDialog(QWidget *parent)
 {
     const QString configPath = Shell().ConfigPath;
@@ -190,6 +202,8 @@ std::optional<TSettings> RunSettingsDialog(QWidget *parent)
     }
     TfrmDLGSettings dialog(parent);
     dialog.SetSettings(settings);
+    const bool startAtLogin = HasAutostartEntry();
+    dialog.SetStartAtLogin(startAtLogin);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     settings = dialog.Settings();
@@ -201,5 +215,13 @@ std::optional<TSettings> RunSettingsDialog(QWidget *parent)
         return std::nullopt;
     }
     Shell().DefaultAuthor = settings.DefaultAuthor;
+    // The login entry names this program where it runs now.
+    if (dialog.StartAtLogin() != startAtLogin) {
+        try {
+            SetAutostart(dialog.StartAtLogin(), QCoreApplication::applicationFilePath());
+        } catch (const EInOutError &e) {
+            ShowFileError(QObject::tr("Cannot write"), e.Path(), e.Reason());
+        }
+    }
     return settings;
 }

@@ -25,6 +25,9 @@ public:
 
     void SetSettings(const TSettings &settings);
     TSettings Settings() const;
+    // "Start Orlimo when I log in": the login entry, written on OK only.
+    void SetStartAtLogin(bool on);
+    bool StartAtLogin() const;
 
 public slots:
     // The first node selected, its page shown.

@@ -7,6 +7,10 @@
 #include "common/uWarning.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -47,6 +51,11 @@ int main(int argc, char *argv[])
         arguments.removeFirst();
     }
 
+    // "--autostart": started at login. It is no document, and the
+    // notification area often comes up after the programs it starts: wait
+    // for one up to a minute before falling back to a window.
+    const bool autostart = arguments.removeAll(QStringLiteral("--autostart")) > 0;
+
     TUniqueInstance instance;
     switch (instance.Start(arguments)) {
     case TUniqueInstance::HandedOver:
@@ -69,6 +78,16 @@ int main(int argc, char *argv[])
 
     // The last save's backup is written before the program goes.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ShutdownBackups(); });
+
+    if (autostart && HasDisplay()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < 60000) {
+            QEventLoop pause;
+            QTimer::singleShot(500, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+    }
 
     TfrmMain frmMain;
     QObject::connect(&instance, &TUniqueInstance::OtherInstance, &frmMain, &TfrmMain::sysUniqueOtherInstance);
