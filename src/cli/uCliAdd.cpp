@@ -1,6 +1,5 @@
 #include "cli/uCliAdd.h"
 #include "cli/uCliCommands.h"
-#include "cli/uCliOptions.h"
 
 #include "cli/uCliExit.h"
 #include "config/uConfig.h"
@@ -79,9 +78,8 @@ std::optional<QString> PriorityNamed(const QString &typed)
 // Reads the options; on wrong usage returns the message for it.
 std::optional<QString> ParseAdd(QStringList args, TAddRequest &r)
 {
-    const TCliCommand &command = CliCommand(QStringLiteral("add"));
     TCliOptions options;
-    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), command.ValueOptions, options, command.Flags))
+    if (std::optional<QString> wrong = ParseCliCommand(QStringLiteral("add"), std::move(args), options))
         return wrong;
     const QStringList &positional = options.Positional;
     const QHash<QString, QString> &given = options.Given;

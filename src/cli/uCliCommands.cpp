@@ -72,6 +72,12 @@ const TCliCommand &CliCommand(const QString &name)
     Q_UNREACHABLE();
 }
 
+std::optional<QString> ParseCliCommand(const QString &name, QStringList args, TCliOptions &out)
+{
+    const TCliCommand &command = CliCommand(name);
+    return ParseCliOptions(std::move(args), command.ValueOptions, out, command.Flags);
+}
+
 QString BashCompletion()
 {
     QStringList names;

@@ -3,6 +3,8 @@
 // from it, so the two cannot drift apart.
 #pragma once
 
+#include "cli/uCliOptions.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,9 @@ struct TCliCommand
 const QList<TCliCommand> &CliCommands();
 // The command of that name; every name the program runs is in the table.
 const TCliCommand &CliCommand(const QString &name);
+
+// Reads a command's arguments with the options the table gives it.
+std::optional<QString> ParseCliCommand(const QString &name, QStringList args, TCliOptions &out);
 
 // The bash completion script for orlimo-cli ("orlimo-cli --completion
 // bash"): commands, each command's options, the choices of an option's

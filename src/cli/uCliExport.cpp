@@ -1,7 +1,6 @@
 #include "cli/uCliExport.h"
 #include "cli/uCliExit.h"
 #include "cli/uCliCommands.h"
-#include "cli/uCliOptions.h"
 
 #include "document/uSystemInfo.h"
 #include "export/uExportFile.h"
@@ -15,9 +14,8 @@ namespace {
 
 std::optional<QString> ParseExport(QStringList args, TExportJob &job)
 {
-    const TCliCommand &command = CliCommand(QStringLiteral("export"));
     TCliOptions options;
-    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), command.ValueOptions, options, command.Flags))
+    if (std::optional<QString> wrong = ParseCliCommand(QStringLiteral("export"), std::move(args), options))
         return wrong;
     const QStringList &positional = options.Positional;
     QHash<QString, QString> given = options.Given;

@@ -2,7 +2,6 @@
 #include "cli/uCliDocument.h"
 #include "cli/uCliExit.h"
 #include "cli/uCliCommands.h"
-#include "cli/uCliOptions.h"
 
 #include "document/uSystemInfo.h"
 #include "document/uValueText.h"
@@ -23,9 +22,8 @@ struct TTimesheetRequest
 
 std::optional<QString> ParseTimesheet(QStringList args, TTimesheetRequest &r)
 {
-    const TCliCommand &command = CliCommand(QStringLiteral("timesheet"));
     TCliOptions options;
-    if (std::optional<QString> wrong = ParseCliOptions(std::move(args), command.ValueOptions, options, command.Flags))
+    if (std::optional<QString> wrong = ParseCliCommand(QStringLiteral("timesheet"), std::move(args), options))
         return wrong;
     if (options.Positional.size() != 1)
         return QStringLiteral("timesheet takes DOC and options");

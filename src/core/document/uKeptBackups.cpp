@@ -82,6 +82,11 @@ QString FreeKeptPath(const QDir &folder, const QDateTime &stamp, bool copy = fal
 
 } // namespace
 
+bool StartsAsGzip(QIODevice &device)
+{
+    return device.peek(2) == QByteArray("\x1f\x8b", 2);
+}
+
 QString KeptBackupFolder(const QString &documentPath)
 {
     const QFileInfo info(documentPath);
@@ -155,7 +160,7 @@ QString MoveIntoKeptBackups(const QString &file, const QString &documentPath)
     if (!folder.mkpath(QStringLiteral(".")))
         return Tr("cannot create %1").arg(folder.path());
     const QString target = FreeKeptPath(folder, QFileInfo(file).lastModified().toUTC(), true);
-    if (source.peek(2) == QByteArray("\x1f\x8b", 2)) {
+    if (StartsAsGzip(source)) {
         source.close();
         if (!QFile::copy(file, target))
             return Tr("cannot copy %1 to %2").arg(file, folder.path());
@@ -179,7 +184,7 @@ QString ExpandBackup(const QString &backupPath, const QString &target, qint64 li
     QFile source(backupPath);
     if (!source.open(QIODevice::ReadOnly))
         return Tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
-    if (source.peek(2) != QByteArray("\x1f\x8b", 2))
+    if (!StartsAsGzip(source))
         return Tr("The backup %1 is not a gzip file.").arg(name);
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))

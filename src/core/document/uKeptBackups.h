@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
+
 constexpr int KeptBackupsPerDocument = 48;
 constexpr int KeptBackupSpacingSeconds = 3600;
 // A backup that expands past this many bytes is not read.
@@ -37,6 +39,9 @@ QString KeepReplacedBackup(const QString &documentPath, const QDateTime &nowUtc)
 // copies, compressed, stamped with its modification time. Returns an empty
 // string, or the reason; the file stays where it was on failure.
 QString MoveIntoKeptBackups(const QString &file, const QString &documentPath);
+
+// True when what the device holds from its position starts as gzip data.
+bool StartsAsGzip(QIODevice &device);
 
 // Expands a gzip backup into target (created or replaced). Returns an empty
 // string, or one sentence naming what is wrong with it: missing, not gzip,

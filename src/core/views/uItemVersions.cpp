@@ -322,7 +322,7 @@ QString OpenVersion(const QString &versionPath, const QString &scratchFolder, st
     if (!probe.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("ItemVersions", "%1 cannot be read: %2.")
             .arg(QFileInfo(versionPath).fileName(), probe.errorString());
-    const bool gzip = probe.peek(2) == QByteArray("\x1f\x8b", 2) || versionPath.endsWith(QStringLiteral(".gz"));
+    const bool gzip = StartsAsGzip(probe) || versionPath.endsWith(QStringLiteral(".gz"));
     probe.close();
     if (gzip) {
         readPath = QDir(scratchFolder).filePath(QStringLiteral("version.Orlimo"));
