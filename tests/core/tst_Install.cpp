@@ -1,7 +1,8 @@
-// The program installed as a desktop program: `cmake --install` into a
-// scratch root, the files where the desktop entry says, the entry, the
-// AppStream description and the manual page accepted by their checkers, and
-// a `.Orlimo` file known by its type once the MIME database is built there.
+// The program installed as a desktop program, once by `cmake --install` and
+// once from its Debian package unpacked into a scratch root: the files where
+// the desktop entry says, the entry, the AppStream description and the manual
+// page accepted by their checkers, the package's dependencies, and a
+// `.Orlimo` file known by its type once the MIME database is built there.
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -38,22 +39,44 @@ class tst_Install : public QObject
 
 private:
     QTemporaryDir FRoot;
-    QString Usr(const QString &path) const { return FRoot.filePath(QStringLiteral("usr/") + path); }
+    QString FPackage;
+    // Where `cmake --install` put the files, and where the package's files
+    // were unpacked.
+    QString Installed(const QString &path) const { return FRoot.filePath(QStringLiteral("installed/usr/") + path); }
+    QString Usr(const QString &path) const { return FRoot.filePath(QStringLiteral("unpacked/usr/") + path); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(FRoot.isValid());
         const TRun install = Run(QStringLiteral("cmake"), {QStringLiteral("--install"), QStringLiteral(ORLIMO_BUILD_DIR),
-                                                          QStringLiteral("--prefix"), Usr(QString())});
+                                                          QStringLiteral("--prefix"), Installed(QString())});
         QVERIFY2(install.Exit == 0, install.Err.constData());
+
+        const QString packages = FRoot.filePath(QStringLiteral("packages"));
+        const TRun pack = Run(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                                                       QStringLiteral(ORLIMO_BUILD_DIR "/CPackConfig.cmake"),
+                                                       QStringLiteral("-B"), packages});
+        QVERIFY2(pack.Exit == 0, (pack.Out + pack.Err).constData());
+        const QStringList built = QDir(packages).entryList({QStringLiteral("orlimo_*.deb")}, QDir::Files);
+        QCOMPARE(built.size(), 1);
+        FPackage = QDir(packages).filePath(built.first());
+        const TRun unpack = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), FPackage, FRoot.filePath(QStringLiteral("unpacked"))});
+        QVERIFY2(unpack.Exit == 0, unpack.Err.constData());
     }
 
+    void filesWhereTheEntrySays_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::newRow("cmake --install") << FRoot.filePath(QStringLiteral("installed/usr/"));
+        QTest::newRow("package") << FRoot.filePath(QStringLiteral("unpacked/usr/"));
+    }
     void filesWhereTheEntrySays()
     {
+        QFETCH(QString, root);
         for (const char *program : {"bin/orlimo", "bin/orlimo-cli"})
-            QVERIFY2(QFileInfo(Usr(QString::fromLatin1(program))).isExecutable(), program);
-        QFile entry(Usr(QStringLiteral("share/applications/org.orlimo.Orlimo.desktop")));
+            QVERIFY2(QFileInfo(root + QString::fromLatin1(program)).isExecutable(), program);
+        QFile entry(root + QStringLiteral("share/applications/org.orlimo.Orlimo.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(entry.readAll());
         QVERIFY(text.contains(QStringLiteral("\nExec=orlimo %F\n")));
@@ -61,8 +84,23 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nMimeType=application/x-orlimo;\n")));
         for (const char *file : {"share/metainfo/org.orlimo.Orlimo.metainfo.xml",
                                  "share/mime/packages/org.orlimo.Orlimo.xml", "share/man/man1/orlimo-cli.1",
-                                 "share/bash-completion/completions/orlimo-cli"})
-            QVERIFY2(QFileInfo::exists(Usr(QString::fromLatin1(file))), file);
+                                 "share/bash-completion/completions/orlimo-cli", "share/doc/orlimo/copyright"})
+            QVERIFY2(QFileInfo::exists(root + QString::fromLatin1(file)), file);
+    }
+
+    // The package names, besides the libraries the programs link, the
+    // plugins the window loads at run time, and carries the program's
+    // version in full.
+    void packageFields()
+    {
+        const TRun fields = Run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), FPackage, QStringLiteral("Package"),
+                                                            QStringLiteral("Version"), QStringLiteral("Depends")});
+        QVERIFY2(fields.Exit == 0, fields.Err.constData());
+        const QString text = QString::fromUtf8(fields.Out);
+        QVERIFY2(text.contains(QStringLiteral("Package: orlimo\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Version: " ORLIMO_VERSION "\n")), qPrintable(text));
+        for (const char *dependency : {"libqt6widgets6", "libqt6core6", "qt6-qpa-plugins", "libqt6svg6", "zlib1g", "libical3"})
+            QVERIFY2(text.contains(QLatin1String(dependency)), dependency);
     }
 
     void checkersAccept_data()
