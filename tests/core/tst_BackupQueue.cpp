@@ -112,6 +112,8 @@ private slots:
     void shutdownFinishesJobsAndQueueRestarts();
     void queuedBackupIsWrittenAtProcessEnd_data();
     void queuedBackupIsWrittenAtProcessEnd();
+    void backupIsWhatGzipReads_data();
+    void backupIsWhatGzipReads();
 };
 
 void TestBackupQueue::waitWithNothingQueuedReturnsAtOnce()
@@ -248,6 +250,37 @@ void TestBackupQueue::queuedBackupIsWrittenAtProcessEnd()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(GunzipFile(BackupPath(p)), bytes);
+}
+
+// The backup is written in pieces of 4 MiB; gzip itself gives back the
+// document, whatever its size against a piece.
+void TestBackupQueue::backupIsWhatGzipReads_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("empty") << qsizetype(0);
+    QTest::newRow("small") << qsizetype(1000);
+    QTest::newRow("one piece exactly") << qsizetype(4 << 20);
+    QTest::newRow("a piece and a byte") << qsizetype((4 << 20) + 1);
+    QTest::newRow("several pieces") << qsizetype(9 << 20);
+}
+
+void TestBackupQueue::backupIsWhatGzipReads()
+{
+    QFETCH(qsizetype, size);
+    QByteArray bytes;
+    bytes.reserve(size + 64);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += QStringLiteral("[{%1}]\r\nTitle=Item %2\r\n\r\n").arg(i, 8, 16, QLatin1Char('0')).arg(qint64(i) * 7919 % 100003).toUtf8();
+    bytes.truncate(size);
+    const QString p = FDir.filePath(QStringLiteral("gzip%1.Orlimo").arg(++FCounter));
+    QVERIFY(WriteFileBytes(p, bytes));
+    QCOMPARE(MakeBackup(p), QString());
+
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), BackupPath(p)});
+    QVERIFY(gzip.waitForFinished(60000));
+    QCOMPARE(gzip.exitCode(), 0);
+    QVERIFY(gzip.readAllStandardOutput() == bytes);
 }
 
 int main(int argc, char **argv)

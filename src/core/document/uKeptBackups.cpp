@@ -53,14 +53,23 @@ bool ParseKeptName(const QString &fileName, QDateTime *stamp)
     return true;
 }
 
-// A gzip file's last eight bytes: the CRC and length of what it holds, so two
-// copies of the same bytes tell themselves apart without being expanded.
-QByteArray GzipTrailer(const QString &path)
+// Whether two files hold the same bytes. The backup is written the same way
+// every time, so the same document gives the same file.
+bool SameBytes(const QString &a, const QString &b)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 18 || !file.seek(file.size() - 8))
-        return QByteArray();
-    return file.read(8);
+    QFile one(a), two(b);
+    if (!one.open(QIODevice::ReadOnly) || !two.open(QIODevice::ReadOnly) || one.size() != two.size())
+        return false;
+    QByteArray x(1 << 20, Qt::Uninitialized), y(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = one.read(x.data(), x.size());
+        if (n < 0 || two.read(y.data(), n) != n)
+            return false;
+        if (n == 0)
+            return true;
+        if (std::memcmp(x.constData(), y.constData(), size_t(n)) != 0)
+            return false;
+    }
 }
 
 void PruneKept(const QString &documentPath)
@@ -129,8 +138,7 @@ QString KeepReplacedBackup(const QString &documentPath, const QDateTime &nowUtc)
     if (!kept.isEmpty()) {
         if (kept.first().Time.secsTo(nowUtc) < KeptBackupSpacingSeconds)
             return QString();
-        const QByteArray trailer = GzipTrailer(backup);
-        if (!trailer.isEmpty() && trailer == GzipTrailer(kept.first().Path))
+        if (SameBytes(backup, kept.first().Path))
             return QString();
     }
     QDir folder(KeptBackupFolder(documentPath));
