@@ -550,9 +550,10 @@ int main(int argc, char **argv)
     const double trashRestore = MedianMs(reps, freshCopy, [&] { RestoreFromTrash(scratch, trashIds, all); });
     const double trashRemove = MedianMs(reps, freshCopy, [&] { RemoveFromTrash(scratch, trashIds, all); });
 
-    // The dialog on a large trash: half of 40,000 entries restored at once
-    // through the dialog (answering its question), rows taken out in one pass.
-    constexpr int bigTrash = 40000;
+    // The dialog on a large trash: half of 40,000 entries (or of two fifths
+    // of a smaller document) restored at once through the dialog (answering
+    // its question), rows taken out in one pass.
+    qsizetype bigTrash = 40000;
     auto fillBigTrash = [&] {
         QFile::remove(scratch);
         QFile::copy(doc, scratch);
@@ -560,6 +561,7 @@ int main(int argc, char **argv)
         QStringList content, trash;
         ReadNumberedList(ini, "Content", content);
         ReadNumberedList(ini, "Trash", trash);
+        bigTrash = std::min<qsizetype>(40000, content.size() * 2 / 5);
         trash += content.mid(0, bigTrash);
         content.remove(0, bigTrash);
         WriteNumberedList(ini, "Content", content);
@@ -616,6 +618,8 @@ int main(int argc, char **argv)
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: Trash command, closed at once", trashCommand);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: restore all", trashRestore);
     std::printf("  %-44s %10.1f ms\n", "trash of 1,000: remove all for good", trashRemove);
-    std::printf("  %-44s %10.1f ms\n", "trash dialog: restore 20,000 of 41,000", bigRestore);
+    std::printf("  %-44s %10.1f ms\n",
+                qPrintable(QStringLiteral("trash dialog: restore %1 of %2").arg((bigTrash + 1) / 2).arg(bigTrash + trashed)),
+                bigRestore);
     return 0;
 }

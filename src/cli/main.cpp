@@ -13,9 +13,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 
 #include <cstdio>
@@ -124,45 +121,109 @@ void PrintTableRow(QTextStream &out, const TListRow &r)
     out << cells.join(QLatin1Char('\t')) << '\n';
 }
 
-// JSON is written object by object, each with its body read from the
-// document just then: the whole list as one JSON value would hold every
-// body at once. The text is exactly what the whole array would print.
+// JSON is written as it goes, object by object, each with its body read
+// from the document just then: the whole list as one JSON value would hold
+// every body at once. The text is exactly what QJsonDocument prints for the
+// whole array (indented, keys in order, the same escapes), without a JSON
+// object per row.
 class TJsonPrinter
 {
 public:
-    TJsonPrinter(QTextStream &out, const TBigIniFile &ini) : FOut(out), FIni(ini) { FOut << "[\n"; }
+    TJsonPrinter(const TBigIniFile &ini) : FIni(ini) { FBuffer = "[\n"; }
+    ~TJsonPrinter() { Flush(); }
     void Row(const TListRow &r)
     {
-        const QJsonObject object{
-            {QStringLiteral("type"), r.Caption},
-            {QStringLiteral("picture"), r.ImageIndex},
-            {QStringLiteral("flag"), r.StateIndex},
-            {QStringLiteral("complete"), r.Checked},
-            {QStringLiteral("title"), r.Cells[rcTitle]},
-            {QStringLiteral("priority"), r.Cells[rcPriority]},
-            {QStringLiteral("subject"), r.Cells[rcSubject]},
-            {QStringLiteral("author"), r.Cells[rcAuthor]},
-            {QStringLiteral("summary"), r.Cells[rcSummary]},
-            {QStringLiteral("tags"), r.Cells[rcTags]},
-            {QStringLiteral("content"), ReadItemBody(FIni, r.ID())},
-            {QStringLiteral("folder"), r.Cells[rcFolder]},
-            {QStringLiteral("guid"), r.Cells[rcID]},
-            {QStringLiteral("foreColor"), r.Cells[rcForeColor]},
-            {QStringLiteral("backColor"), r.Cells[rcBackColor]},
-        };
-        const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented).trimmed();
-        FOut << (FFirst ? "" : ",\n");
+        FBuffer += FFirst ? "    {\n" : ",\n    {\n";
         FFirst = false;
-        // Indented as an element of the array.
-        const QList<QByteArray> lines = text.split('\n');
-        for (qsizetype l = 0; l < lines.size(); ++l)
-            FOut << (l ? "\n    " : "    ") << lines[l];
+        // The keys in QJsonObject's order.
+        Text("author", r.Cells[rcAuthor]);
+        Text("backColor", r.Cells[rcBackColor]);
+        Key("complete");
+        FBuffer += r.Checked ? "true,\n" : "false,\n";
+        Text("content", ReadItemBody(FIni, r.ID()));
+        Number("flag", r.StateIndex);
+        Text("folder", r.Cells[rcFolder]);
+        Text("foreColor", r.Cells[rcForeColor]);
+        Text("guid", r.Cells[rcID]);
+        Number("picture", r.ImageIndex);
+        Text("priority", r.Cells[rcPriority]);
+        Text("subject", r.Cells[rcSubject]);
+        Text("summary", r.Cells[rcSummary]);
+        Text("tags", r.Cells[rcTags]);
+        Text("title", r.Cells[rcTitle]);
+        Text("type", r.Caption, true);
+        FBuffer += "    }";
+        if (FBuffer.size() >= (1 << 20))
+            Flush();
     }
-    void Finish() { FOut << (FFirst ? "]\n" : "\n]\n"); }
+    void Finish() { FBuffer += FFirst ? "]\n" : "\n]\n"; }
 
 private:
-    QTextStream &FOut;
+    void Flush()
+    {
+        std::fwrite(FBuffer.constData(), 1, size_t(FBuffer.size()), stdout);
+        FBuffer.clear();
+    }
+    void Key(const char *key)
+    {
+        FBuffer += "        \"";
+        FBuffer += key;
+        FBuffer += "\": ";
+    }
+    void Number(const char *key, int value)
+    {
+        Key(key);
+        FBuffer += QByteArray::number(value);
+        FBuffer += ",\n";
+    }
+    void Text(const char *key, const QString &value, bool last = false)
+    {
+        Key(key);
+        FBuffer += '"';
+        AppendJsonEscaped(FBuffer, value);
+        FBuffer += last ? "\"\n" : "\",\n";
+    }
+    // ASCII below 0x20, the quote and the backslash escaped, the rest as
+    // UTF-8.
+    static void AppendJsonEscaped(QByteArray &out, const QString &text)
+    {
+        static const char hex[] = "0123456789abcdef";
+        const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+        const char16_t *const end = p + text.size();
+        while (p != end) {
+            const char16_t *run = p;
+            while (p != end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\')
+                ++p;
+            for (const char16_t *c = run; c != p; ++c)
+                out += char(*c);
+            if (p == end)
+                break;
+            if (*p >= 0x80) {
+                const char16_t *wide = p;
+                while (p != end && *p >= 0x80)
+                    ++p;
+                out += QStringView(wide, p).toUtf8();
+                continue;
+            }
+            switch (*p) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += hex[*p >> 4];
+                out += hex[*p & 0xf];
+            }
+            ++p;
+        }
+    }
+
     const TBigIniFile &FIni;
+    QByteArray FBuffer;
     bool FFirst = true;
 };
 
@@ -222,7 +283,7 @@ int main(int argc, char *argv[])
     return ReadCliDocument(args[0], [&](const TBigIniFile &ini) {
         std::optional<TJsonPrinter> printer;
         if (json)
-            printer.emplace(out, ini);
+            printer.emplace(ini);
         else
             PrintTableHeader(out);
         ForEachDocumentRow(ini, LoginName(), false, [&](const TListRow &row) {

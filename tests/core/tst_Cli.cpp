@@ -142,6 +142,22 @@ void TestCli::listAsJson()
     QCOMPARE(r.Out.toUtf8(), QJsonDocument(rows).toJson(QJsonDocument::Indented));
     const TRun none = Run({"search", FDoc, "qwertyuiop", "--json"});
     QCOMPARE(none.Out.toUtf8(), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
+
+    // Texts that need escapes, and text beyond ASCII, come out as they go in
+    // and printed as Qt prints them (other control characters are stored as
+    // blanks).
+    const QString doc = CopyFixture(QStringLiteral("rows.Orlimo"), NewFolder() + QStringLiteral("/doc.Orlimo"));
+    const QString title = QStringLiteral("a \"quote\", a \\ back\tslash \u00e9\u4e2d \U0001F600");
+    const QByteArray body = "line \"one\"\r\nline\ttwo \\ \xc3\xa9\n";
+    const QString bodyFile = FDir.filePath(QStringLiteral("json-body.txt"));
+    QVERIFY(WriteFileBytes(bodyFile, body));
+    QCOMPARE(Run({"add", doc, "note", "--title", title, "--content", bodyFile}).Code, 0);
+    const TRun tricky = Run({"search", doc, "quote", "--json"});
+    const QJsonArray found = QJsonDocument::fromJson(tricky.Out.toUtf8()).array();
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].toObject()["title"].toString(), title);
+    QVERIFY(found[0].toObject()["content"].toString().contains(QStringLiteral("line \"one\"\nline\ttwo \\ \u00e9")));
+    QCOMPARE(tricky.Out.toUtf8(), QJsonDocument(found).toJson(QJsonDocument::Indented));
 }
 
 void TestCli::searchFindsTitleAndSummary()
