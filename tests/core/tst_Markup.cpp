@@ -156,14 +156,20 @@ void TestMarkup::itemPage()
     WriteFileBytes(p, "[Content]\r\nCount=1\r\n1={Abc}\r\n[{Abc}]\r\nTitle=Hello\r\nType=Journal\r\n"
                       "ContentCount=1\r\nContentLine0=text\r\n[{Gone}]\r\nTitle=Trashed\r\n");
     TBigIniFile ini(p);
-    const TItemPage page = ReadItemPage(ini, QStringLiteral("{ABC}"));
-    QVERIFY(page.Listed);
-    QCOMPARE(page.ID, QStringLiteral("{Abc}"));
-    QCOMPARE(page.Title, QStringLiteral("Hello"));
-    QCOMPARE(page.Type, QStringLiteral("Journal"));
-    QCOMPARE(page.Lines, QStringList({QStringLiteral("text")}));
-    // A section that is not in "Content" (trashed) is not shown.
-    QVERIFY(!ReadItemPage(ini, QStringLiteral("{Gone}")).Listed);
+    // Looked up in "Content" itself, and in the browser's index of the file.
+    TLinkIndex index;
+    index.Build(ini);
+    for (const bool indexed : {false, true}) {
+        const auto read = [&](const QString &id) { return indexed ? ReadItemPage(ini, id, index) : ReadItemPage(ini, id); };
+        const TItemPage page = read(QStringLiteral("{ABC}"));
+        QVERIFY(page.Listed);
+        QCOMPARE(page.ID, QStringLiteral("{Abc}"));
+        QCOMPARE(page.Title, QStringLiteral("Hello"));
+        QCOMPARE(page.Type, QStringLiteral("Journal"));
+        QCOMPARE(page.Lines, QStringList({QStringLiteral("text")}));
+        // A section that is not in "Content" (trashed) is not shown.
+        QVERIFY(!read(QStringLiteral("{Gone}")).Listed);
+    }
 }
 
 void TestMarkup::openAddress_data()

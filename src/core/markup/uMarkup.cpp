@@ -204,14 +204,18 @@ QStringList LinkedIDs(const QStringList &lines)
 void TLinkIndex::Build(const TBigIniFile &ini)
 {
     FFrom.clear();
+    FListed.clear();
     FSources = 0;
     QStringList content;
     ReadNumberedList(ini, Doc::Content, content);
-    QSet<QString> done;
+    FListed.reserve(content.size());
     for (const QString &id : std::as_const(content)) {
-        if (!IsItemEntry(id) || done.contains(id.toUpper()))
+        const QString key = id.toUpper();
+        if (FListed.contains(key))
             continue;
-        done.insert(id.toUpper());
+        FListed.insert(key, id);
+        if (!IsItemEntry(id))
+            continue;
         if (!IsMarkupKind(ini.ReadString(id, Doc::Type, QString())))
             continue;
         QStringList lines;
@@ -230,21 +234,35 @@ QStringList TLinkIndex::LinksTo(const QString &id) const
     return FFrom.value(id.toUpper());
 }
 
-TItemPage ReadItemPage(const TBigIniFile &ini, const QString &id)
+namespace {
+
+// The rest of the page of an item "Content" lists as listedAs.
+TItemPage ReadListedPage(const TBigIniFile &ini, const QString &listedAs)
 {
     TItemPage page;
-    QStringList content;
-    ReadNumberedList(ini, Doc::Content, content);
-    for (const QString &entry : std::as_const(content))
-        if (entry.compare(id, Qt::CaseInsensitive) == 0) {
-            page.Listed = true;
-            page.ID = entry;
-            break;
-        }
-    if (!page.Listed)
+    if (listedAs.isEmpty())
         return page;
+    page.Listed = true;
+    page.ID = listedAs;
     page.Title = ini.ReadString(page.ID, Doc::Title, QString());
     page.Type = ini.ReadString(page.ID, Doc::Type, QString());
     ReadLineList(&ini, page.ID, Doc::ContentLines, &page.Lines);
     return page;
+}
+
+} // namespace
+
+TItemPage ReadItemPage(const TBigIniFile &ini, const QString &id)
+{
+    QStringList content;
+    ReadNumberedList(ini, Doc::Content, content);
+    for (const QString &entry : std::as_const(content))
+        if (entry.compare(id, Qt::CaseInsensitive) == 0)
+            return ReadListedPage(ini, entry);
+    return TItemPage();
+}
+
+TItemPage ReadItemPage(const TBigIniFile &ini, const QString &id, const TLinkIndex &index)
+{
+    return ReadListedPage(ini, index.ListedAs(id));
 }

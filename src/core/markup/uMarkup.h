@@ -87,9 +87,13 @@ public:
     // The ids of the notes and ideas linking to id, in "Content" order.
     QStringList LinksTo(const QString &id) const;
     qsizetype SourceCount() const { return FSources; }
+    // id as "Content" spells it (its first entry, compared without regard
+    // to case), or an empty string when "Content" does not list it.
+    QString ListedAs(const QString &id) const { return FListed.value(id.toUpper()); }
 
 private:
     QHash<QString, QStringList> FFrom; // upper-case target -> sources
+    QHash<QString, QString> FListed;   // upper-case entry -> as spelt
     qsizetype FSources = 0;
 };
 
@@ -103,3 +107,6 @@ struct TItemPage
     QStringList Lines;
 };
 TItemPage ReadItemPage(const TBigIniFile &ini, const QString &id);
+// The same with "Content" looked up in an index built from this file: one
+// item's reads.
+TItemPage ReadItemPage(const TBigIniFile &ini, const QString &id, const TLinkIndex &index);

@@ -77,7 +77,10 @@ bool TfrmDLGDisplayNote::Navigate(const QString &path, const QString &id)
     FCurrentID = id;
     TItemPage page;
     try {
-        page = ReadItemPage(Document(path), id);
+        // The first page of a file builds its link index, which also finds
+        // every later page's item at once.
+        const TBigIniFile &ini = Document(path);
+        page = ReadItemPage(ini, id, Links());
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot open"), path, e.Reason());
         return false;
@@ -118,12 +121,18 @@ void TfrmDLGDisplayNote::FillAddressList()
         ui->cboAddress->addItem(ini.ReadString(id, Doc::Title, QString()), id);
 }
 
-void TfrmDLGDisplayNote::FillLinkedFrom(const QString &id)
+const TLinkIndex &TfrmDLGDisplayNote::Links()
 {
     if (!FLinksBuilt) {
         FLinks.Build(*FIni);
         FLinksBuilt = true;
     }
+    return FLinks;
+}
+
+void TfrmDLGDisplayNote::FillLinkedFrom(const QString &id)
+{
+    Links();
     ui->lstLinkedFrom->clear();
     const QStringList from = FLinks.LinksTo(id);
     for (const QString &source : from) {

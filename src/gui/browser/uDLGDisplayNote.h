@@ -50,6 +50,8 @@ public slots:
 
 private:
     const TBigIniFile &Document(const QString &path);
+    // What links to what in the document read last, built at its first use.
+    const TLinkIndex &Links();
     void FillAddressList();
     void FillLinkedFrom(const QString &id);
 
@@ -58,8 +60,8 @@ private:
     QString FCurrentID;
     QString FHomeID;
     QStringList FHistory;
-    // The document as last read, and what links to what in it; read again
-    // when the file's stamp changes.
+    // The document as last read, and what links to what in it (with where
+    // "Content" lists each item); read again when the file's stamp changes.
     std::unique_ptr<TBigIniFile> FIni;
     QString FIniPath;
     TFileStamp FIniStamp;
