@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 QString BackupPath(const QString &documentPath)
 {
@@ -47,32 +51,65 @@ qint64 ReadFully(QFile &source, char *data, qint64 size)
     return got;
 }
 
-// Streams the document into a gzip file at target. Returns the reason of a
-// failure, or an empty string.
+using TCompressor = std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)>;
+
+// One piece on its way: read, compressed (each lane on its own thread), then
+// written in order.
+struct TLane
+{
+    TCompressor Compressor{libdeflate_alloc_compressor(BackupLevel), &libdeflate_free_compressor};
+    QByteArray Piece{PieceBytes, Qt::Uninitialized};
+    QByteArray Packed;
+    qint64 Read = 0;
+    size_t Written = 0;
+
+    void Compress()
+    {
+        Written = libdeflate_gzip_compress(Compressor.get(), Piece.constData(), size_t(Read), Packed.data(),
+                                           size_t(Packed.size()));
+    }
+};
+
+// Streams the document into a gzip file at target, compressing pieces side
+// by side on the machine's cores. Returns the reason of a failure, or an
+// empty string.
 QString CompressInto(QFile &source, const QString &target)
 {
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return Tr("cannot create %1").arg(target);
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(BackupLevel), &libdeflate_free_compressor);
-    if (!compressor)
-        return Tr("not enough memory to compress %1").arg(target);
-    QByteArray piece(PieceBytes, Qt::Uninitialized);
-    QByteArray packed(qsizetype(libdeflate_gzip_compress_bound(compressor.get(), size_t(PieceBytes))), Qt::Uninitialized);
+    std::vector<TLane> lanes(size_t(std::clamp(QThread::idealThreadCount(), 1, 4)));
+    for (TLane &lane : lanes) {
+        if (!lane.Compressor)
+            return Tr("not enough memory to compress %1").arg(target);
+        lane.Packed.resize(qsizetype(libdeflate_gzip_compress_bound(lane.Compressor.get(), size_t(PieceBytes))));
+    }
     // A document of no bytes still gets a gzip file: one empty member.
-    for (bool first = true;; first = false) {
-        const qint64 n = ReadFully(source, piece.data(), piece.size());
-        if (n < 0)
-            return source.errorString();
-        if (n == 0 && !first)
-            break;
-        const size_t written = libdeflate_gzip_compress(compressor.get(), piece.constData(), size_t(n), packed.data(),
-                                                        size_t(packed.size()));
-        if (written == 0 || out.write(packed.constData(), qint64(written)) != qint64(written))
-            return out.errorString();
-        if (n < piece.size())
-            break;
+    bool first = true, atEnd = false;
+    while (!atEnd) {
+        size_t filled = 0;
+        for (; filled < lanes.size() && !atEnd; ++filled) {
+            TLane &lane = lanes[filled];
+            lane.Read = ReadFully(source, lane.Piece.data(), PieceBytes);
+            if (lane.Read < 0)
+                return source.errorString();
+            atEnd = lane.Read < PieceBytes;
+            if (lane.Read == 0 && !first)
+                break;
+            first = false;
+        }
+        std::vector<std::thread> helpers;
+        for (size_t i = 1; i < filled; ++i)
+            helpers.emplace_back(&TLane::Compress, &lanes[i]);
+        if (filled > 0)
+            lanes[0].Compress();
+        for (std::thread &helper : helpers)
+            helper.join();
+        for (size_t i = 0; i < filled; ++i) {
+            const TLane &lane = lanes[i];
+            if (lane.Written == 0 || out.write(lane.Packed.constData(), qint64(lane.Written)) != qint64(lane.Written))
+                return out.errorString();
+        }
     }
     // A share reports a failed write only when the file is closed.
     if (!out.flush())
