@@ -267,10 +267,13 @@ bool RowOfSection(const QString &entry, OrlimoIni::TLines lines, const QString &
 }
 
 void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaseline *baseline, QStringList *modifiedBy,
-              bool withBody, qsizetype *expected, const std::function<void(TListRow &&)> &take)
+              bool withBody, qsizetype *expected, const std::function<void(TListRow &&)> &take,
+              TWorkProgress *progress = nullptr)
 {
     QStringList content;
     ReadNumberedList(ini, Doc::Content, content);
+    EnterPhase(progress, TWorkPhase::BuildingRows);
+    qsizetype done = 0;
     if (expected)
         *expected = content.size();
     if (baseline)
@@ -287,6 +290,10 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
             baseline->ContentIDs.insert(entry);
     };
     for (const QString &entry : std::as_const(content)) {
+        if (progress && (++done & 4095) == 0) {
+            StopIfCancelled(progress);
+            progress->Permille = int(done * 1000 / content.size());
+        }
         if (!IsItemEntry(entry)) {
             noRow(entry);
             continue;
@@ -321,17 +328,20 @@ void ReadRows(const TBigIniFile &ini, const QString &loginName, TDocumentBaselin
 } // namespace
 
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
-                      TDocumentBaseline *baseline, QStringList *modifiedBy)
+                      TDocumentBaseline *baseline, QStringList *modifiedBy, TWorkProgress *progress)
 {
     qsizetype expected = 0;
     bool reserved = false;
-    ReadRows(ini, loginName, baseline, modifiedBy, true, &expected, [&](TListRow &&row) {
-        if (!reserved) {
-            rows.reserve(rows.size() + expected);
-            reserved = true;
-        }
-        rows.append(std::move(row));
-    });
+    ReadRows(
+        ini, loginName, baseline, modifiedBy, true, &expected,
+        [&](TListRow &&row) {
+            if (!reserved) {
+                rows.reserve(rows.size() + expected);
+                reserved = true;
+            }
+            rows.append(std::move(row));
+        },
+        progress);
 }
 
 void ForEachDocumentRow(const TBigIniFile &ini, const QString &loginName, bool withBodies,
@@ -459,7 +469,7 @@ void StartDocumentWrite(TBigIniFile &ini, const QString &path)
         WriteNumberedList(ini, Doc::Content, {});
 }
 
-TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
+TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName, TWorkProgress *progress)
 {
     QString readOnlyReason;
     const QFileInfo info(path);
@@ -471,6 +481,7 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
         readOnlyReason = QCoreApplication::translate("Document", "the file is read-only");
     } else {
         try {
+            EnterPhase(progress, TWorkPhase::WaitingForLock);
             lock.emplace(path);
         } catch (const EFolderNotWritable &e) {
             if (!info.exists())
@@ -483,7 +494,9 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
     return RetryOnChangedFile([&] {
         TLoadedDocument doc;
         doc.ReadOnlyReason = readOnlyReason;
+        EnterPhase(progress, TWorkPhase::Reading);
         TBigIniFile ini(path);
+        StopIfCancelled(progress);
         // Only a document is ever written: any other file stays byte for byte
         // as it was, with no backup made of it.
         if (lock)
@@ -502,14 +515,17 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
         doc.View = ReadDocumentView(ini);
         doc.DisplayNote = ini.ReadString(Doc::Properties, Doc::DisplayNote, QString());
         try {
-            ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy);
+            ReadDocumentRows(ini, loginName, doc.Rows, &doc.Baseline, &doc.ModifiedBy, progress);
         } catch (const std::bad_alloc &) {
             // Nothing was written yet: the file stays as it was.
             ini.SetModified(false);
             doc = TLoadedDocument();
             throw EOutOfMemory(path);
         }
+        // The last moment a cancel is taken: from here on the load writes.
+        StopIfCancelled(progress);
         if (lock) {
+            EnterPhase(progress, TWorkPhase::Writing);
             AddDocumentUser(ini, loginName);
             ini.UpdateFile();
         } else {
@@ -521,9 +537,11 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName)
 }
 
 TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
-                             TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now)
+                             TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now,
+                             TWorkProgress *progress)
 {
     TSaveResult result;
+    EnterPhase(progress, TWorkPhase::WaitingForLock);
     TFileLock lock(path);
     // The baseline as it was, for a save that meets a file changed since
     // its read and runs again: only the entries this save changes are kept.
@@ -538,6 +556,7 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         undo.clear();
         result = TSaveResult();
         result.Before = FileStamp(path);
+        EnterPhase(progress, TWorkPhase::Reading);
         TBigIniFile ini(path);
         // A document emptied since this window read it (truncated by some
         // other program) would be written back holding none of the items the
@@ -622,6 +641,7 @@ TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, c
         for (auto it = view.ColumnWidths.cbegin(); it != view.ColumnWidths.cend(); ++it)
             ini.WriteInteger(Doc::Settings, Doc::ColumnPrefix + QString::number(it.key()), it.value());
         AddDocumentUser(ini, loginName);
+        EnterPhase(progress, TWorkPhase::Writing);
         ini.UpdateFile();
         result.Stamp = FileStamp(path);
         // Opened under the lock, so the backup holds exactly what this save

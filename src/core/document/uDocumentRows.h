@@ -5,6 +5,7 @@
 #include "storage/uBigIni.h"
 #include "document/uFileStamp.h"
 #include "document/uListRow.h"
+#include "document/uWorkProgress.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -109,8 +110,11 @@ struct TSaveResult
 // order, with the loader's defaults. Reads only; fills baseline when given.
 // With modifiedBy, also each row's "ModifiedBy" (null where missing), read in
 // the same pass.
+// With progress, tells the share of rows built and stops (EWorkCancelled)
+// when asked to.
 void ReadDocumentRows(const TBigIniFile &ini, const QString &loginName, QList<TListRow> &rows,
-                      TDocumentBaseline *baseline = nullptr, QStringList *modifiedBy = nullptr);
+                      TDocumentBaseline *baseline = nullptr, QStringList *modifiedBy = nullptr,
+                      TWorkProgress *progress = nullptr);
 // The same rows one at a time, none kept: for readers that print them.
 // Without bodies the "Content" cell stays empty (bodies are most of a
 // document, and as UTF-16 they take twice their room).
@@ -153,7 +157,9 @@ void AddDocumentUser(TBigIniFile &ini, const QString &loginName);
 // write, or one in a folder that takes no lock, is read with nothing written
 // (ReadOnlyReason says why). Throws ENotADocument, leaving the file alone,
 // when it is not a document; EInOutError when it cannot be read or written.
-TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName);
+// With progress, tells its phases and stops before it writes anything
+// (EWorkCancelled) when asked to.
+TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName, TWorkProgress *progress = nullptr);
 
 // An editor's save of its rows and view under the document's lock, which
 // queues the backup of what it wrote. "Content" keeps the rows' order, leaves
@@ -161,8 +167,10 @@ TLoadedDocument LoadDocumentFile(const QString &path, const QString &loginName);
 // added; the per-row keys are written only where the row differs from the
 // baseline. The baseline is brought up to date. Throws EInOutError when the
 // file cannot be written.
+// With progress, tells its phases; a save is never cancelled.
 TSaveResult SaveDocumentFile(const QString &path, const QList<TListRow> &rows, const TDocumentView &view,
-                             TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now);
+                             TDocumentBaseline &baseline, const QString &loginName, const QDateTime &now,
+                             TWorkProgress *progress = nullptr);
 
 // Save As of a document that has a file: the new document gets the items
 // through a copy of the whole file, written under the target's lock through

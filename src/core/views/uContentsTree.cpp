@@ -256,3 +256,12 @@ QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeC
     }
     return found;
 }
+
+QList<QStringList> ContentsTreeValues(const QList<TListRow> &rows, const QStringList &modifiedBy,
+                                      const QString &loginName)
+{
+    QList<QStringList> values;
+    for (const TTreeCategorySpec &category : TreeCategories())
+        values.append(CollectCategoryValues(rows, category.Category, modifiedBy, loginName));
+    return values;
+}

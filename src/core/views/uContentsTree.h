@@ -97,6 +97,10 @@ private:
 // loginName.
 QStringList CollectCategoryValues(const QList<TListRow> &rows, TTreeCategory category,
                                   const QStringList &modifiedBy = {}, const QString &loginName = {});
+// The values of every category, in the order of TreeCategories(): what the
+// tree shows under its nodes.
+QList<QStringList> ContentsTreeValues(const QList<TListRow> &rows, const QStringList &modifiedBy,
+                                      const QString &loginName);
 
 // A journal month as its node shows it ("March 2026"); EntryDate values
 // are these, newest month first.

@@ -3,6 +3,7 @@
 
 #include "ui_uEditor.h"
 #include "common/uAsk.h"
+#include "common/uBusyWork.h"
 #include "document/uBackupQueue.h"
 #include "storage/uBigIni.h"
 #include "document/uClock.h"
@@ -51,7 +52,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -207,10 +210,10 @@ void TfrmEditor::SetupLists()
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &pos) { popContent->exec(view->viewport()->mapToGlobal(pos)); });
     }
-    connect(FContents, &TContentsModel::RowChecked, this, [this] { FUnsaved = true; });
+    connect(FContents, &TContentsModel::RowChecked, this, [this] { MarkUnsaved(); });
     // A box ticked by hand on the results page reaches the item's contents row.
     connect(FResults, &TContentsModel::RowChecked, this, [this](int row, bool checked) {
-        FUnsaved = true;
+        MarkUnsaved();
         const int target = FContents->FindRowByID(FResults->Row(row).ID());
         if (target >= 0)
             FContents->ChangeRow(target, [checked](TListRow &r) { r.Checked = checked; });
@@ -491,6 +494,54 @@ bool TfrmEditor::ClearDocument()
     return true;
 }
 
+void TfrmEditor::MarkUnsaved()
+{
+    FUnsaved = true;
+    ++FChanges;
+}
+
+bool TfrmEditor::RefuseWhileBusy()
+{
+    if (!FBusy)
+        return false;
+    SetStatus(tr("Please wait: the document is still being read or written"));
+    return true;
+}
+
+void TfrmEditor::RunBusy(TWorkProgress &progress, bool cancellable, const std::function<void()> &work)
+{
+    // Every command and the lists wait, greyed; the status bar stays, to
+    // tell the progress.
+    QList<QPointer<QAction>> actions;
+    for (QAction *action : findChildren<QAction *>())
+        if (action->isEnabled()) {
+            action->setEnabled(false);
+            actions << action;
+        }
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget *widget : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (widget != statusBar() && widget->isEnabled() && !widget->isWindow()) {
+            widget->setEnabled(false);
+            widgets << widget;
+        }
+    FBusy = &progress;
+    FBusyCancellable = cancellable;
+    const auto done = qScopeGuard([&] {
+        FBusy = nullptr;
+        for (const QPointer<QWidget> &widget : std::as_const(widgets))
+            if (widget)
+                widget->setEnabled(true);
+        for (const QPointer<QAction> &action : std::as_const(actions))
+            if (action)
+                action->setEnabled(true);
+        if (FCloseWhenIdle) {
+            FCloseWhenIdle = false;
+            QTimer::singleShot(0, this, &QWidget::close);
+        }
+    });
+    RunOffWindowThread(progress, work, QFileInfo(FFileName).fileName(), [this](const QString &text) { SetStatus(text); });
+}
+
 void TfrmEditor::actFileEditorNewExecute()
 {
     if (!ClearDocument())
@@ -621,15 +672,33 @@ void TfrmEditor::ShowVersions(int mode)
 bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
 {
     const QString path = pathGiven; // the caller may pass FFileName, which New clears
+    if (RefuseWhileBusy())
+        return false;
     const bool otherDocument = path != FFileName;
     if (!ClearDocument())
         return false; // the user keeps the changes the window holds
     SetLastDirFromDocument(path);
     FFileName = path;
 
+    // The file is read, and the rows, the tree's values and the "Modified
+    // By" of every item are made, off the window's thread; the window takes
+    // them over in one go.
     TLoadedDocument doc;
+    QList<QStringList> treeValues;
+    TModifiedByCache modifiedBy;
+    const QString login = LoginName();
     try {
-        doc = LoadDocumentFile(path, LoginName());
+        TWorkProgress progress;
+        RunBusy(progress, true, [&] {
+            doc = LoadDocumentFile(path, login, &progress);
+            modifiedBy.Fill(doc.Rows, doc.ModifiedBy, doc.Stamp);
+            treeValues = ContentsTreeValues(doc.Rows, doc.ModifiedBy, login);
+        });
+    } catch (const EWorkCancelled &) {
+        // The window closes: nothing was written and nothing is said.
+        FFileName.clear();
+        UpdateCaption();
+        return false;
     } catch (const EInOutError &e) {
         if (failure)
             *failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), e.Reason());
@@ -659,7 +728,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
 
     FBaseline = std::move(doc.Baseline);
     // "By Modified By" needs no second reading of the file.
-    FModifiedBy.Fill(doc.Rows, doc.ModifiedBy, doc.Stamp);
+    FModifiedBy = std::move(modifiedBy);
     FContents->SetRows(std::move(doc.Rows));
     ui->lvContents->header()->setSortIndicatorShown(false);
     FFileStamp = doc.Stamp;
@@ -687,7 +756,7 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     SelectAllNode();
     ShowContentsPage();
     UpdateCaption();
-    RebuildContentsTree();
+    ShowContentsTree(treeValues);
     tmrUpdateTimer();
     // Last, once the window shows the document: whoever shows the note may
     // reach back into the window.
@@ -756,21 +825,29 @@ bool TfrmEditor::SaveDocument(const QString &path)
 
 QString TfrmEditor::TrySaveDocument(const QString &path)
 {
-    if (path == FFileName && RefuseReadOnly())
+    if (RefuseWhileBusy() || (path == FFileName && RefuseReadOnly()))
         return QString();
     const bool sameFile = path == FFileName;
     FFileName = path;
     SetLastDirFromDocument(path);
+    // Written off the window's thread; the window's commands wait. A change
+    // that still reaches the rows meanwhile stays unsaved for the next save.
     TSaveResult result;
+    const quint64 changesBefore = FChanges;
     try {
-        result = SaveDocumentFile(path, FContents->Rows(), CurrentView(), FBaseline, LoginName(), Now());
+        TWorkProgress progress;
+        const QList<TListRow> &rows = FContents->Rows();
+        const TDocumentView view = CurrentView();
+        const QString login = LoginName();
+        const QDateTime now = Now();
+        RunBusy(progress, false, [&] { result = SaveDocumentFile(path, rows, view, FBaseline, login, now, &progress); });
     } catch (const EInOutError &e) {
         UpdateCaption();
         return e.Reason().isEmpty() ? tr("unknown error") : e.Reason();
     }
     // Listed once the file exists: the recent list drops paths that do not.
     StoreSettings([&] { AddToRecent(Shell().ConfigPath, path); });
-    FUnsaved = false;
+    FUnsaved = FChanges != changesBefore;
     UpdateCaption();
     // A document saved under a new name is the window's own from now on.
     if (sameFile)
@@ -800,7 +877,7 @@ void TfrmEditor::tmrFileTimerTimer()
 {
     // Not while a dialog runs: the question would sit over it (and over its
     // own questions), and a reload would change the rows under its command.
-    if (FFileName.isEmpty() || FAskingReload || QApplication::activeModalWidget())
+    if (FFileName.isEmpty() || FAskingReload || FBusy || QApplication::activeModalWidget())
         return;
     const TFileStamp stamp = ::FileStamp(FFileName);
     if (stamp == FFileStamp)
@@ -871,6 +948,13 @@ bool TfrmEditor::KeepUnsavedChanges()
 
 void TfrmEditor::closeEvent(QCloseEvent *event)
 {
+    // A load is cancelled, a save finished; the window closes after.
+    if (FBusy) {
+        FCloseWhenIdle = true;
+        FBusy->CancelAsked = FBusyCancellable;
+        event->ignore();
+        return;
+    }
     // Row changes (ticks, flags, colours) still only in the window are
     // saved now; where they cannot be, the user decides.
     if (!KeepUnsavedChanges()) {
@@ -895,6 +979,8 @@ void TfrmEditor::closeEvent(QCloseEvent *event)
 
 void TfrmEditor::tmrUpdateTimer()
 {
+    if (FBusy)
+        return; // everything stays greyed until the work is done
     // Backups are written in the background; a failure shows here.
     const QStringList backupErrors = TakeBackupErrors();
     if (!backupErrors.isEmpty())
@@ -1188,21 +1274,25 @@ int TfrmEditor::FindRowByID(const QString &id) const
 void TfrmEditor::RebuildContentsTree()
 {
     const QList<TListRow> &rows = FContents->Rows();
-    const QString login = LoginName();
+    const QStringList modifiedBy = FFileName.isEmpty() ? QStringList() : FModifiedBy.Values(FFileName, rows);
+    ShowContentsTree(ContentsTreeValues(rows, modifiedBy, LoginName()));
+}
+
+void TfrmEditor::ShowContentsTree(const QList<QStringList> &values)
+{
     ui->tvContents->setUpdatesEnabled(false);
-    for (const TTreeCategorySpec &category : TreeCategories()) {
+    const std::span<const TTreeCategorySpec> categories = TreeCategories();
+    for (size_t c = 0; c < categories.size(); ++c) {
+        const TTreeCategorySpec &category = categories[c];
         QTreeWidgetItem *node = CategoryNode(category.RootCode);
         if (!node)
             continue;
-        const QStringList modifiedBy = category.Category == TTreeCategory::ModifiedBy && !FFileName.isEmpty()
-                                           ? FModifiedBy.Values(FFileName, rows)
-                                           : QStringList();
-        const QStringList values = CollectCategoryValues(rows, category.Category, modifiedBy, login);
         qDeleteAll(node->takeChildren());
+        const QStringList &categoryValues = values.at(qsizetype(c));
         QList<QTreeWidgetItem *> children;
-        children.reserve(values.size());
+        children.reserve(categoryValues.size());
         const QIcon icon = PictureIcon(category.Icon);
-        for (const QString &value : values) {
+        for (const QString &value : categoryValues) {
             auto *child = new QTreeWidgetItem(QStringList{value});
             child->setIcon(0, icon);
             child->setData(0, Qt::UserRole, category.ValueCode);
@@ -1340,7 +1430,7 @@ int TfrmEditor::SelectedRow() const
 
 void TfrmEditor::ChangeRowMirrored(int row, const std::function<void(TListRow &)> &change)
 {
-    FUnsaved = true;
+    MarkUnsaved();
     TContentsModel *model = CurrentModel();
     model->ChangeRow(row, change);
     if (model == FResults)

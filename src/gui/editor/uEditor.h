@@ -240,6 +240,16 @@ private:
     bool KeepUnsavedChanges();
     // Empties the window (New); false when the user keeps changes it holds.
     bool ClearDocument();
+    // A change to the rows the file does not hold yet.
+    void MarkUnsaved();
+    // Tells the user and returns true while a load or save runs.
+    bool RefuseWhileBusy();
+    // Runs work (a load or save of the document) off the window's thread,
+    // every command greyed meanwhile, progress in the status bar. Closing
+    // the window cancels cancellable work and waits for the rest.
+    void RunBusy(TWorkProgress &progress, bool cancellable, const std::function<void()> &work);
+    // The tree's values (ContentsTreeValues) under its category nodes.
+    void ShowContentsTree(const QList<QStringList> &values);
     // "Orlimo :: " and the path, marked when the document is read-only.
     void UpdateCaption();
     // Tells the user and returns true when the document is read-only.
@@ -268,5 +278,10 @@ private:
     QString FReadOnlyReason;
     int FFilterWidth = Doc::DefaultFilterWidth; // the tree's width while shown
     bool FUnsaved = false;
+    quint64 FChanges = 0; // changes to the rows so far, saved or not
     TModifiedByCache FModifiedBy;
+    // Set while a load or save runs off the window's thread.
+    TWorkProgress *FBusy = nullptr;
+    bool FBusyCancellable = false;
+    bool FCloseWhenIdle = false;
 };

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
@@ -252,13 +253,15 @@ bool TfrmMain::OpenDocument(const QString &path, QString *failure)
     if (ReloadOpenEditor(path))
         return true;
     TfrmEditor *editor = NewEditor();
+    // Shown first, so that a long load tells its progress in the window.
     // A document that cannot be read leaves no empty window behind; the
     // editor has told the user why, or handed the reason back.
+    ShowEditor(editor);
+    const QPointer<TfrmEditor> loading = editor;
     if (!editor->LoadDocument(path, failure)) {
-        delete editor;
+        delete loading; // unless the user closed it meanwhile
         return false;
     }
-    ShowEditor(editor);
     return true;
 }
 
