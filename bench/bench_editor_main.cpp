@@ -52,6 +52,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -167,6 +168,25 @@ void PrintItemEditor(const char *kind, const TEditorTimes &times, double rewrite
 
 } // namespace
 
+// The longest the window's thread went without running a 10 ms timer while
+// work ran on it: what a user feels as the window freezing.
+double LongestPauseMs(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start(10);
+    work();
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    return double(longest) / 1e6;
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("TZ"))
@@ -227,6 +247,15 @@ int main(int argc, char **argv)
     const long peak = StatusKB("VmHWM");
     const long rssOpen = StatusKB("VmRSS");
     const int rows = editor->ContentsModel()->rowCount();
+
+    // The window's thread while the shown window loads its document again
+    // and saves it: the longest pause of a 10 ms timer.
+    WaitForBackups();
+    const double loadPause = LongestPauseMs([&] { editor->LoadDocument(doc); });
+    WaitForBackups();
+    editor->ContentsModel()->ChangeRow(0, [](TListRow &r) { r.StateIndex = (r.StateIndex + 1) % 22; });
+    const double savePause = LongestPauseMs([&] { editor->SaveDocument(doc); });
+    WaitForBackups();
 
     auto *box = editor->findChild<QLineEdit *>("txtQuickSearch");
     auto searchMs = [&](const char *text) {
@@ -290,6 +319,8 @@ int main(int argc, char **argv)
     std::printf("\n== Editor window on %s rows ==\n", Thousands(qulonglong(rows)).c_str());
     std::printf("  %-44s %10s\n", "median ms", "");
     Goal("open until the contents page is shown", open, 2000, "ms");
+    Goal("longest pause of the window while it loads", loadPause, 100, "ms");
+    Goal("longest pause of the window while it saves", savePause, 100, "ms");
     Goal("quick search, common word", searchCommon, 100, "ms");
     Goal("quick search, rare word", searchRare, 100, "ms");
     Goal("quick search, no match", searchNone, 100, "ms");

@@ -490,6 +490,56 @@ private slots:
         QCOMPARE(ReadList(FDoc, "Content"), QStringList({ID(1), ID(3), ID(5), ID(2), ID(4)}));
     }
 
+    // A column's sort keys are kept between sorts: a changed, removed or
+    // added row still sorts where it belongs, in either direction.
+    void sortKeysFollowTheRows()
+    {
+        TContentsModel model;
+        QList<TListRow> rows;
+        const QStringList titles{"b", "A", "c", "a", "B", "d", "C"};
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            TListRow row;
+            row.Caption = QStringLiteral("Note");
+            row.Cells[rcTitle] = titles[i];
+            row.Cells[rcFolder] = QStringList{"x", "y", "z"}[i % 3];
+            row.Cells[rcID] = ID(int(i));
+            rows << row;
+        }
+        model.SetRows(rows);
+        // What a plain stable sort of the present rows gives.
+        auto check = [&](int column, Qt::SortOrder order) {
+            QList<TListRow> expected = model.Rows();
+            std::stable_sort(expected.begin(), expected.end(), [&](const TListRow &a, const TListRow &b) {
+                const QString x = a.Cells[TContentsModel::CellOfColumn(column)].toCaseFolded();
+                const QString y = b.Cells[TContentsModel::CellOfColumn(column)].toCaseFolded();
+                return order == Qt::AscendingOrder ? x < y : y < x;
+            });
+            model.sort(column, order);
+            QStringList want, got;
+            for (const TListRow &row : expected)
+                want << row.ID();
+            for (const TListRow &row : model.Rows())
+                got << row.ID();
+            QCOMPARE(got, want);
+        };
+        const int title = 1, folder = 1 + rcFolder;
+        check(title, Qt::AscendingOrder);
+        check(folder, Qt::DescendingOrder);
+        check(title, Qt::DescendingOrder);
+        model.ChangeRow(model.FindRowByID(ID(2)), [](TListRow &r) { r.Cells[rcTitle] = QStringLiteral("0 first"); });
+        model.ChangeRow(model.FindRowByID(ID(4)), [](TListRow &r) { r.StateIndex = 3; }); // no text changed
+        check(title, Qt::AscendingOrder);
+        check(folder, Qt::AscendingOrder);
+        model.RemoveRowsAt({0, 3});
+        check(title, Qt::DescendingOrder);
+        TListRow added = rows.first();
+        added.Cells[rcTitle] = QStringLiteral("bb");
+        added.Cells[rcID] = ID(9);
+        model.AppendRow(added);
+        check(title, Qt::AscendingOrder);
+        check(folder, Qt::DescendingOrder);
+    }
+
     void outsideChangeQuestion()
     {
         QVERIFY(Open());

@@ -164,6 +164,39 @@ QVariant TContentsModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+const std::vector<int> &TContentsModel::SortRanks(int column)
+{
+    std::vector<int> &ranks = FSortRanks[size_t(column)];
+    if (!ranks.empty() || FRows.isEmpty())
+        return ranks;
+    // Folded once per row, then compared as plain strings: much faster than
+    // folding inside every comparison.
+    struct TKey
+    {
+        QString Text;
+        int Row;
+    };
+    std::vector<TKey> keys;
+    keys.reserve(size_t(FRows.size()));
+    for (qsizetype i = 0; i < FRows.size(); ++i)
+        keys.push_back({ColumnText(FRows[i], column).toCaseFolded(), int(i)});
+    std::sort(keys.begin(), keys.end(), [](const TKey &a, const TKey &b) { return a.Text < b.Text; });
+    ranks.resize(keys.size());
+    int rank = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i].Text != keys[i - 1].Text)
+            ++rank;
+        ranks[size_t(keys[i].Row)] = rank;
+    }
+    return ranks;
+}
+
+void TContentsModel::DropSortRanks()
+{
+    for (std::vector<int> &ranks : FSortRanks)
+        ranks = std::vector<int>();
+}
+
 void TContentsModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount)
@@ -173,39 +206,39 @@ void TContentsModel::sort(int column, Qt::SortOrder order)
     if (FRows.size() < 2)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Folded once per row, then compared as plain strings: much faster than
-    // folding inside every comparison.
-    struct TKey
-    {
-        QString Text;
-        int Row;
-    };
-    std::vector<TKey> keys;
-    keys.reserve(FRows.size());
+    // A stable counting sort of the ranks: equal rows keep their order in
+    // either direction.
+    const std::vector<int> &ranks = SortRanks(column);
+    const int top = *std::max_element(ranks.cbegin(), ranks.cend());
+    auto key = [&](size_t row) { return order == Qt::AscendingOrder ? ranks[row] : top - ranks[row]; };
+    std::vector<int> start(size_t(top) + 2, 0);
+    for (size_t i = 0; i < ranks.size(); ++i)
+        ++start[size_t(key(i)) + 1];
+    for (size_t k = 1; k < start.size(); ++k)
+        start[k] += start[k - 1];
+    std::vector<int> newPosition(ranks.size());
+    for (size_t i = 0; i < ranks.size(); ++i)
+        newPosition[i] = start[size_t(key(i))]++;
+
+    QList<TListRow> sorted(FRows.size());
     for (qsizetype i = 0; i < FRows.size(); ++i)
-        keys.push_back({ColumnText(FRows[i], column).toCaseFolded(), int(i)});
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(keys.begin(), keys.end(), [](const TKey &a, const TKey &b) { return a.Text < b.Text; });
-    else
-        std::stable_sort(keys.begin(), keys.end(), [](const TKey &a, const TKey &b) { return b.Text < a.Text; });
-    std::vector<int> order_(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        order_[i] = keys[i].Row;
-    keys.clear();
-    QList<TListRow> sorted;
-    sorted.reserve(FRows.size());
-    std::vector<int> newPosition(FRows.size());
-    for (size_t i = 0; i < order_.size(); ++i) {
-        sorted.append(std::move(FRows[order_[i]]));
-        newPosition[order_[i]] = int(i);
-    }
+        sorted[newPosition[size_t(i)]] = std::move(FRows[i]);
     FRows = std::move(sorted);
+    // The ranks made so far follow their rows.
+    for (std::vector<int> &other : FSortRanks) {
+        if (other.empty())
+            continue;
+        std::vector<int> moved(other.size());
+        for (size_t i = 0; i < other.size(); ++i)
+            moved[size_t(newPosition[i])] = other[i];
+        other = std::move(moved);
+    }
     FIndexValid = false;
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex &index : before)
-        after.append(index.isValid() ? createIndex(newPosition[index.row()], index.column()) : QModelIndex());
+        after.append(index.isValid() ? createIndex(newPosition[size_t(index.row())], index.column()) : QModelIndex());
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -216,6 +249,7 @@ void TContentsModel::SetRows(QList<TListRow> rows)
     FRows = std::move(rows);
     FSortColumn = -1;
     FIndexValid = false;
+    DropSortRanks();
     endResetModel();
 }
 
@@ -235,6 +269,20 @@ void TContentsModel::RemoveRowsAt(QList<int> positions)
             runs.append({p, p});
     }
     FIndexValid = false;
+    // The ranks of the rows that stay keep their order (gaps do not matter).
+    for (std::vector<int> &ranks : FSortRanks) {
+        if (ranks.empty())
+            continue;
+        size_t to = 0, next = 0;
+        for (size_t i = 0; i < ranks.size(); ++i) {
+            if (next < size_t(positions.size()) && size_t(positions[next]) == i) {
+                ++next;
+                continue;
+            }
+            ranks[to++] = ranks[i];
+        }
+        ranks.resize(to);
+    }
     if (runs.size() > 64) {
         beginResetModel();
         QList<TListRow> kept;
@@ -263,9 +311,17 @@ void TContentsModel::ChangeRow(int row, const std::function<void(TListRow &)> &c
     if (row < 0 || row >= FRows.size())
         return;
     const QString id = FRows[row].ID();
+    // A change to a text some ranks were made of drops them.
+    std::array<QString, ColumnCount> texts;
+    for (int c = 0; c < ColumnCount; ++c)
+        if (!FSortRanks[size_t(c)].empty())
+            texts[size_t(c)] = ColumnText(FRows[row], c);
     change(FRows[row]);
     if (FRows[row].ID() != id)
         FIndexValid = false;
+    for (int c = 0; c < ColumnCount; ++c)
+        if (!FSortRanks[size_t(c)].empty() && ColumnText(FRows[row], c) != texts[size_t(c)])
+            FSortRanks[size_t(c)] = std::vector<int>();
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
@@ -287,6 +343,7 @@ int TContentsModel::AppendRow(const TListRow &row)
     const int at = int(FRows.size());
     beginInsertRows(QModelIndex(), at, at);
     FRows.append(row);
+    DropSortRanks();
     // The id index stays right, so the next lookup finds this row.
     if (FIndexValid && !FFirstByID.contains(row.ID()))
         FFirstByID.insert(row.ID(), at);

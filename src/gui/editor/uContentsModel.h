@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QList>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 class TContentsModel : public QAbstractTableModel
 {
@@ -53,7 +55,14 @@ signals:
     void RowChecked(int row, bool checked);
 
 private:
+    // The rank of every row's text in a column among all rows (equal texts
+    // share one), made at the column's first sort and kept while no row's
+    // text in it changes: a later sort is a counting sort of the ranks.
+    const std::vector<int> &SortRanks(int column);
+    void DropSortRanks();
+
     QList<TListRow> FRows;
+    std::array<std::vector<int>, ColumnCount> FSortRanks;
     mutable QHash<QString, int> FFirstByID;
     mutable bool FIndexValid = false;
     int FSortColumn = -1;
