@@ -1,5 +1,9 @@
 #include "views/uQuickSearch.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace {
 
 inline char16_t FoldAscii(char16_t c)
@@ -56,9 +60,26 @@ QList<int> QuickSearchRows(const QList<TListRow> &rows, const QString &text)
     if (IsBlankSearchText(text))
         return found;
     const QString needle = AsciiUpper(text);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (RowMatchesSearch(rows[i], needle))
-            found << int(i);
+    // A long list is searched in parts side by side, one per core; the
+    // parts' finds are joined in row order.
+    const qsizetype parts = rows.size() < 50000 ? 1 : std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<QList<int>> partFound(static_cast<size_t>(parts));
+    auto search = [&](qsizetype part) {
+        const qsizetype from = rows.size() * part / parts, to = rows.size() * (part + 1) / parts;
+        QList<int> &into = partFound[size_t(part)];
+        for (qsizetype i = from; i < to; ++i)
+            if (RowMatchesSearch(rows[i], needle))
+                into << int(i);
+    };
+    std::vector<std::thread> helpers;
+    for (qsizetype part = 1; part < parts; ++part)
+        helpers.emplace_back(search, part);
+    search(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    found = std::move(partFound[0]);
+    for (size_t part = 1; part < partFound.size(); ++part)
+        found += partFound[part];
     return found;
 }
 

@@ -13,25 +13,20 @@ namespace {
 // Work shorter than this shows no progress at all.
 constexpr int QuietMs = 500;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("BusyWork", text);
-}
-
 } // namespace
 
 QString WorkProgressText(TWorkPhase phase, int permille, const QString &name)
 {
     switch (phase) {
     case TWorkPhase::WaitingForLock:
-        return Tr("Waiting for %1: another program is writing it...").arg(name);
+        return QCoreApplication::translate("BusyWork", "Waiting for %1: another program is writing it...").arg(name);
     case TWorkPhase::Reading:
-        return Tr("Reading %1...").arg(name);
+        return QCoreApplication::translate("BusyWork", "Reading %1...").arg(name);
     case TWorkPhase::BuildingRows:
-        return permille < 0 ? Tr("Building the list of %1...").arg(name)
-                            : Tr("Building the list of %1... %2%").arg(name).arg(permille / 10);
+        return permille < 0 ? QCoreApplication::translate("BusyWork", "Building the list of %1...").arg(name)
+                            : QCoreApplication::translate("BusyWork", "Building the list of %1... %2%").arg(name).arg(permille / 10);
     case TWorkPhase::Writing:
-        return Tr("Writing %1...").arg(name);
+        return QCoreApplication::translate("BusyWork", "Writing %1...").arg(name);
     case TWorkPhase::None:
         break;
     }

@@ -253,6 +253,19 @@ void TContentsModel::SetRows(QList<TListRow> rows)
     endResetModel();
 }
 
+QList<TListRow> TContentsModel::TakeRows()
+{
+    beginResetModel();
+    QList<TListRow> rows = std::move(FRows);
+    FRows = QList<TListRow>();
+    FSortColumn = -1;
+    FIndexValid = false;
+    FFirstByID = QHash<QString, int>();
+    DropSortRanks();
+    endResetModel();
+    return rows;
+}
+
 void TContentsModel::RemoveRowsAt(QList<int> positions)
 {
     if (positions.isEmpty())

@@ -41,6 +41,8 @@ public:
     const TListRow &Row(int row) const { return FRows[row]; }
     void SetRows(QList<TListRow> rows);
     void Clear() { SetRows({}); }
+    // Empties the list and hands its rows over (to be freed elsewhere).
+    QList<TListRow> TakeRows();
     // Removes the rows at these positions (any order, no repeats).
     void RemoveRowsAt(QList<int> positions);
     // Adds a row at the end (the list's sort is not applied to it).

@@ -474,7 +474,7 @@ void TfrmEditor::actFileNewExecute()
     ClearDocument();
 }
 
-bool TfrmEditor::ClearDocument()
+bool TfrmEditor::ClearDocument(TDroppedRows *dropped)
 {
     // Another document (or none) takes the window's place: ticks, flags
     // and colours not yet in the file are saved first, or the user decides.
@@ -482,11 +482,17 @@ bool TfrmEditor::ClearDocument()
         return false;
     FFileName.clear();
     FModifiedBy.Clear();
-    FBaseline = TDocumentBaseline();
     FReadOnlyReason.clear();
     FUnsaved = false;
-    FContents->Clear();
-    FResults->Clear();
+    if (dropped) {
+        dropped->Contents = FContents->TakeRows();
+        dropped->Results = FResults->TakeRows();
+        dropped->Baseline = std::move(FBaseline);
+    } else {
+        FContents->Clear();
+        FResults->Clear();
+    }
+    FBaseline = TDocumentBaseline();
     // Nothing of the previous document stays in the tree.
     RebuildContentsTree();
     UpdateCaption();
@@ -675,7 +681,10 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     if (RefuseWhileBusy())
         return false;
     const bool otherDocument = path != FFileName;
-    if (!ClearDocument())
+    // What the window held is freed by the worker below: a large document's
+    // rows take a while to free.
+    TDroppedRows dropped;
+    if (!ClearDocument(&dropped))
         return false; // the user keeps the changes the window holds
     SetLastDirFromDocument(path);
     FFileName = path;
@@ -690,9 +699,11 @@ bool TfrmEditor::LoadDocument(const QString &pathGiven, QString *failure)
     try {
         TWorkProgress progress;
         RunBusy(progress, true, [&] {
+            dropped = TDroppedRows();
             doc = LoadDocumentFile(path, login, &progress);
             modifiedBy.Fill(doc.Rows, doc.ModifiedBy, doc.Stamp);
             treeValues = ContentsTreeValues(doc.Rows, doc.ModifiedBy, login);
+            doc.ModifiedBy = QStringList();
         });
     } catch (const EWorkCancelled &) {
         // The window closes: nothing was written and nothing is said.

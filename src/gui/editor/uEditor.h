@@ -238,8 +238,15 @@ private:
     // Before closing: saves rows changed since the last save, or asks what
     // to do when they cannot be saved. False keeps the window open.
     bool KeepUnsavedChanges();
+    // What an emptied window held, to be freed off the window's thread.
+    struct TDroppedRows
+    {
+        QList<TListRow> Contents, Results;
+        TDocumentBaseline Baseline;
+    };
     // Empties the window (New); false when the user keeps changes it holds.
-    bool ClearDocument();
+    // With dropped, the rows go there instead of being freed at once.
+    bool ClearDocument(TDroppedRows *dropped = nullptr);
     // A change to the rows the file does not hold yet.
     void MarkUnsaved();
     // Tells the user and returns true while a load or save runs.
