@@ -17,10 +17,11 @@ QString BackupPath(const QString &documentPath)
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "BackupFile".
+struct BackupFile
 {
-    return QCoreApplication::translate("MakeBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BackupFile)
+};
 
 // Streams the document into a gzip file at target. Returns the reason of a
 // failure, or an empty string.
@@ -28,7 +29,7 @@ QString CompressInto(QFile &source, const QString &target)
 {
     gzFile gz = gzopen(QFile::encodeName(target).constData(), "wb9f");
     if (!gz)
-        return Tr("cannot create %1").arg(target);
+        return BackupFile::tr("cannot create %1").arg(target);
     QString failure;
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -51,7 +52,8 @@ QString CompressInto(QFile &source, const QString &target)
     errno = 0;
     const int closed = gzclose(gz);
     if (failure.isEmpty() && closed != Z_OK)
-        failure = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : Tr("cannot write %1").arg(target);
+        failure =
+            errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : BackupFile::tr("cannot write %1").arg(target);
     return failure;
 }
 
