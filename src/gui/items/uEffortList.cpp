@@ -86,7 +86,10 @@ void TEffortList::btnAddEffortClick()
 {
     const QDateTime now = Now();
     TEffort effort;
-    effort.Title = tr("Effort for - [%1] - (%2)").arg(FOwnerTitle ? FOwnerTitle() : QString(), DateTimeToText(now));
+    // The proposed title is stored as it stands: in English, as every
+    // title the program proposes, whatever language the window speaks.
+    effort.Title =
+        QStringLiteral("Effort for - [%1] - (%2)").arg(FOwnerTitle ? FOwnerTitle() : QString(), DateTimeToText(now));
     effort.Date = DateToText(now.date());
     effort.TimeStart = TimeToText(now.time());
     TfrmDLGEffort dialog(this);
