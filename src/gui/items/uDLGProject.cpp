@@ -2,6 +2,7 @@
 #include "ui_uDLGProject.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uIcons.h"
 #include "common/uListBox.h"
 #include "common/uWarning.h"
@@ -64,6 +65,8 @@ TfrmDLGProject::TfrmDLGProject(QWidget *parent) : TItemDialog(parent), ui(new Ui
     ui->lvContents->header()->resizeSection(1, 200);
     ui->lvContents->sortByColumn(-1, Qt::AscendingOrder); // the project's order until a header is clicked
     ui->lvIdeas->header()->resizeSection(0, 200);
+    WidenToCaptions(ui->lvContents->header());
+    WidenToCaptions(ui->lvIdeas->header());
     // A selected row: white on the highlight, whatever its own colours.
     QPalette palette = ui->lvContents->palette();
     palette.setColor(QPalette::HighlightedText, Qt::white);
