@@ -21,10 +21,11 @@ QString BackupPath(const QString &documentPath)
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "BackupFile".
+struct BackupFile
 {
-    return QCoreApplication::translate("MakeBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BackupFile)
+};
 
 // The backup's deflate level: with libdeflate, level 6 writes a file within
 // about 1.5% of zlib's level 9 in about a third of its time; the levels above
@@ -77,11 +78,11 @@ QString CompressInto(QFile &source, const QString &target)
 {
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Tr("cannot create %1").arg(target);
+        return BackupFile::tr("cannot create %1").arg(target);
     std::vector<TLane> lanes(size_t(std::clamp(QThread::idealThreadCount(), 1, 4)));
     for (TLane &lane : lanes) {
         if (!lane.Compressor)
-            return Tr("not enough memory to compress %1").arg(target);
+            return BackupFile::tr("not enough memory to compress %1").arg(target);
         lane.Packed.resize(qsizetype(libdeflate_gzip_compress_bound(lane.Compressor.get(), size_t(PieceBytes))));
     }
     // A document of no bytes still gets a gzip file: one empty member.

@@ -18,10 +18,11 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "KeptBackups".
+struct KeptBackups
 {
-    return QCoreApplication::translate("KeptBackups", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KeptBackups)
+};
 
 const QString StampFormat = QStringLiteral("yyyyMMdd-HHmmss");
 const QString KeptSuffix = QStringLiteral(".gz");
@@ -143,13 +144,13 @@ QString KeepReplacedBackup(const QString &documentPath, const QDateTime &nowUtc)
     }
     QDir folder(KeptBackupFolder(documentPath));
     if (!folder.mkpath(QStringLiteral(".")))
-        return Tr("cannot create %1").arg(folder.path());
+        return KeptBackups::tr("cannot create %1").arg(folder.path());
     const QString target = FreeKeptPath(folder, info.lastModified().toUTC());
     // Copied through a temporary name, so a copy cut short is never listed.
     const QString temporary = TemporaryNameBeside(target);
     if (!QFile::copy(backup, temporary)) {
         QFile::remove(temporary);
-        return Tr("cannot copy %1 to %2").arg(backup, folder.path());
+        return KeptBackups::tr("cannot copy %1 to %2").arg(backup, folder.path());
     }
     if (const int err = RenameReplacing(temporary, target)) {
         QFile::remove(temporary);
@@ -166,12 +167,12 @@ QString MoveIntoKeptBackups(const QString &file, const QString &documentPath)
         return QStringLiteral("%1: %2").arg(file, source.errorString());
     QDir folder(KeptBackupFolder(documentPath));
     if (!folder.mkpath(QStringLiteral(".")))
-        return Tr("cannot create %1").arg(folder.path());
+        return KeptBackups::tr("cannot create %1").arg(folder.path());
     const QString target = FreeKeptPath(folder, QFileInfo(file).lastModified().toUTC(), true);
     if (StartsAsGzip(source)) {
         source.close();
         if (!QFile::copy(file, target))
-            return Tr("cannot copy %1 to %2").arg(file, folder.path());
+            return KeptBackups::tr("cannot copy %1 to %2").arg(file, folder.path());
     } else {
         const QString failure = CompressBeside(source, target);
         if (!failure.isEmpty())
@@ -191,16 +192,16 @@ QString ExpandBackup(const QString &backupPath, const QString &target, qint64 li
     const QString name = QFileInfo(backupPath).fileName();
     QFile source(backupPath);
     if (!source.open(QIODevice::ReadOnly))
-        return Tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
+        return KeptBackups::tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
     if (!StartsAsGzip(source))
-        return Tr("The backup %1 is not a gzip file.").arg(name);
+        return KeptBackups::tr("The backup %1 is not a gzip file.").arg(name);
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
+        return KeptBackups::tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
 
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK)
-        return Tr("The backup %1 cannot be expanded.").arg(name);
+        return KeptBackups::tr("The backup %1 cannot be expanded.").arg(name);
     QByteArray in(1 << 18, Qt::Uninitialized);
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     qint64 expanded = 0;
@@ -210,7 +211,7 @@ QString ExpandBackup(const QString &backupPath, const QString &target, qint64 li
         if (zs.avail_in == 0) {
             const qint64 n = source.read(in.data(), in.size());
             if (n < 0) {
-                failure = Tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
+                failure = KeptBackups::tr("The backup %1 cannot be read: %2.").arg(name, source.errorString());
                 break;
             }
             if (n == 0)
@@ -224,11 +225,12 @@ QString ExpandBackup(const QString &backupPath, const QString &target, qint64 li
         const qint64 got = buffer.size() - qint64(zs.avail_out);
         expanded += got;
         if (expanded > limit) {
-            failure = Tr("The backup %1 expands past %2 MB and is not read.").arg(name).arg(limit >> 20);
+            failure = KeptBackups::tr("The backup %1 expands past %2 MB and is not read.").arg(name).arg(limit >> 20);
             break;
         }
         if (got > 0 && out.write(buffer.constData(), got) != got) {
-            failure = Tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
+            failure =
+                KeptBackups::tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
             break;
         }
         if (rc == Z_STREAM_END) {
@@ -241,15 +243,16 @@ QString ExpandBackup(const QString &backupPath, const QString &target, qint64 li
             continue;
         }
         if (rc != Z_OK && rc != Z_BUF_ERROR) {
-            failure = Tr("The backup %1 is damaged (%2).").arg(name, QString::fromLatin1(zs.msg ? zs.msg : "bad data"));
+            failure = KeptBackups::tr("The backup %1 is damaged (%2).")
+                          .arg(name, QString::fromLatin1(zs.msg ? zs.msg : "bad data"));
             break;
         }
     }
     inflateEnd(&zs);
     if (failure.isEmpty() && !ended)
-        failure = Tr("The backup %1 is cut short: it ends before its last byte.").arg(name);
+        failure = KeptBackups::tr("The backup %1 is cut short: it ends before its last byte.").arg(name);
     if (failure.isEmpty() && !out.flush())
-        failure = Tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
+        failure = KeptBackups::tr("The backup %1 cannot be expanded into %2: %3.").arg(name, target, out.errorString());
     out.close();
     if (!failure.isEmpty())
         out.remove();

@@ -146,12 +146,13 @@ TExportOutcome RunExportJob(const TExportJob &job, QIODevice *stream)
 {
     const QFileInfo info(job.Document);
     if (!info.exists())
-        return {TExportOutcome::Unreadable, job.Document, QStringLiteral("No such file or directory")};
+        return {TExportOutcome::Unreadable, job.Document,
+                QCoreApplication::translate("Export", "No such file or directory")};
     if (!info.isFile())
-        return {TExportOutcome::Unreadable, job.Document, QStringLiteral("not a regular file")};
+        return {TExportOutcome::Unreadable, job.Document, QCoreApplication::translate("Export", "not a regular file")};
     if (!job.Target.isEmpty() && IsDocumentsOwnFile(job.Document, job.Target))
         return {TExportOutcome::Refused, job.Target,
-                QStringLiteral("the document, its backup or its lock cannot be the target")};
+                QCoreApplication::translate("Export", "the document, its backup or its lock cannot be the target")};
     try {
         const TBigIniFile ini(job.Document);
         RefuseNonDocument(ini, job.Document);
@@ -159,7 +160,8 @@ TExportOutcome RunExportJob(const TExportJob &job, QIODevice *stream)
         TExportOutcome written;
         if (job.Target.isEmpty()) {
             if (!stream || !WriteExport(*stream, job.Format, ini, job.LoginName, job.Filter, baseFolder, &written.Items))
-                return {TExportOutcome::Unwritable, QStringLiteral("standard output"), QStringLiteral("cannot write")};
+                return {TExportOutcome::Unwritable, QCoreApplication::translate("Export", "standard output"),
+                        QCoreApplication::translate("Export", "cannot write")};
             return written;
         }
         QSaveFile out(job.Target);

@@ -9,6 +9,7 @@
 #include "items/uEffort.h"
 #include "storage/uBigIni.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIODevice>
 #include <QSet>
@@ -225,7 +226,7 @@ QDate PeriodStart(const QDate &date, TTimesheetPeriod by, Qt::DayOfWeek firstDay
 QString PeriodText(const QDate &start, TTimesheetPeriod by)
 {
     if (!start.isValid())
-        return QStringLiteral("(no date)");
+        return QCoreApplication::translate("Timesheet", "(no date)");
     return by == TTimesheetPeriod::Month ? start.toString(QStringLiteral("yyyy-MM")) : start.toString(Qt::ISODate);
 }
 
@@ -312,17 +313,19 @@ TTimesheet GroupTimesheet(const TTimesheetEfforts &efforts, const TTimesheetFilt
 
 QStringList TimesheetHeader(TTimesheetPeriod by)
 {
-    const QString period = by == TTimesheetPeriod::Day    ? QStringLiteral("Day")
-                           : by == TTimesheetPeriod::Week ? QStringLiteral("Week from")
-                                                          : QStringLiteral("Month");
-    return {period,
-            QStringLiteral("Person"),
-            QStringLiteral("Project"),
-            QStringLiteral("Efforts"),
-            QStringLiteral("Without end"),
-            QStringLiteral("Time"),
-            QStringLiteral("Hours"),
-            QStringLiteral("Cost")};
+    // orlimo-cli installs no translation, so its tables stay as scripts read them.
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("Timesheet", "Person"),  QT_TRANSLATE_NOOP("Timesheet", "Project"),
+        QT_TRANSLATE_NOOP("Timesheet", "Efforts"), QT_TRANSLATE_NOOP("Timesheet", "Without end"),
+        QT_TRANSLATE_NOOP("Timesheet", "Time"),    QT_TRANSLATE_NOOP("Timesheet", "Hours"),
+        QT_TRANSLATE_NOOP("Timesheet", "Cost")};
+    const char *period = by == TTimesheetPeriod::Day    ? QT_TRANSLATE_NOOP("Timesheet", "Day")
+                         : by == TTimesheetPeriod::Week ? QT_TRANSLATE_NOOP("Timesheet", "Week from")
+                                                        : QT_TRANSLATE_NOOP("Timesheet", "Month");
+    QStringList header{QCoreApplication::translate("Timesheet", period)};
+    for (const char *name : names)
+        header << QCoreApplication::translate("Timesheet", name);
+    return header;
 }
 
 bool IsTimesheetNumberColumn(int column)
@@ -353,7 +356,7 @@ QStringList TimesheetCells(const TTimesheetRow &row, TTimesheetPeriod by)
 
 QStringList TimesheetTotalCells(const TTimesheet &sheet)
 {
-    return Cells(QStringLiteral("Total"), sheet.Total);
+    return Cells(QCoreApplication::translate("Timesheet", "Total"), sheet.Total);
 }
 
 bool WriteTimesheetCsv(QIODevice &out, const TTimesheet &sheet)

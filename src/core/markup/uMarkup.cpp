@@ -20,19 +20,22 @@
 const QList<TMarkupCommand> &MarkupCommands()
 {
     static const QList<TMarkupCommand> commands = {
-        {"actFormatBold", "&Bold", "Ctrl+B", "<B>", "</B>"},
-        {"actFormatItalic", "&Italic", "Ctrl+I", "<I>", "</I>"},
-        {"actFormatUnderline", "&Underline", "Ctrl+U", "<U>", "</U>"},
-        {"actAlignLeft", "Align - &Left", "Ctrl+L", "<P align=\"left\">", "</P>"},
-        {"actAlignCenter", "Align - C&enter", "Ctrl+E", "<P align=\"center\">", "</P>"},
-        {"actAlignRight", "Align - &Right", "Ctrl+R", "<P align=\"right\">", "</P>"},
-        {"actHeading01", "Header - 0&1", "Ctrl+1", "<H1>", "</H1>"},
-        {"actHeading02", "Header - 0&2", "Ctrl+2", "<H2>", "</H2>"},
-        {"actHeading03", "Header - 0&3", "Ctrl+3", "<H3>", "</H3>"},
-        {"actHeading04", "Header - 0&4", "Ctrl+4", "<H4>", "</H4>"},
-        {"actHeadingTitle", "&Title", "Ctrl+T", "<H1><FONT size=+1>", "</FONT></H1>"},
-        {"actFormatMonospace", "&Mono", "Ctrl+M", "<PRE>", "</PRE>"},
-        {"actOtherBreak", "Brea&k", "Ctrl+K", "<HR>", "", true},
+        {"actFormatBold", QT_TRANSLATE_NOOP("TMarkupEditor", "&Bold"), "Ctrl+B", "<B>", "</B>"},
+        {"actFormatItalic", QT_TRANSLATE_NOOP("TMarkupEditor", "&Italic"), "Ctrl+I", "<I>", "</I>"},
+        {"actFormatUnderline", QT_TRANSLATE_NOOP("TMarkupEditor", "&Underline"), "Ctrl+U", "<U>", "</U>"},
+        {"actAlignLeft", QT_TRANSLATE_NOOP("TMarkupEditor", "Align - &Left"), "Ctrl+L", "<P align=\"left\">", "</P>"},
+        {"actAlignCenter", QT_TRANSLATE_NOOP("TMarkupEditor", "Align - C&enter"), "Ctrl+E", "<P align=\"center\">",
+         "</P>"},
+        {"actAlignRight", QT_TRANSLATE_NOOP("TMarkupEditor", "Align - &Right"), "Ctrl+R", "<P align=\"right\">",
+         "</P>"},
+        {"actHeading01", QT_TRANSLATE_NOOP("TMarkupEditor", "Header - 0&1"), "Ctrl+1", "<H1>", "</H1>"},
+        {"actHeading02", QT_TRANSLATE_NOOP("TMarkupEditor", "Header - 0&2"), "Ctrl+2", "<H2>", "</H2>"},
+        {"actHeading03", QT_TRANSLATE_NOOP("TMarkupEditor", "Header - 0&3"), "Ctrl+3", "<H3>", "</H3>"},
+        {"actHeading04", QT_TRANSLATE_NOOP("TMarkupEditor", "Header - 0&4"), "Ctrl+4", "<H4>", "</H4>"},
+        {"actHeadingTitle", QT_TRANSLATE_NOOP("TMarkupEditor", "&Title"), "Ctrl+T", "<H1><FONT size=+1>",
+         "</FONT></H1>"},
+        {"actFormatMonospace", QT_TRANSLATE_NOOP("TMarkupEditor", "&Mono"), "Ctrl+M", "<PRE>", "</PRE>"},
+        {"actOtherBreak", QT_TRANSLATE_NOOP("TMarkupEditor", "Brea&k"), "Ctrl+K", "<HR>", "", true},
     };
     return commands;
 }
@@ -40,10 +43,10 @@ const QList<TMarkupCommand> &MarkupCommands()
 const QList<TMarkupCommand> &ExtraMarkupCommands()
 {
     static const QList<TMarkupCommand> commands = {
-        {"actHeadingScene", "&Scene", "Ctrl+S", "<SCENE>", "</SCENE>"},
-        {"actFormatQuote", "&Quote", "Ctrl+Q", "<QUOTE>", "</QUOTE>"},
-        {"actOtherSpeech", "S&peech", "Ctrl+P", "<SPEECH>", "</SPEECH>"},
-        {"actOtherThought", "&Thought", "Ctrl+Shift+T", "<THOUGHT>", "</THOUGHT>"},
+        {"actHeadingScene", QT_TRANSLATE_NOOP("TMarkupEditor", "&Scene"), "Ctrl+S", "<SCENE>", "</SCENE>"},
+        {"actFormatQuote", QT_TRANSLATE_NOOP("TMarkupEditor", "&Quote"), "Ctrl+Q", "<QUOTE>", "</QUOTE>"},
+        {"actOtherSpeech", QT_TRANSLATE_NOOP("TMarkupEditor", "S&peech"), "Ctrl+P", "<SPEECH>", "</SPEECH>"},
+        {"actOtherThought", QT_TRANSLATE_NOOP("TMarkupEditor", "&Thought"), "Ctrl+Shift+T", "<THOUGHT>", "</THOUGHT>"},
     };
     return commands;
 }
@@ -119,7 +122,7 @@ QString LinkTargetID(const QString &target)
 
 QString LinkTargetMessage(const QString &target, const QString &title)
 {
-    const QString intro = QStringLiteral("This will link to:\n\r");
+    const QString intro = QCoreApplication::translate("Markup", "This will link to:") + QStringLiteral("\n\r");
     if (title.isNull())
         return intro + QCoreApplication::translate("Markup", "%1 (no item of this document has that id)").arg(target);
     return intro + QStringLiteral("\"%1\" %2").arg(title, target);

@@ -35,10 +35,11 @@ QString TFileLock::LockPathFor(const QString &path)
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "FileLock".
+struct FileLock
 {
-    return QCoreApplication::translate("TFileLock", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileLock)
+};
 
 qint64 NowMs()
 {
@@ -140,8 +141,8 @@ struct THolder
     QString Describe() const
     {
         if (!Named)
-            return Tr("held by another program");
-        return Tr("held by process %1 on %2").arg(Pid).arg(QString::fromUtf8(Host));
+            return FileLock::tr("held by another program");
+        return FileLock::tr("held by process %1 on %2").arg(Pid).arg(QString::fromUtf8(Host));
     }
 };
 
@@ -501,7 +502,9 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
     // A folder under the lock file's name is no program holding the file:
     // waiting would not help, and "busy" would send the user looking for one.
     if (const QFileInfo in(lockPath); in.isDir())
-        throw EInOutError(path, Tr("a folder named %1 is in the way of the lock file; rename or remove it").arg(in.fileName()));
+        throw EInOutError(
+            path,
+            FileLock::tr("a folder named %1 is in the way of the lock file; rename or remove it").arg(in.fileName()));
 
     const QByteArray myText = THolder::OfThisProcess().Text();
     TGuard guard(nativeLock);
@@ -564,8 +567,9 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
             if (err == EROFS || ((err == EACCES || err == EPERM) && !CanWriteIn(QFileInfo(lockPath).absolutePath())))
                 ThrowFolderNotWritable(path);
             if (err == EISDIR || QFileInfo(lockPath).isDir())
-                throw EInOutError(path, Tr("a folder named %1 is in the way of the lock file; rename or remove it")
-                                            .arg(QFileInfo(lockPath).fileName()));
+                throw EInOutError(path,
+                                  FileLock::tr("a folder named %1 is in the way of the lock file; rename or remove it")
+                                      .arg(QFileInfo(lockPath).fileName()));
             lastError = err; // a share's passing trouble: tried again
         }
         if (std::exchange(tryAtOnce, false))
@@ -578,18 +582,21 @@ TFileLock::TFileLock(const QString &path, int timeoutMs)
         PauseMs(waited.elapsed() < 300 ? 2 + random->bounded(10) : 10 + random->bounded(40));
     }
     if (lastError != 0 && !StatOf(nativeLock).Exists)
-        throw EInOutError(path, Tr("cannot create the lock file %1: %2")
-                                    .arg(QDir::toNativeSeparators(lockPath), QString::fromLocal8Bit(std::strerror(lastError))));
+        throw EInOutError(
+            path, FileLock::tr("cannot create the lock file %1: %2")
+                      .arg(QDir::toNativeSeparators(lockPath), QString::fromLocal8Bit(std::strerror(lastError))));
     const TLockLook look = LookAt(nativeLock);
     // Gone on the server, yet still there for this computer: a share's
     // client that caches the folder (sshfs with its cache on) shows a lock
     // for a while after its holder removed it.
     if (!look.Exists)
-        throw EInOutError(path, Tr("the file is busy: its lock file %1 is gone, but this computer's view of the "
-                                   "shared folder still shows it (a client that caches the folder); try again in a "
-                                   "moment")
-                                    .arg(QFileInfo(lockPath).fileName()));
-    throw EInOutError(path, Tr("the file is busy (%1); try again in a moment").arg(THolder::Parse(look.Text).Describe()));
+        throw EInOutError(path,
+                          FileLock::tr("the file is busy: its lock file %1 is gone, but this computer's view of the "
+                                       "shared folder still shows it (a client that caches the folder); try again in a "
+                                       "moment")
+                              .arg(QFileInfo(lockPath).fileName()));
+    throw EInOutError(
+        path, FileLock::tr("the file is busy (%1); try again in a moment").arg(THolder::Parse(look.Text).Describe()));
 }
 
 TFileLock::~TFileLock()
@@ -622,8 +629,9 @@ void TFileLock::CheckStillHeld(const QString &path)
     const bool mine = look.Exists && (!look.Readable || IsOwnText(look.Text, *held));
     if (held->Lost || !mine) {
         held->Lost = true;
-        throw EInOutError(path, Tr("the lock was taken over (%1) while the file was being written; nothing was "
-                                   "written")
-                                    .arg(THolder::Parse(look.Text).Describe()));
+        throw EInOutError(path,
+                          FileLock::tr("the lock was taken over (%1) while the file was being written; nothing was "
+                                       "written")
+                              .arg(THolder::Parse(look.Text).Describe()));
     }
 }

@@ -9,10 +9,11 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "TfrmDLGAbout".
+struct TfrmDLGAbout
 {
-    return QCoreApplication::translate("TfrmDLGAbout", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TfrmDLGAbout)
+};
 
 } // namespace
 
@@ -20,14 +21,15 @@ QList<TDetailRow> ApplicationDetails()
 {
     const QString version = ProgramVersion();
     return {
-        {Tr("Version"), version},
-        {Tr("Product Version"), version},
-        {Tr("Description"), Tr("Orlimo, a personal organiser")},
-        {Tr("Comments"), Tr("Notes, ideas, tasks, projects, lists and journal entries in documents a small team "
-                            "can share")},
-        {Tr("Copyright"), Tr("Copyright (C) the Orlimo developers")},
-        {Tr("Current Username"), LoginName()},
-        {Tr("Computer Name"), ComputerName()},
+        {TfrmDLGAbout::tr("Version"), version},
+        {TfrmDLGAbout::tr("Product Version"), version},
+        {TfrmDLGAbout::tr("Description"), TfrmDLGAbout::tr("Orlimo, a personal organiser")},
+        {TfrmDLGAbout::tr("Comments"),
+         TfrmDLGAbout::tr("Notes, ideas, tasks, projects, lists and journal entries in documents a small team "
+                          "can share")},
+        {TfrmDLGAbout::tr("Copyright"), TfrmDLGAbout::tr("Copyright (C) the Orlimo developers")},
+        {TfrmDLGAbout::tr("Current Username"), LoginName()},
+        {TfrmDLGAbout::tr("Computer Name"), ComputerName()},
     };
 }
 
@@ -35,12 +37,12 @@ QList<TAcknowledgement> Acknowledgements()
 {
     return {
         {QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion())),
-         Tr("GNU Lesser General Public License, version 3"), QStringLiteral("https://www.qt.io/")},
+         TfrmDLGAbout::tr("GNU Lesser General Public License, version 3"), QStringLiteral("https://www.qt.io/")},
         // The timesheet's chart; Qt offers Qt Charts under the GPL, as Orlimo
         // itself is licensed.
         {QStringLiteral("Qt Charts %1").arg(QString::fromLatin1(qVersion())),
-         Tr("GNU General Public License, version 3"), QStringLiteral("https://www.qt.io/")},
-        {QStringLiteral("zlib %1").arg(QString::fromLatin1(zlibVersion())), Tr("zlib licence"),
+         TfrmDLGAbout::tr("GNU General Public License, version 3"), QStringLiteral("https://www.qt.io/")},
+        {QStringLiteral("zlib %1").arg(QString::fromLatin1(zlibVersion())), TfrmDLGAbout::tr("zlib licence"),
          QStringLiteral("https://zlib.net/")},
     };
 }

@@ -6,18 +6,20 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "UpdateCheck".
+struct UpdateCheck
 {
-    return QCoreApplication::translate("UpdateCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
 
 // Empty when both are versions, else what is wrong with which.
 QString CompareProblem(const TVersion &local, const TVersion &net)
 {
     if (!local.IsValid())
-        return Tr("This program's version \"%1\" cannot be read: %2.").arg(local.Text, local.Problem);
+        return UpdateCheck::tr("This program's version \"%1\" cannot be read: %2.").arg(local.Text, local.Problem);
     if (!net.IsValid())
-        return Tr("The version the update site names, \"%1\", cannot be read: %2.").arg(net.Text, net.Problem);
+        return UpdateCheck::tr("The version the update site names, \"%1\", cannot be read: %2.")
+            .arg(net.Text, net.Problem);
     return QString();
 }
 
@@ -25,7 +27,7 @@ QString CompareProblem(const TVersion &local, const TVersion &net)
 
 QString DownloadErrorTitle()
 {
-    return Tr("Download Error!");
+    return UpdateCheck::tr("Download Error!");
 }
 
 TQuickCheckOutcome DecideQuickCheck(const QString &localVersion, const TUpdateDescriptor &net)
@@ -35,25 +37,27 @@ TQuickCheckOutcome DecideQuickCheck(const QString &localVersion, const TUpdateDe
     const TVersion published = ParseVersion(net.Version);
     if (const QString problem = CompareProblem(local, published); !problem.isEmpty()) {
         outcome.Kind = TQuickCheckOutcome::Problem;
-        outcome.Title = Tr("Orlimo");
+        outcome.Title = UpdateCheck::tr("Orlimo");
         outcome.Text = problem;
         return outcome;
     }
     if (CompareVersions(published, local) <= 0) {
         outcome.Kind = TQuickCheckOutcome::NoNewBuild;
-        outcome.Title = Tr("Orlimo");
-        outcome.Text = Tr("No new build to download!");
+        outcome.Title = UpdateCheck::tr("Orlimo");
+        outcome.Text = UpdateCheck::tr("No new build to download!");
         return outcome;
     }
     outcome.Kind = TQuickCheckOutcome::NewVersion;
-    outcome.Title = Tr("Orlimo");
-    outcome.Text = Tr("Local Version: ") + local.Text + QLatin1Char('\n') + Tr("Net Version: ") + published.Text
-                   + QLatin1Char('\n') + Tr("There's a new version online!");
+    outcome.Title = UpdateCheck::tr("Orlimo");
+    outcome.Text = UpdateCheck::tr("Local Version: ") + local.Text + QLatin1Char('\n') +
+                   UpdateCheck::tr("Net Version: ") + published.Text + QLatin1Char('\n') +
+                   UpdateCheck::tr("There's a new version online!");
     if (IsOfferedAddress(net.URL)) {
-        outcome.Question = Tr("Would you like to go to download page?");
+        outcome.Question = UpdateCheck::tr("Would you like to go to download page?");
         outcome.DownloadURL = net.URL.trimmed();
     } else {
-        outcome.Text += QStringLiteral("\n\n") + Tr("The update information names no secure (https) download page.");
+        outcome.Text +=
+            QStringLiteral("\n\n") + UpdateCheck::tr("The update information names no secure (https) download page.");
     }
     return outcome;
 }

@@ -7,10 +7,11 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "UpdateCheck".
+struct UpdateCheck
 {
-    return QCoreApplication::translate("UpdateCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
 
 const QString HeaderSection = QStringLiteral("Header");
 
@@ -27,7 +28,7 @@ bool ReadUpdateDescriptor(const QString &path, const QString &siteAddress, TUpda
         descriptor.Version = ini.ReadString(HeaderSection, QStringLiteral("Version"), QString()).trimmed();
         if (ini.HasNulByte() || descriptor.Version.isEmpty()) {
             descriptor = TUpdateDescriptor();
-            problem = Tr("The site's answer is not update information.");
+            problem = UpdateCheck::tr("The site's answer is not update information.");
             return false;
         }
         descriptor.URL = ini.ReadString(HeaderSection, QStringLiteral("URL"), QString()).trimmed();
@@ -68,22 +69,25 @@ QString RefuseFetchAddress(const QUrl &url, const QUrl &redirectedFrom)
 {
     const QString shown = url.toDisplayString();
     if (!url.isValid() || url.host().isEmpty())
-        return Tr("\"%1\" is not a web address.").arg(shown);
+        return UpdateCheck::tr("\"%1\" is not a web address.").arg(shown);
     if (!url.userInfo().isEmpty())
-        return Tr("\"%1\" carries a user name; update information is fetched without one.").arg(shown);
+        return UpdateCheck::tr("\"%1\" carries a user name; update information is fetched without one.").arg(shown);
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return QString();
     if (scheme != QLatin1String("http"))
-        return Tr("\"%1\" is not a web address.").arg(shown);
+        return UpdateCheck::tr("\"%1\" is not a web address.").arg(shown);
     if (redirectedFrom.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-        return Tr("The site sent the transfer from a secure address on to an insecure one (%1); it was stopped.")
+        return UpdateCheck::tr(
+                   "The site sent the transfer from a secure address on to an insecure one (%1); it was stopped.")
             .arg(shown);
     if (!IsLoopbackHost(url.host()))
         return redirectedFrom.isEmpty()
-                   ? Tr("\"%1\" is not a secure (https) address; update information is fetched only over https.")
+                   ? UpdateCheck::tr(
+                         "\"%1\" is not a secure (https) address; update information is fetched only over https.")
                          .arg(shown)
-                   : Tr("The site sent the transfer on to an insecure address (%1); it was stopped.").arg(shown);
+                   : UpdateCheck::tr("The site sent the transfer on to an insecure address (%1); it was stopped.")
+                         .arg(shown);
     return QString();
 }
 
@@ -92,17 +96,18 @@ TDescriptorSource DescriptorSource(const QString &siteAddress, const QString &pr
     TDescriptorSource source;
     const QString site = siteAddress.trimmed();
     if (site.isEmpty()) {
-        source.Problem = Tr("No update site is set, so nothing was checked. Set \"%1\" in the section \"%2\" "
+        source.Problem =
+            UpdateCheck::tr("No update site is set, so nothing was checked. Set \"%1\" in the section \"%2\" "
                             "of Orlimo.cfg, or ORLIMO_UPDATE_SITE, to the site's https address.")
-                             .arg(QLatin1String(Cfg::UpdateSite.Key), QLatin1String(Cfg::UpdateSite.Section));
+                .arg(QLatin1String(Cfg::UpdateSite.Key), QLatin1String(Cfg::UpdateSite.Section));
         return source;
     }
     QUrl url(site, QUrl::StrictMode);
     QString refusal = RefuseFetchAddress(url);
     if (refusal.isEmpty() && (url.hasQuery() || url.hasFragment()))
-        refusal = Tr("\"%1\" is not a web address.").arg(site);
+        refusal = UpdateCheck::tr("\"%1\" is not a web address.").arg(site);
     if (!refusal.isEmpty()) {
-        source.Problem = Tr("The update site is not usable: %1").arg(refusal);
+        source.Problem = UpdateCheck::tr("The update site is not usable: %1").arg(refusal);
         return source;
     }
     QString path = url.path();

@@ -6,10 +6,11 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "Version".
+struct Version
 {
-    return QCoreApplication::translate("Version", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Version)
+};
 
 TVersion Invalid(const QString &text, const QString &why)
 {
@@ -25,23 +26,23 @@ TVersion ParseVersion(const QString &given)
 {
     const QString text = given.trimmed();
     if (text.isEmpty())
-        return Invalid(text, Tr("no version is given"));
+        return Invalid(text, Version::tr("no version is given"));
     const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() > 4)
-        return Invalid(text, Tr("\"%1\" has more than four parts").arg(text));
+        return Invalid(text, Version::tr("\"%1\" has more than four parts").arg(text));
     TVersion version;
     version.Text = text;
     for (const QString &part : parts) {
         if (part.isEmpty())
-            return Invalid(text, Tr("\"%1\" has an empty part").arg(text));
+            return Invalid(text, Version::tr("\"%1\" has an empty part").arg(text));
         quint64 value = 0;
         for (const QChar c : part) {
             // QChar::isDigit would take other scripts' digits too.
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return Invalid(text, Tr("\"%1\" is not a decimal number").arg(part));
+                return Invalid(text, Version::tr("\"%1\" is not a decimal number").arg(part));
             value = value * 10 + quint64(c.unicode() - '0');
             if (value > std::numeric_limits<quint32>::max())
-                return Invalid(text, Tr("\"%1\" is too large a number").arg(part));
+                return Invalid(text, Version::tr("\"%1\" is too large a number").arg(part));
         }
         version.Parts.append(quint32(value));
     }

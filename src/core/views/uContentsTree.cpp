@@ -15,20 +15,21 @@
 std::span<const TFixedTreeNode> FixedTreeNodes()
 {
     static const std::array<TFixedTreeNode, 13> nodes{{
-        {"<All>", TreeCode::All, TreeIcon::All, -1, false},
-        {"<Search Results>", TreeCode::SearchResults, TreeIcon::SearchResults, -1, false},
-        {"By Type", TreeCode::Type, TreeIcon::Type, -1, false},
-        {"By Complete/Incomplete", TreeCode::All, TreeIcon::Complete, -1, true},
-        {"By Complete", TreeCode::Complete, TreeIcon::Complete, 3, false},
-        {"By Incomplete", TreeCode::Incomplete, TreeIcon::Incomplete, 3, false},
-        {"By Author", TreeCode::Author, TreeIcon::Author, -1, false},
-        {"By Modified By", TreeCode::ModifiedBy, TreeIcon::ModifiedBy, -1, false},
-        {"By Priority", TreeCode::Priority, TreeIcon::Priority, -1, false},
-        {"By Subject", TreeCode::Subject, TreeIcon::Subject, -1, false},
-        {"By Folders", TreeCode::Folders, TreeIcon::Folders, -1, false},
-        {"By Tag", TreeCode::Tag, TreeIcon::Tag, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "<All>"), TreeCode::All, TreeIcon::All, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "<Search Results>"), TreeCode::SearchResults, TreeIcon::SearchResults, -1,
+         false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Type"), TreeCode::Type, TreeIcon::Type, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Complete/Incomplete"), TreeCode::All, TreeIcon::Complete, -1, true},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Complete"), TreeCode::Complete, TreeIcon::Complete, 3, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Incomplete"), TreeCode::Incomplete, TreeIcon::Incomplete, 3, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Author"), TreeCode::Author, TreeIcon::Author, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Modified By"), TreeCode::ModifiedBy, TreeIcon::ModifiedBy, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Priority"), TreeCode::Priority, TreeIcon::Priority, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Subject"), TreeCode::Subject, TreeIcon::Subject, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Folders"), TreeCode::Folders, TreeIcon::Folders, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Tag"), TreeCode::Tag, TreeIcon::Tag, -1, false},
         // Beyond the design's nodes: the journal read as a diary.
-        {"By Entry Date", TreeCode::EntryDate, TreeIcon::EntryDate, -1, false},
+        {QT_TRANSLATE_NOOP("TfrmEditor", "By Entry Date"), TreeCode::EntryDate, TreeIcon::EntryDate, -1, false},
     }};
     return nodes;
 }

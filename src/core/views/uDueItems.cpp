@@ -241,9 +241,10 @@ QString DueNoticeText(const TDueDocument &document)
     };
     QStringList parts;
     if (projects)
-        parts << count(projects, "%1 project", "%1 projects");
+        parts << count(projects, QT_TRANSLATE_NOOP("Reminders", "%1 project"),
+                       QT_TRANSLATE_NOOP("Reminders", "%1 projects"));
     if (tasks)
-        parts << count(tasks, "%1 task", "%1 tasks");
+        parts << count(tasks, QT_TRANSLATE_NOOP("Reminders", "%1 task"), QT_TRANSLATE_NOOP("Reminders", "%1 tasks"));
     return QCoreApplication::translate("Reminders", "%1 due in %2")
         .arg(parts.join(QCoreApplication::translate("Reminders", " and ")), QFileInfo(document.Path).fileName());
 }

@@ -7,10 +7,11 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "Opening".
+struct Opening
 {
-    return QCoreApplication::translate("Opening", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Opening)
+};
 
 TOpenPlan Refuse(const QString &why)
 {
@@ -36,8 +37,8 @@ TOpenPlan PlanOpenAddress(const QString &text, bool allowFtp)
 {
     const QString address = text.trimmed();
     if (address.isEmpty())
-        return Refuse(Tr("There is no address to open."));
-    const QString refusal = Tr("\"%1\" is not a web address; only web addresses are opened.").arg(address);
+        return Refuse(Opening::tr("There is no address to open."));
+    const QString refusal = Opening::tr("\"%1\" is not a web address; only web addresses are opened.").arg(address);
     if (HoldsForbidden(address))
         return Refuse(refusal);
     const QUrl url(address, QUrl::StrictMode);
@@ -103,7 +104,7 @@ TOpenPlan PlanOpenMail(const QString &text, const QString &subject, const QStrin
         valid = !host.startsWith(QLatin1Char('.')) && !host.endsWith(QLatin1Char('.'));
     }
     if (!valid)
-        return Refuse(Tr("\"%1\" is not one e-mail address.").arg(text.trimmed()));
+        return Refuse(Opening::tr("\"%1\" is not one e-mail address.").arg(text.trimmed()));
     TOpenPlan plan;
     plan.Url = QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
     if (!subject.isEmpty() || !body.isEmpty())
@@ -127,21 +128,21 @@ bool IsProgramOrScript(const QString &path)
 TOpenPlan PlanOpenFile(const QString &path)
 {
     if (path.trimmed().isEmpty())
-        return Refuse(Tr("There is no file to open."));
+        return Refuse(Opening::tr("There is no file to open."));
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(info.absoluteFilePath());
     if (!info.exists())
-        return Refuse(Tr("The file does not exist:\n%1").arg(shown));
+        return Refuse(Opening::tr("The file does not exist:\n%1").arg(shown));
     if (info.isDir())
-        return Refuse(Tr("This is a folder, not a file:\n%1").arg(shown));
+        return Refuse(Opening::tr("This is a folder, not a file:\n%1").arg(shown));
     TOpenPlan plan;
     plan.Url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (IsProgramOrScript(path)) {
         plan.Warning = true;
-        plan.Question = Tr("This file is a program or a script; opening it may run it:\n%1\n\nOpen it anyway?")
-                            .arg(shown);
+        plan.Question =
+            Opening::tr("This file is a program or a script; opening it may run it:\n%1\n\nOpen it anyway?").arg(shown);
     } else {
-        plan.Question = Tr("Open this file?\n%1").arg(shown);
+        plan.Question = Opening::tr("Open this file?\n%1").arg(shown);
     }
     return plan;
 }

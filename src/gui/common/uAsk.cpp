@@ -80,16 +80,15 @@ int AskYesNo(const QString &question, const TQuestionStyle &style)
 
 QString TasksGoingAlong(int items, const QStringList &projects, int tasks)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("TfrmAsk", text); };
     if (tasks <= 0)
         return QString();
     QString text;
     if (items == 1)
-        text = tasks == 1 ? tr("Its task goes with it.") : tr("Its %1 tasks go with it.").arg(tasks);
+        text = tasks == 1 ? TfrmAsk::tr("Its task goes with it.") : TfrmAsk::tr("Its %1 tasks go with it.").arg(tasks);
     else if (projects.size() == 1)
-        text = tasks == 1 ? tr("The task of \"%1\" goes with it.").arg(projects.first())
-                          : tr("The %1 tasks of \"%2\" go with it.").arg(tasks).arg(projects.first());
+        text = tasks == 1 ? TfrmAsk::tr("The task of \"%1\" goes with it.").arg(projects.first())
+                          : TfrmAsk::tr("The %1 tasks of \"%2\" go with it.").arg(tasks).arg(projects.first());
     else
-        text = tr("%1 tasks of their projects go with them.").arg(tasks);
+        text = TfrmAsk::tr("%1 tasks of their projects go with them.").arg(tasks);
     return QLatin1Char(' ') + text;
 }

@@ -2,6 +2,7 @@
 #include "views/uScreenFit.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QSplitter>
 
 #include <QGuiApplication>
@@ -139,4 +140,11 @@ void PlaceOnScreen(QWidget *form, const QRect &wanted)
         areas.append(screen->geometry());
     const int primary = std::max(int(screens.indexOf(QGuiApplication::primaryScreen())), 0);
     FitInto(form, wanted, screens[ScreenForRect(wanted, areas, primary)]);
+}
+
+void WidenToCaptions(QHeaderView *header)
+{
+    for (int i = 0; i < header->count(); ++i)
+        if (!header->isSectionHidden(i) && header->sectionSize(i) < header->sectionSizeHint(i))
+            header->resizeSection(i, header->sectionSizeHint(i));
 }

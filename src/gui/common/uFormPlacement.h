@@ -1,6 +1,7 @@
 // Where a form appears when it opens.
 #pragma once
 
+class QHeaderView;
 class QRect;
 class QSplitter;
 class QWidget;
@@ -32,3 +33,8 @@ void PlaceOnScreen(QWidget *form, const QRect &wanted);
 // splitter is shown at its real size. Set before, the sizes would be scaled
 // to the size the form gets, and a stored height would creep each time.
 void PlaceFirstPane(QSplitter *splitter, int height);
+
+// Widens each shown column that is narrower than its caption: widths chosen
+// for English cut the longer captions of other languages. Call it after the
+// widths are set.
+void WidenToCaptions(QHeaderView *header);

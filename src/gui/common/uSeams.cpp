@@ -26,7 +26,11 @@ TSeamState &State()
     return state;
 }
 
-const QString DocumentFilter = QStringLiteral("Orlimo Documents (*.Orlimo)");
+QString DocumentFilter()
+{
+    return QObject::tr("Orlimo Documents (*.Orlimo)");
+}
+
 } // namespace
 
 void TUserSeams::Install()
@@ -176,12 +180,12 @@ QString AskOpenDocument(QWidget *parent, const QString &folder)
     QString path;
     if (TUserSeams::AnswerOpenFile(caption, folder, path))
         return path;
-    return QFileDialog::getOpenFileName(parent, caption, folder, DocumentFilter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, DocumentFilter());
 }
 
 QString AskSaveDocument(QWidget *parent, const QString &folder)
 {
-    return AskSaveFile(parent, QObject::tr("Save As"), folder, DocumentFilter, QStringLiteral("Orlimo"));
+    return AskSaveFile(parent, QObject::tr("Save As"), folder, DocumentFilter(), QStringLiteral("Orlimo"));
 }
 
 QString AskSaveFile(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
@@ -204,7 +208,7 @@ QStringList AskOpenDocuments(QWidget *parent, const QString &folder)
     QStringList paths;
     if (TUserSeams::AnswerOpenFiles(caption, folder, paths))
         return paths;
-    return QFileDialog::getOpenFileNames(parent, caption, folder, DocumentFilter);
+    return QFileDialog::getOpenFileNames(parent, caption, folder, DocumentFilter());
 }
 
 QStringList AskOpenAnyFiles(QWidget *parent, const QString &caption, const QString &folder)

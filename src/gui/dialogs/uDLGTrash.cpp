@@ -4,6 +4,7 @@
 
 #include "ui_uDLGTrash.h"
 #include "common/uAsk.h"
+#include "document/uStoredWords.h"
 #include "storage/uBigIni.h"
 #include "common/uGridDelegate.h"
 #include "common/uIcons.h"
@@ -40,7 +41,7 @@ public:
 
 QTreeWidgetItem *RowOf(const TTrashEntry &entry)
 {
-    auto *item = new TTrashItem(QStringList{entry.Type, entry.Title, entry.Author, entry.Summary, entry.ID});
+    auto *item = new TTrashItem(QStringList{ShownWord(entry.Type), entry.Title, entry.Author, entry.Summary, entry.ID});
     item->setData(0, TasksRole, entry.Tasks);
     return item;
 }

@@ -6,6 +6,7 @@
 #include "config/uConfig.h"
 #include "document/uBackup.h"
 #include "document/uClock.h"
+#include "document/uStoredWords.h"
 #include "document/uKeptBackups.h"
 #include "document/uSystemInfo.h"
 #include "document/uValueText.h"
@@ -146,7 +147,7 @@ void TfrmDLGVersions::cbVersionChange(int index)
         const QString state = v.InTrashThere
                                   ? tr("%1 (in the backup's trash; restored to the list)").arg(VersionStateText(v.State))
                                   : VersionStateText(v.State);
-        auto *row = new QTreeWidgetItem(QStringList{v.Title, v.Type, modified, who, state});
+        auto *row = new QTreeWidgetItem(QStringList{v.Title, ShownWord(v.Type), modified, who, state});
         for (int c = ColTitle; c <= ColState; ++c)
             row->setToolTip(c, row->text(c)); // narrow columns cut their text
         row->setData(ColTitle, IndexRole, int(i));

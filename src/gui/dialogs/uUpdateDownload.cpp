@@ -12,10 +12,11 @@
 
 namespace {
 
-QString Tr(const char *text)
+// The texts of this file are translated in the context "UpdateCheck".
+struct UpdateCheck
 {
-    return QCoreApplication::translate("UpdateCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
 
 bool IsRedirectStatus(int status)
 {
@@ -24,13 +25,15 @@ bool IsRedirectStatus(int status)
 
 QString TooLargeText()
 {
-    return Tr("The site's answer is larger than %1 KB; update information is far smaller.")
+    return UpdateCheck::tr("The site's answer is larger than %1 KB; update information is far smaller.")
         .arg(UpdateFetchLimits().MaxBytes / 1024);
 }
 
 QString StatusText(int status, const QString &phrase)
 {
-    return Tr("The site answered with status %1 %2 instead of the update information.").arg(status).arg(phrase);
+    return UpdateCheck::tr("The site answered with status %1 %2 instead of the update information.")
+        .arg(status)
+        .arg(phrase);
 }
 
 } // namespace
@@ -79,8 +82,8 @@ bool TDescriptorFetch::Start(const QUrl &url, const QString &siteAddress)
         return failLater(refusal);
     FFile = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/Orlimo-XXXXXX.talmerUDF"));
     if (!FFile->open()) {
-        const QString error = Tr("No temporary file could be made for the update information: %1")
-                                  .arg(FFile->errorString());
+        const QString error =
+            UpdateCheck::tr("No temporary file could be made for the update information: %1").arg(FFile->errorString());
         FFile.reset();
         return failLater(error);
     }
@@ -106,7 +109,8 @@ void TDescriptorFetch::SendRequest(const QUrl &url)
 QString TDescriptorFetch::FollowRedirect(const QUrl &target)
 {
     if (++FRedirects > UpdateFetchLimits().MaxRedirects)
-        return Tr("The site sent the transfer on more than %1 times.").arg(UpdateFetchLimits().MaxRedirects);
+        return UpdateCheck::tr("The site sent the transfer on more than %1 times.")
+            .arg(UpdateFetchLimits().MaxRedirects);
     const QUrl next = FCurrentUrl.resolved(target);
     if (const QString refusal = RefuseFetchAddress(next, FCurrentUrl); !refusal.isEmpty())
         return refusal;
@@ -151,13 +155,13 @@ void TDescriptorFetch::ReplyReadyRead()
 
 QString TDescriptorFetch::SaveErrorText() const
 {
-    return Tr("The update information could not be saved in %1: %2")
+    return UpdateCheck::tr("The update information could not be saved in %1: %2")
         .arg(QDir::toNativeSeparators(FFile->fileName()), FFile->errorString());
 }
 
 void TDescriptorFetch::TimerTimeout()
 {
-    Stop(Tr("The site did not answer within %1 seconds.")
+    Stop(UpdateCheck::tr("The site did not answer within %1 seconds.")
              .arg(QString::number(UpdateFetchLimits().TimeoutMs / 1000.0)));
 }
 
@@ -203,7 +207,7 @@ void TDescriptorFetch::ReplyFinished()
             result.Ok = ReadUpdateDescriptor(FFile->fileName(), FSite, result.Descriptor, result.Error);
     }
     if (!result.Ok)
-        result.Error = Tr("The update information could not be fetched from %1:\n%2")
+        result.Error = UpdateCheck::tr("The update information could not be fetched from %1:\n%2")
                            .arg(FStartUrl.toDisplayString(), result.Error);
     Finish(result);
 }

@@ -1,5 +1,6 @@
 #include "editor/uContentsModel.h"
 
+#include "document/uStoredWords.h"
 #include "storage/uColorPalette.h"
 #include "common/uIcons.h"
 
@@ -79,9 +80,14 @@ QVariant CellToolTip(const QString &text)
     return QStringLiteral("<qt>%1</qt>").arg(shown);
 }
 
+// The kind and the priority are stored as English words and translated
+// only here, where they are shown.
 QString ColumnText(const TListRow &row, int column)
 {
-    return column == TContentsModel::ColType ? row.Caption : row.CellText(TContentsModel::CellOfColumn(column));
+    if (column == TContentsModel::ColType)
+        return ShownWord(row.Caption);
+    const int cell = TContentsModel::CellOfColumn(column);
+    return cell == rcPriority ? ShownWord(row.CellText(cell)) : row.CellText(cell);
 }
 
 } // namespace
@@ -118,7 +124,7 @@ QVariant TContentsModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         // The kind's word may not fit beside the box and the pictures at
         // the column's stored width: the tooltip names it.
-        return column == ColType ? QVariant(row.Caption) : CellToolTip(ColumnText(row, column));
+        return column == ColType ? QVariant(ShownWord(row.Caption)) : CellToolTip(ColumnText(row, column));
     case Qt::CheckStateRole:
         if (column == ColType)
             return row.Checked ? Qt::Checked : Qt::Unchecked;

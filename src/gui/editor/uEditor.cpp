@@ -24,6 +24,7 @@
 #include "dialogs/uDLGVersions.h"
 #include "dialogs/uUpdateCheck.h"
 #include "document/uDocumentLayout.h"
+#include "document/uStoredWords.h"
 #include "common/uDocumentMenu.h"
 #include "editor/uEditorCommands.h"
 #include "common/uGridDelegate.h"
@@ -69,6 +70,10 @@ namespace {
 // "Type" is at least as wide as TypeColumnWidth.
 constexpr int DefaultColumnWidths[TContentsModel::ColumnCount] = {75, 150, 150, 150, 150, 150, 150, 400, 150, 0};
 
+// A value node of the contents tree holds the value as the rows store it;
+// its text may be that value in the user's language.
+constexpr int TreeValueRole = Qt::UserRole + 1;
+
 // The width "Type" takes to show its widest word beside the check box and
 // the pictures, in the list's own font and style.
 int TypeColumnWidth(const QTreeView *view)
@@ -83,7 +88,7 @@ int TypeColumnWidth(const QTreeView *view)
     option.decorationSize = view->iconSize();
     int width = DefaultColumnWidths[TContentsModel::ColType];
     for (const char *type : {"Note", "Task", "List", "Project", "Journal", "Idea"}) {
-        option.text = KindOfType(QString::fromLatin1(type)).Caption;
+        option.text = ShownWord(KindOfType(QString::fromLatin1(type)).Caption);
         width = std::max(width, view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view).width());
     }
     return width;
@@ -1303,10 +1308,14 @@ void TfrmEditor::ShowContentsTree(const QList<QStringList> &values)
         QList<QTreeWidgetItem *> children;
         children.reserve(categoryValues.size());
         const QIcon icon = PictureIcon(category.Icon);
+        // Kinds and priorities show in the user's language; the filter
+        // matches the value as the rows hold it.
+        const bool stored = category.Category == TTreeCategory::Type || category.Category == TTreeCategory::Priority;
         for (const QString &value : categoryValues) {
-            auto *child = new QTreeWidgetItem(QStringList{value});
+            auto *child = new QTreeWidgetItem(QStringList{stored ? ShownWord(value) : value});
             child->setIcon(0, icon);
             child->setData(0, Qt::UserRole, category.ValueCode);
+            child->setData(0, TreeValueRole, value);
             children.append(child);
         }
         node->addChildren(children);
@@ -1390,7 +1399,10 @@ void TfrmEditor::tvContentsDblClick()
     FResults->Clear();
     const int parentCode = node->parent()->data(0, Qt::UserRole).toInt();
     const QStringList modifiedBy = parentCode == TreeCode::ModifiedBy ? FModifiedBy.Values(FFileName, FContents->Rows()) : QStringList();
-    ShowResults(TreeFilterRows(FContents->Rows(), parentCode, code, node->text(0), modifiedBy), true);
+    const QVariant value = node->data(0, TreeValueRole);
+    ShowResults(TreeFilterRows(FContents->Rows(), parentCode, code, value.isValid() ? value.toString() : node->text(0),
+                               modifiedBy),
+                true);
 }
 
 void TfrmEditor::txtQuickSearchButtonClick()

@@ -11,8 +11,6 @@ namespace EditorCommands {
 
 namespace {
 
-#define TR(text) QT_TRANSLATE_NOOP("TfrmEditor", text)
-
 constexpr THandler HandlerTable[] = {
     {"actApplicationClose", nullptr},
     {"actFileNew", &TfrmEditor::actFileNewExecute},
@@ -71,84 +69,95 @@ constexpr const char *NeedDocumentTable[] = {
     "actTagsAddTo", "actSettingsViewContents", "actSettingsViewResults", "actToolsTimesheet"};
 
 // General tab.
-constexpr TRibbonButton GeneralOrlimo[] = {{"actApplicationClose", TR("Close")},
-                                           {"actApplicationSettings", TR("Settings"), "popSettings"}};
-constexpr TRibbonButton GeneralFile[] = {{"actFileEditorNew", TR("New")},
-                                         {"actFileOpen", TR("Open"), "popMRU"},
-                                         {"actFileSave", TR("Save")},
-                                         {"actFileSaveAs", TR("Save As...")},
-                                         {"actFileExport", TR("Export To...")},
-                                         {"actFileProperties", TR("Properties")},
-                                         {"actFileRestoreBackup", TR("Restore From Backup...")},
-                                         {"actFileMergeCopy", TR("Merge Conflicted Copy...")}};
-constexpr TRibbonButton GeneralContent[] = {{"actContentAddNote", TR("Add"), "popContentAddDropdown"},
-                                            {"actContentEdit", TR("Edit")},
-                                            {"actContentDelete", TR("Delete")},
-                                            {"actContentViewNote", TR("View Note/Idea")},
-                                            {"actContentCompleteSelected", TR("Complete Selected")},
-                                            {"actContentDeleteChecked", TR("Delete Complete")},
-                                            {"actContentViewTrash", TR("Trash")},
-                                            {"actContentSelectAll", TR("Select - All")},
-                                            {"actContentSelectNone", TR("Select - None")},
-                                            {"actContentSelectInvert", TR("Select - Invert")}};
-constexpr TRibbonButton GeneralFavourites[] = {{"actFavAdd", TR("Favorites"), "popFav"},
-                                               {"actFavDelete", TR("Favorite Remove")}};
-constexpr TRibbonButton GeneralTools[] = {{"actTagsManager", TR("Tag Manager")},
-                                          {"actTagsAddTo", TR("Add Tag(s) To...")},
-                                          {"actToolsTimesheet", TR("Timesheet...")}};
-constexpr TRibbonButton GeneralHelp[] = {{"actHelpAbout", TR("About")}};
+constexpr TRibbonButton GeneralOrlimo[] = {
+    {"actApplicationClose", QT_TRANSLATE_NOOP("TfrmEditor", "Close")},
+    {"actApplicationSettings", QT_TRANSLATE_NOOP("TfrmEditor", "Settings"), "popSettings"}};
+constexpr TRibbonButton GeneralFile[] = {
+    {"actFileEditorNew", QT_TRANSLATE_NOOP("TfrmEditor", "New")},
+    {"actFileOpen", QT_TRANSLATE_NOOP("TfrmEditor", "Open"), "popMRU"},
+    {"actFileSave", QT_TRANSLATE_NOOP("TfrmEditor", "Save")},
+    {"actFileSaveAs", QT_TRANSLATE_NOOP("TfrmEditor", "Save As...")},
+    {"actFileExport", QT_TRANSLATE_NOOP("TfrmEditor", "Export To...")},
+    {"actFileProperties", QT_TRANSLATE_NOOP("TfrmEditor", "Properties")},
+    {"actFileRestoreBackup", QT_TRANSLATE_NOOP("TfrmEditor", "Restore From Backup...")},
+    {"actFileMergeCopy", QT_TRANSLATE_NOOP("TfrmEditor", "Merge Conflicted Copy...")}};
+constexpr TRibbonButton GeneralContent[] = {
+    {"actContentAddNote", QT_TRANSLATE_NOOP("TfrmEditor", "Add"), "popContentAddDropdown"},
+    {"actContentEdit", QT_TRANSLATE_NOOP("TfrmEditor", "Edit")},
+    {"actContentDelete", QT_TRANSLATE_NOOP("TfrmEditor", "Delete")},
+    {"actContentViewNote", QT_TRANSLATE_NOOP("TfrmEditor", "View Note/Idea")},
+    {"actContentCompleteSelected", QT_TRANSLATE_NOOP("TfrmEditor", "Complete Selected")},
+    {"actContentDeleteChecked", QT_TRANSLATE_NOOP("TfrmEditor", "Delete Complete")},
+    {"actContentViewTrash", QT_TRANSLATE_NOOP("TfrmEditor", "Trash")},
+    {"actContentSelectAll", QT_TRANSLATE_NOOP("TfrmEditor", "Select - All")},
+    {"actContentSelectNone", QT_TRANSLATE_NOOP("TfrmEditor", "Select - None")},
+    {"actContentSelectInvert", QT_TRANSLATE_NOOP("TfrmEditor", "Select - Invert")}};
+constexpr TRibbonButton GeneralFavourites[] = {{"actFavAdd", QT_TRANSLATE_NOOP("TfrmEditor", "Favorites"), "popFav"},
+                                               {"actFavDelete", QT_TRANSLATE_NOOP("TfrmEditor", "Favorite Remove")}};
+constexpr TRibbonButton GeneralTools[] = {{"actTagsManager", QT_TRANSLATE_NOOP("TfrmEditor", "Tag Manager")},
+                                          {"actTagsAddTo", QT_TRANSLATE_NOOP("TfrmEditor", "Add Tag(s) To...")},
+                                          {"actToolsTimesheet", QT_TRANSLATE_NOOP("TfrmEditor", "Timesheet...")}};
+constexpr TRibbonButton GeneralHelp[] = {{"actHelpAbout", QT_TRANSLATE_NOOP("TfrmEditor", "About")}};
 // The item commands stay open longest, then the document's; the rest are
 // used now and then. The program's pane shows the settings' picture: that
 // of Close would read as closing.
-constexpr TRibbonPane GeneralPanes[] = {{TR("Orlimo"), GeneralOrlimo, 0, "actApplicationSettings"},
-                                        {TR("File"), GeneralFile, 1},
-                                        {TR("Content"), GeneralContent, 2},
-                                        {TR("Favorites"), GeneralFavourites},
-                                        {TR("Tools"), GeneralTools},
-                                        {TR("Help"), GeneralHelp}};
+constexpr TRibbonPane GeneralPanes[] = {
+    {QT_TRANSLATE_NOOP("TfrmEditor", "Orlimo"), GeneralOrlimo, 0, "actApplicationSettings"},
+    {QT_TRANSLATE_NOOP("TfrmEditor", "File"), GeneralFile, 1},
+    {QT_TRANSLATE_NOOP("TfrmEditor", "Content"), GeneralContent, 2},
+    {QT_TRANSLATE_NOOP("TfrmEditor", "Favorites"), GeneralFavourites},
+    {QT_TRANSLATE_NOOP("TfrmEditor", "Tools"), GeneralTools},
+    {QT_TRANSLATE_NOOP("TfrmEditor", "Help"), GeneralHelp}};
 
 // Content tab.
-constexpr TRibbonButton ContentAdd[] = {{"actContentAddNote", TR("Note")},
-                                        {"actContentAddTask", TR("Task")},
-                                        {"actContentAddList", TR("List")},
-                                        {"actContentAddProject", TR("Project")},
-                                        {"actContentAddJournalEntry", TR("Journal Entry")},
-                                        {"actContentAddIdea", TR("Idea")}};
-constexpr TRibbonButton ContentOther[] = {{"actContentEdit", TR("Edit")},
-                                          {"actContentDelete", TR("Delete")},
-                                          {"actContentDeleteChecked", TR("Delete Complete")},
-                                          {"actContentCompleteSelected", TR("Complete Selected")}};
-constexpr TRibbonButton ContentSelection[] = {{"actContentSelectAll", TR("Select - All")},
-                                              {"actContentSelectNone", TR("Select - None")},
-                                              {"actContentSelectInvert", TR("Select - Invert")}};
-constexpr TRibbonPane ContentPanes[] = {
-    {TR("Add"), ContentAdd}, {TR("Other"), ContentOther}, {TR("Selection"), ContentSelection}};
+constexpr TRibbonButton ContentAdd[] = {{"actContentAddNote", QT_TRANSLATE_NOOP("TfrmEditor", "Note")},
+                                        {"actContentAddTask", QT_TRANSLATE_NOOP("TfrmEditor", "Task")},
+                                        {"actContentAddList", QT_TRANSLATE_NOOP("TfrmEditor", "List")},
+                                        {"actContentAddProject", QT_TRANSLATE_NOOP("TfrmEditor", "Project")},
+                                        {"actContentAddJournalEntry", QT_TRANSLATE_NOOP("TfrmEditor", "Journal Entry")},
+                                        {"actContentAddIdea", QT_TRANSLATE_NOOP("TfrmEditor", "Idea")}};
+constexpr TRibbonButton ContentOther[] = {
+    {"actContentEdit", QT_TRANSLATE_NOOP("TfrmEditor", "Edit")},
+    {"actContentDelete", QT_TRANSLATE_NOOP("TfrmEditor", "Delete")},
+    {"actContentDeleteChecked", QT_TRANSLATE_NOOP("TfrmEditor", "Delete Complete")},
+    {"actContentCompleteSelected", QT_TRANSLATE_NOOP("TfrmEditor", "Complete Selected")}};
+constexpr TRibbonButton ContentSelection[] = {
+    {"actContentSelectAll", QT_TRANSLATE_NOOP("TfrmEditor", "Select - All")},
+    {"actContentSelectNone", QT_TRANSLATE_NOOP("TfrmEditor", "Select - None")},
+    {"actContentSelectInvert", QT_TRANSLATE_NOOP("TfrmEditor", "Select - Invert")}};
+constexpr TRibbonPane ContentPanes[] = {{QT_TRANSLATE_NOOP("TfrmEditor", "Add"), ContentAdd},
+                                        {QT_TRANSLATE_NOOP("TfrmEditor", "Other"), ContentOther},
+                                        {QT_TRANSLATE_NOOP("TfrmEditor", "Selection"), ContentSelection}};
 
 // View tab.
-constexpr TRibbonButton ViewSettings[] = {{"actSettingsViewFilter", TR("Toggle Filter")},
-                                          {"actSettingsViewQuick", TR("Quick Search")}};
-constexpr TRibbonButton ViewPane[] = {{"actSettingsViewContents", TR("Contents")},
-                                      {"actSettingsViewResults", TR("Results")},
-                                      {"actContentViewNote", TR("View Note/Idea")}};
-constexpr TRibbonPane ViewPanes[] = {{TR("Settings"), ViewSettings}, {TR("Pane"), ViewPane}};
+constexpr TRibbonButton ViewSettings[] = {{"actSettingsViewFilter", QT_TRANSLATE_NOOP("TfrmEditor", "Toggle Filter")},
+                                          {"actSettingsViewQuick", QT_TRANSLATE_NOOP("TfrmEditor", "Quick Search")}};
+constexpr TRibbonButton ViewPane[] = {{"actSettingsViewContents", QT_TRANSLATE_NOOP("TfrmEditor", "Contents")},
+                                      {"actSettingsViewResults", QT_TRANSLATE_NOOP("TfrmEditor", "Results")},
+                                      {"actContentViewNote", QT_TRANSLATE_NOOP("TfrmEditor", "View Note/Idea")}};
+constexpr TRibbonPane ViewPanes[] = {{QT_TRANSLATE_NOOP("TfrmEditor", "Settings"), ViewSettings},
+                                     {QT_TRANSLATE_NOOP("TfrmEditor", "Pane"), ViewPane}};
 
 // Tools tab.
-constexpr TRibbonButton ToolsOther[] = {{"actTagsManager", TR("Tag Manager")},
-                                        {"actTagsAddTo", TR("Add Tag(s) To...")},
-                                        {"actAppCheckForUpdates", TR("Check for Updates")},
-                                        {"actToolsTimesheet", TR("Timesheet...")}};
-constexpr TRibbonButton ToolsFavourites[] = {{"actFavAdd", TR("Favorite Add")}, {"actFavDelete", TR("Favorite Remove")}};
-constexpr TRibbonButton ToolsSettings[] = {{"actApplicationSettings", TR("Settings")},
-                                           {"actSettingsViewFilter", TR("Toggle Filter")}};
-constexpr TRibbonPane ToolsPanes[] = {
-    {TR("Other"), ToolsOther}, {TR("Favorites"), ToolsFavourites}, {TR("Settings"), ToolsSettings}};
+constexpr TRibbonButton ToolsOther[] = {{"actTagsManager", QT_TRANSLATE_NOOP("TfrmEditor", "Tag Manager")},
+                                        {"actTagsAddTo", QT_TRANSLATE_NOOP("TfrmEditor", "Add Tag(s) To...")},
+                                        {"actAppCheckForUpdates", QT_TRANSLATE_NOOP("TfrmEditor", "Check for Updates")},
+                                        {"actToolsTimesheet", QT_TRANSLATE_NOOP("TfrmEditor", "Timesheet...")}};
+constexpr TRibbonButton ToolsFavourites[] = {{"actFavAdd", QT_TRANSLATE_NOOP("TfrmEditor", "Favorite Add")},
+                                             {"actFavDelete", QT_TRANSLATE_NOOP("TfrmEditor", "Favorite Remove")}};
+constexpr TRibbonButton ToolsSettings[] = {{"actApplicationSettings", QT_TRANSLATE_NOOP("TfrmEditor", "Settings")},
+                                           {"actSettingsViewFilter", QT_TRANSLATE_NOOP("TfrmEditor", "Toggle Filter")}};
+constexpr TRibbonPane ToolsPanes[] = {{QT_TRANSLATE_NOOP("TfrmEditor", "Other"), ToolsOther},
+                                      {QT_TRANSLATE_NOOP("TfrmEditor", "Favorites"), ToolsFavourites},
+                                      {QT_TRANSLATE_NOOP("TfrmEditor", "Settings"), ToolsSettings}};
 
-constexpr TRibbonTab RibbonTable[] = {
-    {TR("General"), GeneralPanes}, {TR("Content"), ContentPanes}, {TR("View"), ViewPanes}, {TR("Tools"), ToolsPanes}};
+constexpr TRibbonTab RibbonTable[] = {{QT_TRANSLATE_NOOP("TfrmEditor", "General"), GeneralPanes},
+                                      {QT_TRANSLATE_NOOP("TfrmEditor", "Content"), ContentPanes},
+                                      {QT_TRANSLATE_NOOP("TfrmEditor", "View"), ViewPanes},
+                                      {QT_TRANSLATE_NOOP("TfrmEditor", "Tools"), ToolsPanes}};
 
-constexpr const char *AddTable[] = {"actContentAddNote",         "actContentAddTask", "actContentAddList",
-                                    "actContentAddProject",      "actContentAddJournalEntry",
-                                    "actContentAddIdea"};
+constexpr const char *AddTable[] = {"actContentAddNote",    "actContentAddTask",         "actContentAddList",
+                                    "actContentAddProject", "actContentAddJournalEntry", "actContentAddIdea"};
 constexpr const char *ItemTable[] = {"actContentEdit", "actContentDelete", "actContentDeleteChecked",
                                      "actContentCompleteSelected"};
 constexpr const char *SelectTable[] = {"actContentSelectAll", "actContentSelectNone", "actContentSelectInvert"};
@@ -161,8 +170,10 @@ constexpr const char *FlagCallouts[] = {"actFlagCalloutBlue", "actFlagCallOutGre
 constexpr const char *FlagStars[] = {"actFlagStarBlue", "actFlagStarGreen", "actFlagStarOrange", "actFlagStarRed",
                                      "actFlagStarYellow"};
 constexpr const char *FlagMisc[] = {"actFlagCog", "actFlagHeart"};
-constexpr TFlagMenu FlagMenuTable[] = {
-    {TR("Numbers"), FlagNumbers}, {TR("Callouts"), FlagCallouts}, {TR("Stars"), FlagStars}, {TR("Misc"), FlagMisc}};
+constexpr TFlagMenu FlagMenuTable[] = {{QT_TRANSLATE_NOOP("TfrmEditor", "Numbers"), FlagNumbers},
+                                       {QT_TRANSLATE_NOOP("TfrmEditor", "Callouts"), FlagCallouts},
+                                       {QT_TRANSLATE_NOOP("TfrmEditor", "Stars"), FlagStars},
+                                       {QT_TRANSLATE_NOOP("TfrmEditor", "Misc"), FlagMisc}};
 
 constexpr const char *ToolbarTable[] = {
     "actContentEdit",      "actContentDelete",     "actTagsAddTo",           "actContentDeleteChecked",

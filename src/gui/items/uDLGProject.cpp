@@ -2,6 +2,7 @@
 #include "ui_uDLGProject.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uIcons.h"
 #include "common/uListBox.h"
 #include "common/uWarning.h"
@@ -9,6 +10,7 @@
 #include "config/uShellState.h"
 #include "document/uClock.h"
 #include "document/uDocumentLayout.h"
+#include "document/uStoredWords.h"
 #include "document/uItemID.h"
 #include "document/uSystemInfo.h"
 #include "document/uValueText.h"
@@ -63,6 +65,8 @@ TfrmDLGProject::TfrmDLGProject(QWidget *parent) : TItemDialog(parent), ui(new Ui
     ui->lvContents->header()->resizeSection(1, 200);
     ui->lvContents->sortByColumn(-1, Qt::AscendingOrder); // the project's order until a header is clicked
     ui->lvIdeas->header()->resizeSection(0, 200);
+    WidenToCaptions(ui->lvContents->header());
+    WidenToCaptions(ui->lvIdeas->header());
     // A selected row: white on the highlight, whatever its own colours.
     QPalette palette = ui->lvContents->palette();
     palette.setColor(QPalette::HighlightedText, Qt::white);
@@ -180,13 +184,15 @@ void TfrmDLGProject::ShowTaskRow(QTreeWidgetItem *item, const TListRow &row)
     const bool filling = FFilling;
     FFilling = true;
     item->setData(0, IDRole, row.ID());
-    item->setText(0, row.Caption);
+    item->setText(0, ShownWord(row.Caption));
     item->setIcon(0, PictureIcon(row.ImageIndex));
     const TRowCell cells[] = {rcTitle, rcPriority, rcSubject, rcAuthor, rcSummary, rcTags, rcContent, rcFolder};
     for (int c = 0; c < int(std::size(cells)); ++c) {
         QString text = row.Cells[cells[c]];
         if (cells[c] == rcContent)
             text = text.section(QLatin1Char('\n'), 0, 0); // the first line, as the editor's list
+        else if (cells[c] == rcPriority)
+            text = ShownWord(text);
         item->setText(c + 1, text);
     }
     const QVariant fore = NamedColorValue(row.Cells[rcForeColor]);

@@ -2,6 +2,7 @@
 #include "ui_uDLGToDo.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uListBox.h"
 #include "document/uClock.h"
 #include "config/uConfig.h"
@@ -35,6 +36,7 @@ TfrmDLGToDo::TfrmDLGToDo(QWidget *parent) : TItemDialog(parent), ui(new Ui::Tfrm
     ui->btnDeleteEffort1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->btnLaunchFile->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     ui->lvSubTask->header()->resizeSection(0, 200);
+    WidenToCaptions(ui->lvSubTask->header());
 
     // The options and the page area's height from the configuration.
     RestorePageSettings(ui->pcToDo, ui->splPanels, {Cfg::TaskCompleteOnSlider, Cfg::TaskCompleteOnSubTask, Cfg::ToDoPanelHeight});

@@ -1,6 +1,7 @@
 #include "items/uEffortList.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uListBox.h"
 #include "document/uClock.h"
 #include "items/uDLGEffort.h"
@@ -35,6 +36,7 @@ TEffortList::TEffortList(QWidget *parent) : QWidget(parent)
         {tr("Title"), tr("Date"), tr("Time - Start"), tr("Time - End"), tr("Summary"), tr("User")});
     lvEffort->header()->setStretchLastSection(true);
     lvEffort->setColumnWidth(0, 220);
+    WidenToCaptions(lvEffort->header());
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +88,10 @@ void TEffortList::btnAddEffortClick()
 {
     const QDateTime now = Now();
     TEffort effort;
-    effort.Title = tr("Effort for - [%1] - (%2)").arg(FOwnerTitle ? FOwnerTitle() : QString(), DateTimeToText(now));
+    // The proposed title is stored as it stands: in English, as every
+    // title the program proposes, whatever language the window speaks.
+    effort.Title =
+        QStringLiteral("Effort for - [%1] - (%2)").arg(FOwnerTitle ? FOwnerTitle() : QString(), DateTimeToText(now));
     effort.Date = DateToText(now.date());
     effort.TimeStart = TimeToText(now.time());
     TfrmDLGEffort dialog(this);

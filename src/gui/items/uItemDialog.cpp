@@ -6,6 +6,7 @@
 #include "common/uColorButton.h"
 #include "config/uConfig.h"
 #include "document/uDocumentLayout.h"
+#include "document/uStoredWords.h"
 #include "dialogs/uDLGTagEdit.h"
 #include "common/uDropDownCombo.h"
 #include "common/uFieldKeys.h"
@@ -354,6 +355,8 @@ void TItemDialog::ShowTheirChanges(const QString &by, const QString &at, const Q
     for (const TFieldChange &change : changes) {
         auto *name = new QLabel(QStringLiteral("<b>%1</b>").arg(change.Field.toHtmlEscaped()), fields);
         QString shown = change.Gone ? tr("(removed)") : change.Theirs.section(QLatin1Char('\n'), 0, 0);
+        if (!change.Gone && change.Field.compare(Doc::Priority, Qt::CaseInsensitive) == 0)
+            shown = ShownWord(shown);
         if (shown.size() > 60 || (change.Lines && change.Theirs.contains(QLatin1Char('\n'))))
             shown = shown.left(60) + QStringLiteral("...");
         auto *value = new QLabel(fields);

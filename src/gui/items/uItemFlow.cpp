@@ -10,34 +10,39 @@
 #include <QCoreApplication>
 
 namespace {
-QString Tr(const char *text)
+// The texts of this file are translated in the context "Items".
+struct Items
 {
-    return QCoreApplication::translate("Items", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Items)
+};
 
 void ShowItemGone(const QString &title)
 {
-    ShowMessageBox(QStringLiteral("Orlimo"), Tr("\"%1\" is no longer in the document: another user removed it.").arg(title));
+    ShowMessageBox(QStringLiteral("Orlimo"),
+                   Items::tr("\"%1\" is no longer in the document: another user removed it.").arg(title));
 }
 } // namespace
 
 QString ConflictQuestion(const QString &title, const EItemConflict &conflict)
 {
     if (conflict.Removed())
-        return Tr("\"%1\" was removed from the document since you opened it. Store your version again?").arg(title);
-    const QString who = conflict.ChangedBy().isEmpty() ? Tr("another user") : conflict.ChangedBy();
+        return Items::tr("\"%1\" was removed from the document since you opened it. Store your version again?")
+            .arg(title);
+    const QString who = conflict.ChangedBy().isEmpty() ? Items::tr("another user") : conflict.ChangedBy();
     if (conflict.ChangedAt().isEmpty())
-        return Tr("\"%1\" was changed by %2 since you opened it. Replace their version with yours?").arg(title, who);
-    return Tr("\"%1\" was changed by %2 at %3 since you opened it. Replace their version with yours?")
+        return Items::tr("\"%1\" was changed by %2 since you opened it. Replace their version with yours?")
+            .arg(title, who);
+    return Items::tr("\"%1\" was changed by %2 at %3 since you opened it. Replace their version with yours?")
         .arg(title, who, conflict.ChangedAt());
 }
 
 QString TrashedQuestion(const QString &title, const EItemTrashed &trashed)
 {
     if (trashed.TrashedBy().isEmpty() || trashed.TrashedAt().isEmpty())
-        return Tr("\"%1\" was moved to the trash by another user. Store your version and take it out of the trash?")
+        return Items::tr(
+                   "\"%1\" was moved to the trash by another user. Store your version and take it out of the trash?")
             .arg(title);
-    return Tr("\"%1\" was moved to the trash by %2 at %3. Store your version and take it out of the trash?")
+    return Items::tr("\"%1\" was moved to the trash by %2 at %3. Store your version and take it out of the trash?")
         .arg(title, trashed.TrashedBy(), trashed.TrashedAt());
 }
 
@@ -73,7 +78,7 @@ TItemWriteOutcome WriteItemAsking(const QString &path, TItemWrite &write, const 
             }
             write.Overwrite = true;
         } catch (const EInOutError &e) {
-            ShowFileError(Tr("Cannot save"), path, e.Reason());
+            ShowFileError(Items::tr("Cannot save"), path, e.Reason());
             return TItemWriteOutcome::Failed;
         }
     }
@@ -134,7 +139,7 @@ bool ReadForDialog(const QString &documentPath, const std::function<void(const T
         read(ini);
         return true;
     } catch (const EInOutError &e) {
-        ShowFileError(Tr("Cannot open"), documentPath, e.Reason());
+        ShowFileError(Items::tr("Cannot open"), documentPath, e.Reason());
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "items/uPriorityPicker.h"
 
 #include "document/uDocumentLayout.h"
+#include "document/uStoredWords.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -9,8 +10,11 @@
 TPriorityPicker::TPriorityPicker(QComboBox *list, QSlider *slider, QObject *parent)
     : QObject(parent), FList(list), FSlider(slider)
 {
+    // The list shows each priority in the user's language and holds the
+    // English word that is stored.
     FList->clear();
-    FList->addItems(Doc::Priorities);
+    for (const QString &priority : Doc::Priorities)
+        FList->addItem(ShownWord(priority), priority);
     FSlider->setRange(1, int(Doc::Priorities.size()));
     FSlider->setPageStep(1);
     connect(FSlider, &QSlider::valueChanged, this, [this](int position) {
@@ -33,9 +37,9 @@ void TPriorityPicker::ListChanged(int index)
 
 void TPriorityPicker::SetPriority(const QString &priority)
 {
-    int index = FList->findText(priority);
+    int index = FList->findData(priority);
     if (index < 0) {
-        FList->addItem(priority);
+        FList->addItem(priority, priority);
         index = FList->count() - 1;
     }
     FList->setCurrentIndex(index);
@@ -44,5 +48,5 @@ void TPriorityPicker::SetPriority(const QString &priority)
 
 QString TPriorityPicker::Priority() const
 {
-    return FList->currentText();
+    return FList->currentData().toString();
 }

@@ -1,6 +1,7 @@
 #include "items/uScrapList.h"
 
 #include "common/uAsk.h"
+#include "common/uFormPlacement.h"
 #include "common/uListBox.h"
 #include "document/uClock.h"
 #include "dialogs/uDLGScrap.h"
@@ -39,6 +40,7 @@ TScrapList::TScrapList(QWidget *parent) : QWidget(parent)
     lvScrap->setColumnWidth(0, 200);
     lvScrap->setColumnWidth(1, 110);
     lvScrap->setColumnWidth(2, 110);
+    WidenToCaptions(lvScrap->header());
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 #include "storage/uBigIni.h"
 #include "config/uExampleCopy.h"
 #include "common/uIcons.h"
+#include "common/uTranslations.h"
 #include "shell/uMain.h"
 #include "shell/uSingleInstance.h"
 #include "common/uWarning.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLocale>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -37,6 +39,9 @@ int main(int argc, char *argv[])
     // No display name: the window system would append it to every caption,
     // which already reads "Orlimo :: ...".
     QApplication::setWindowIcon(ApplicationIcon());
+    // The windows speak the user's language; orlimo-cli stays English, as
+    // scripts read what it prints.
+    InstallTranslations(QLocale::system());
     QStringList arguments = QApplication::arguments().mid(1);
     // "--example FILE" opens the user's own copy of FILE (made on first use).
     if (arguments.size() >= 2 && arguments.first() == QLatin1String("--example")) {
