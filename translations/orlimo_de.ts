@@ -17,14 +17,42 @@
 <context>
     <name>BackupFile</name>
     <message>
-        <location filename="../src/core/document/uBackupFile.cpp" line="+32"/>
+        <location filename="../src/core/document/uBackupFile.cpp" line="+81"/>
         <source>cannot create %1</source>
         <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <location line="+4"/>
+        <source>not enough memory to compress %1</source>
+        <translation>nicht genug Speicher, um %1 zu komprimieren</translation>
+    </message>
+</context>
+<context>
+    <name>BusyWork</name>
+    <message>
+        <location filename="../src/gui/common/uBusyWork.cpp" line="+22"/>
+        <source>Waiting for %1: another program is writing it...</source>
+        <translation>Warte auf %1: ein anderes Programm schreibt die Datei...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building the list of %1...</source>
+        <translation>Die Liste von %1 wird aufgebaut...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building the list of %1... %2%</source>
+        <translation>Die Liste von %1 wird aufgebaut... %2%</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
     </message>
 </context>
 <context>
@@ -115,7 +143,7 @@
         <translation>sie enthält weder einen Abschnitt [%1] noch einen Abschnitt [%2]</translation>
     </message>
     <message>
-        <location filename="../src/core/document/uDocumentRows.cpp" line="+451"/>
+        <location filename="../src/core/document/uDocumentRows.cpp" line="+461"/>
         <source>%1 is not an Orlimo document: %2</source>
         <translation>%1 ist kein Orlimo-Dokument: %2</translation>
     </message>
@@ -125,7 +153,7 @@
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+85"/>
         <source>the file was emptied since it was opened; nothing was written</source>
         <translation>die Datei wurde seit dem Öffnen geleert; es wurde nichts geschrieben</translation>
     </message>
@@ -347,7 +375,7 @@
 <context>
     <name>KeptBackups</name>
     <message>
-        <location filename="../src/core/document/uKeptBackups.cpp" line="+139"/>
+        <location filename="../src/core/document/uKeptBackups.cpp" line="+147"/>
         <location line="+23"/>
         <source>cannot create %1</source>
         <translation>%1 kann nicht angelegt werden</translation>
@@ -1587,7 +1615,7 @@ Trotzdem öffnen?</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="+135"/>
+        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="+144"/>
         <source>Linked from :</source>
         <translation>Verknüpft von :</translation>
     </message>
@@ -1647,7 +1675,7 @@ Trotzdem öffnen?</translation>
         <translation>Ctrl+F4</translation>
     </message>
     <message>
-        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="-53"/>
+        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="-59"/>
         <source>Cannot open</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
@@ -1657,7 +1685,7 @@ Trotzdem öffnen?</translation>
         <translation>Diese „Notiz/Idee“ scheint es nicht zu geben!</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Linked from : no note or idea links here</source>
         <translation>Verknüpft von : keine Notiz oder Idee verweist hierher</translation>
     </message>
@@ -3926,7 +3954,7 @@ Ersetzen?</translation>
     <name>TfrmEditor</name>
     <message>
         <location filename="../src/gui/editor/uEditor.ui" line="+6"/>
-        <location filename="../src/gui/editor/uEditor.cpp" line="+458"/>
+        <location filename="../src/gui/editor/uEditor.cpp" line="+461"/>
         <source>Orlimo :: Untitled</source>
         <translation>Orlimo :: Unbenannt</translation>
     </message>
@@ -4609,28 +4637,33 @@ Ersetzen?</translation>
     <message>
         <location filename="../src/gui/editor/uEditorCommands.cpp" line="-37"/>
         <location filename="../src/gui/editor/uEditor.cpp" line="+7"/>
-        <location line="+849"/>
+        <location line="+947"/>
         <source>Orlimo</source>
         <translation>Orlimo</translation>
     </message>
     <message>
-        <location filename="../src/gui/editor/uEditor.cpp" line="-849"/>
+        <location filename="../src/gui/editor/uEditor.cpp" line="-947"/>
         <source>&quot;%1&quot; is open read-only (%2).
 Save As keeps your changes in a copy.</source>
         <translation>„%1“ ist schreibgeschützt geöffnet (%2).
 „Speichern unter“ bewahrt Ihre Änderungen in einer Kopie.</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <location line="+350"/>
-        <location line="+501"/>
+        <location line="+46"/>
+        <source>Please wait: the document is still being read or written</source>
+        <translation>Bitte warten: das Dokument wird noch gelesen oder geschrieben</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <location line="+388"/>
+        <location line="+507"/>
         <location line="+61"/>
         <location line="+163"/>
         <source>Cannot write</source>
         <translation>Schreiben nicht möglich</translation>
     </message>
     <message>
-        <location line="-1075"/>
+        <location line="-1119"/>
         <source>Cannot read</source>
         <translation>Lesen nicht möglich</translation>
     </message>
@@ -4641,13 +4674,13 @@ Save As keeps your changes in a copy.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+56"/>
+        <location line="+79"/>
         <source>Cannot open</source>
         <translation>Öffnen nicht möglich</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+161"/>
+        <location line="-68"/>
+        <location line="+184"/>
         <source>Cannot save</source>
         <translation>Speichern nicht möglich</translation>
     </message>
@@ -4677,18 +4710,18 @@ Save As keeps your changes in a copy.</source>
         <translation>%1 Konfliktkopien von %2 liegen daneben: Datei &gt; Konfliktkopie zusammenführen...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <source>Saved: </source>
         <translation>Gespeichert: </translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-167"/>
         <source>Saved: %1 (backup not written: %2)</source>
         <translation>Gespeichert: %1 (Sicherung nicht geschrieben: %2)</translation>
     </message>
@@ -4709,12 +4742,12 @@ Save them as another document?</source>
 Als anderes Dokument speichern?</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>Backup not written: </source>
         <translation>Sicherung nicht geschrieben: </translation>
     </message>
     <message>
-        <location line="+412"/>
+        <location line="+416"/>
         <source>No results matching [</source>
         <translation>Keine Treffer für [</translation>
     </message>
@@ -4887,7 +4920,7 @@ Als anderes Dokument speichern?</translation>
     <message>
         <location filename="../src/gui/shell/uMain.ui" line="+6"/>
         <location line="+4"/>
-        <location filename="../src/gui/shell/uMain.cpp" line="+305"/>
+        <location filename="../src/gui/shell/uMain.cpp" line="+308"/>
         <location line="+63"/>
         <location line="+25"/>
         <location line="+74"/>
@@ -4980,7 +5013,7 @@ Als anderes Dokument speichern?</translation>
         <translation>Alt+F4</translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/uMain.cpp" line="-350"/>
+        <location filename="../src/gui/shell/uMain.cpp" line="-352"/>
         <source>Orlimo: no notification area; the program ends when its last editor window closes.</source>
         <translation>Orlimo: kein Infobereich; das Programm endet, wenn sein letztes Editorfenster geschlossen wird.</translation>
     </message>
@@ -5000,7 +5033,7 @@ Als anderes Dokument speichern?</translation>
         <translation>Ein Synchronisierungsprogramm hat %1 Konfliktkopien neben %2 hinterlassen. Führen Sie sie in dessen Fenster mit Datei &gt; Konfliktkopie zusammenführen... zusammen.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+149"/>
         <source>Cannot open:
 </source>
         <translation>Öffnen nicht möglich:

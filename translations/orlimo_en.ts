@@ -17,13 +17,41 @@
 <context>
     <name>BackupFile</name>
     <message>
-        <location filename="../src/core/document/uBackupFile.cpp" line="+32"/>
+        <location filename="../src/core/document/uBackupFile.cpp" line="+81"/>
         <source>cannot create %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>cannot write %1</source>
+        <location line="+4"/>
+        <source>not enough memory to compress %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BusyWork</name>
+    <message>
+        <location filename="../src/gui/common/uBusyWork.cpp" line="+22"/>
+        <source>Waiting for %1: another program is writing it...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Building the list of %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Building the list of %1... %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing %1...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -115,7 +143,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/core/document/uDocumentRows.cpp" line="+451"/>
+        <location filename="../src/core/document/uDocumentRows.cpp" line="+461"/>
         <source>%1 is not an Orlimo document: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,7 +153,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+85"/>
         <source>the file was emptied since it was opened; nothing was written</source>
         <translation type="unfinished"></translation>
     </message>
@@ -347,7 +375,7 @@
 <context>
     <name>KeptBackups</name>
     <message>
-        <location filename="../src/core/document/uKeptBackups.cpp" line="+139"/>
+        <location filename="../src/core/document/uKeptBackups.cpp" line="+147"/>
         <location line="+23"/>
         <source>cannot create %1</source>
         <translation type="unfinished"></translation>
@@ -1578,7 +1606,7 @@ Open it anyway?</source>
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="+135"/>
+        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="+144"/>
         <source>Linked from :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1638,7 +1666,7 @@ Open it anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="-53"/>
+        <location filename="../src/gui/browser/uDLGDisplayNote.cpp" line="-59"/>
         <source>Cannot open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1648,7 +1676,7 @@ Open it anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Linked from : no note or idea links here</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3913,7 +3941,7 @@ Replace it?</source>
     <name>TfrmEditor</name>
     <message>
         <location filename="../src/gui/editor/uEditor.ui" line="+6"/>
-        <location filename="../src/gui/editor/uEditor.cpp" line="+458"/>
+        <location filename="../src/gui/editor/uEditor.cpp" line="+461"/>
         <source>Orlimo :: Untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4596,27 +4624,32 @@ Replace it?</source>
     <message>
         <location filename="../src/gui/editor/uEditorCommands.cpp" line="-37"/>
         <location filename="../src/gui/editor/uEditor.cpp" line="+7"/>
-        <location line="+849"/>
+        <location line="+947"/>
         <source>Orlimo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/editor/uEditor.cpp" line="-849"/>
+        <location filename="../src/gui/editor/uEditor.cpp" line="-947"/>
         <source>&quot;%1&quot; is open read-only (%2).
 Save As keeps your changes in a copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
-        <location line="+350"/>
-        <location line="+501"/>
+        <location line="+46"/>
+        <source>Please wait: the document is still being read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <location line="+388"/>
+        <location line="+507"/>
         <location line="+61"/>
         <location line="+163"/>
         <source>Cannot write</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-1075"/>
+        <location line="-1119"/>
         <source>Cannot read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4627,13 +4660,13 @@ Save As keeps your changes in a copy.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+56"/>
+        <location line="+79"/>
         <source>Cannot open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+161"/>
+        <location line="-68"/>
+        <location line="+184"/>
         <source>Cannot save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4663,18 +4696,18 @@ Save As keeps your changes in a copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>unknown error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <source>Saved: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-167"/>
         <source>Saved: %1 (backup not written: %2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4692,12 +4725,12 @@ Save them as another document?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+57"/>
         <source>Backup not written: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+412"/>
+        <location line="+416"/>
         <source>No results matching [</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4870,7 +4903,7 @@ Save them as another document?</source>
     <message>
         <location filename="../src/gui/shell/uMain.ui" line="+6"/>
         <location line="+4"/>
-        <location filename="../src/gui/shell/uMain.cpp" line="+305"/>
+        <location filename="../src/gui/shell/uMain.cpp" line="+308"/>
         <location line="+63"/>
         <location line="+25"/>
         <location line="+74"/>
@@ -4963,7 +4996,7 @@ Save them as another document?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/shell/uMain.cpp" line="-350"/>
+        <location filename="../src/gui/shell/uMain.cpp" line="-352"/>
         <source>Orlimo: no notification area; the program ends when its last editor window closes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4983,7 +5016,7 @@ Save them as another document?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+149"/>
         <source>Cannot open:
 </source>
         <translation type="unfinished"></translation>
