@@ -1,9 +1,13 @@
 // The program installed as a desktop program: `cmake --install` into a
 // scratch root, the files where the desktop entry says, the entry, the
-// AppStream description and the manual page accepted by their checkers, and
-// a `.Orlimo` file known by its type once the MIME database is built there.
+// AppStream description and the manual page accepted by their checkers, the
+// icon in the hicolor theme, and a `.Orlimo` file known by its type once the
+// MIME database is built there.
+#include "uTestHelpers.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,6 +67,34 @@ private slots:
                                  "share/mime/packages/org.orlimo.Orlimo.xml", "share/man/man1/orlimo-cli.1",
                                  "share/bash-completion/completions/orlimo-cli"})
             QVERIFY2(QFileInfo::exists(Usr(QString::fromLatin1(file))), file);
+    }
+
+    // The desktop entry's Icon=org.orlimo.Orlimo: the SVG the program shows,
+    // and PNGs drawn from it at the sizes desktops without SVG icons take.
+    void iconInTheHicolorTheme_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("scalable") << "share/icons/hicolor/scalable/apps/org.orlimo.Orlimo.svg" << 0;
+        for (int size : {48, 64, 128, 256})
+            QTest::addRow("%dx%d", size, size)
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/org.orlimo.Orlimo.png").arg(size) << size;
+    }
+    void iconInTheHicolorTheme()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        const QByteArray bytes = ReadFileBytes(Usr(file));
+        QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+        if (size == 0) {
+            QCOMPARE(bytes, ReadFileBytes(QStringLiteral(ORLIMO_TEST_DATA "/../../src/gui/pictures/orlimo.svg")));
+            return;
+        }
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        QCOMPARE(image.size(), QSize(size, size));
+        // The notebook fills most of its square.
+        QVERIFY2(OpaqueShare(image) > 0.5, qPrintable(QString::number(OpaqueShare(image))));
     }
 
     void checkersAccept_data()

@@ -27,17 +27,6 @@ QByteArray ImageBytes(const QImage &image)
     return QByteArray(reinterpret_cast<const char *>(argb.constBits()), argb.sizeInBytes());
 }
 
-// The share of pixels that are mostly opaque.
-double Ink(const QImage &image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    qsizetype opaque = 0;
-    for (int y = 0; y < argb.height(); ++y)
-        for (int x = 0; x < argb.width(); ++x)
-            opaque += qAlpha(argb.pixel(x, y)) >= 128;
-    return argb.isNull() ? 0.0 : double(opaque) / (double(argb.width()) * argb.height());
-}
-
 QImage RenderFile(const QString &path, int size)
 {
     QSvgRenderer renderer(path);
@@ -169,7 +158,7 @@ private slots:
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         // Not a blank or a speck: the thinnest picture, the italic I,
         // covers a twentieth of its square.
-        const double ink = Ink(pixmap.toImage());
+        const double ink = OpaqueShare(pixmap.toImage());
         QVERIFY2(ink > 0.03, qPrintable(QString::number(ink)));
     }
 
