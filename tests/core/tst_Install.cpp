@@ -1,10 +1,14 @@
 // The program installed as a desktop program, once by `cmake --install` and
 // once from its Debian package unpacked into a scratch root: the files where
 // the desktop entry says, the entry, the AppStream description and the manual
-// page accepted by their checkers, the package's dependencies, and a
-// `.Orlimo` file known by its type once the MIME database is built there.
+// page accepted by their checkers, the icon in the hicolor theme, the
+// package's dependencies, and a `.Orlimo` file known by its type once the
+// MIME database is built there.
+#include "uTestHelpers.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -101,6 +105,34 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Version: " ORLIMO_VERSION "\n")), qPrintable(text));
         for (const char *dependency : {"libqt6widgets6", "libqt6core6", "qt6-qpa-plugins", "libqt6svg6", "zlib1g", "libical3"})
             QVERIFY2(text.contains(QLatin1String(dependency)), dependency);
+    }
+
+    // The desktop entry's Icon=org.orlimo.Orlimo: the SVG the program shows,
+    // and PNGs drawn from it at the sizes desktops without SVG icons take.
+    void iconInTheHicolorTheme_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("scalable") << "share/icons/hicolor/scalable/apps/org.orlimo.Orlimo.svg" << 0;
+        for (int size : {48, 64, 128, 256})
+            QTest::addRow("%dx%d", size, size)
+                << QStringLiteral("share/icons/hicolor/%1x%1/apps/org.orlimo.Orlimo.png").arg(size) << size;
+    }
+    void iconInTheHicolorTheme()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        const QByteArray bytes = ReadFileBytes(Usr(file));
+        QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+        if (size == 0) {
+            QCOMPARE(bytes, ReadFileBytes(QStringLiteral(ORLIMO_TEST_DATA "/../../src/gui/pictures/orlimo.svg")));
+            return;
+        }
+        QImage image;
+        QVERIFY(image.loadFromData(bytes, "PNG"));
+        QCOMPARE(image.size(), QSize(size, size));
+        // The notebook fills most of its square.
+        QVERIFY2(OpaqueShare(image) > 0.5, qPrintable(QString::number(OpaqueShare(image))));
     }
 
     void checkersAccept_data()

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,6 +24,20 @@ inline QByteArray ReadFileBytes(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+// The share of a picture's pixels that are mostly opaque: 0 for a blank
+// one, near 1 for one that fills its square.
+inline double OpaqueShare(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    if (argb.isNull())
+        return 0.0;
+    qsizetype opaque = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            opaque += qAlpha(argb.pixel(x, y)) >= 128;
+    return double(opaque) / (double(argb.width()) * argb.height());
 }
 
 // The ids a document's "Content" lists.

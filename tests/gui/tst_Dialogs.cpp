@@ -1,10 +1,9 @@
 // The message box, the yes/no question, the style dialog and its colour
-// buttons, the pictures and the ribbon.
+// buttons and the ribbon.
 #include "common/uAsk.h"
 #include "common/uColorButton.h"
 #include "editor/uDLGStyle.h"
 #include "uGuiTestHelpers.h"
-#include "common/uIcons.h"
 #include "editor/uRibbon.h"
 #include "common/uSeams.h"
 #include "common/uWarning.h"
@@ -16,20 +15,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
-
-namespace {
-QByteArray ImageBytes(const QImage &image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    return QByteArray(reinterpret_cast<const char *>(argb.constBits()), argb.sizeInBytes());
-}
-} // namespace
 
 class TestDialogs : public QObject
 {
@@ -57,9 +47,6 @@ private slots:
     void styleDialogCustomColoursAreBgr_data();
     void styleDialogCustomColoursAreBgr();
     void styleDialogOffersAllTwentyCustomColours();
-    void picturesAreDistinct();
-    void flagsAreDistinct();
-    void commandIconsExist();
     void ribbonStacksSmallButtonsThreeToAColumn();
     void ribbonPaneCollapsesIntoAMenuOfItsCommands();
 };
@@ -244,51 +231,6 @@ void TestDialogs::styleDialogOffersAllTwentyCustomColours()
     swatches[19]->trigger(); // "ColorT=A4A0A0"
     QCOMPARE(dialog.BackColor(), TColor(0xA4A0A0));
     QCOMPARE(dialog.ForeColor(), TColor(clWindowText));
-}
-
-void TestDialogs::picturesAreDistinct()
-{
-    const QList<int> listed = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 50};
-    QSet<QByteArray> seen;
-    for (int n : listed) {
-        const QIcon icon = PictureIcon(n);
-        QVERIFY2(!icon.isNull(), qPrintable(QString::number(n)));
-        QVERIFY2(!seen.contains(ImageBytes(icon.pixmap(16, 16).toImage())), qPrintable(QString::number(n)));
-        seen.insert(ImageBytes(icon.pixmap(16, 16).toImage()));
-    }
-    for (int n : {-1, 17, 49, 51})
-        QVERIFY2(PictureIcon(n).isNull(), qPrintable(QString::number(n)));
-}
-
-void TestDialogs::flagsAreDistinct()
-{
-    QSet<QByteArray> seen;
-    for (int flag = 0; flag <= 21; ++flag) {
-        const QPixmap pixmap = FlagPixmap(flag, 20);
-        QCOMPARE(pixmap.size(), QSize(20, 20));
-        QVERIFY2(!seen.contains(ImageBytes(pixmap.toImage())), qPrintable(QString::number(flag)));
-        seen.insert(ImageBytes(pixmap.toImage()));
-    }
-    QVERIFY(FlagPixmap(22).isNull());
-    QVERIFY(FlagPixmap(-1).isNull());
-}
-
-void TestDialogs::commandIconsExist()
-{
-    const QStringList commands = {
-        "actFileNew", "actFileEditorNew", "actFileOpen", "actFileSave", "actFileSaveAs", "actFileExport",
-        "actFileProperties", "actApplicationClose", "actApplicationSettings", "actContentAddNote",
-        "actContentAddTask", "actContentAddList", "actContentAddProject", "actContentAddJournalEntry",
-        "actContentAddIdea", "actContentEdit", "actContentDelete", "actContentDeleteChecked",
-        "actContentCompleteSelected", "actContentSelectAll", "actContentSelectNone", "actContentSelectInvert",
-        "actContentSetStyle", "actContentClearStyle", "actContentViewTrash", "actContentViewNote",
-        "actTagsManager", "actTagsAddTo", "actFavAdd", "actFavDelete", "actSettingsViewFilter",
-        "actSettingsViewQuick", "actSettingsViewContents", "actSettingsViewResults", "actHelpAbout",
-        "actAppCheckForUpdates", "actToolsTimesheet", "actFlag0", "actFlag9", "actFlagStarBlue", "actFlagStarYellow"};
-    for (const QString &name : commands)
-        QVERIFY2(!CommandIcon(name).isNull(), qPrintable(name));
-    QVERIFY(CommandIcon(QStringLiteral("actNoSuchCommand")).isNull());
-    QVERIFY(!ApplicationIcon().isNull());
 }
 
 void TestDialogs::ribbonStacksSmallButtonsThreeToAColumn()

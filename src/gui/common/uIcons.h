@@ -1,6 +1,8 @@
-// The program's pictures, drawn for this program: the small image list the
-// editor's lists, tree and menus use (by picture number), the flags and the
-// tray icon.
+// The program's pictures, SVG files drawn for this program and built into
+// it (src/gui/pictures): the small image list the editor's lists, tree and
+// menus use (by picture number), the flags, the commands and the tray icon.
+// The icons render at any size and device pixel ratio; the pixmaps are
+// size by size pixels times the device pixel ratio given, and carry it.
 #pragma once
 
 #include <QIcon>
@@ -18,7 +20,7 @@ class QToolButton;
 QIcon PictureIcon(int picture);
 // Flags 0-9 numbered marks, 10 and 17 and 19-21 stars, 11-15 callouts,
 // 16 cog, 18 heart; anything else (22 "no flag", -1) a null pixmap.
-QPixmap FlagPixmap(int flag, int size = 16);
+QPixmap FlagPixmap(int flag, int size = 16, qreal devicePixelRatio = 1.0);
 // Icons of the toolbar and ribbon commands, by the command's object name
 // ("actFileSave", ...), and of a dialog's tool buttons, by form and button
 // name ("TfrmDLGTrash.btnUndo"); a null icon when there is none.
@@ -26,9 +28,9 @@ QIcon CommandIcon(const QString &actionName);
 // The tray and window icon.
 QIcon ApplicationIcon();
 // The warning sign of the message box, size by size pixels.
-QPixmap WarningPixmap(int size = 128);
+QPixmap WarningPixmap(int size = 128, qreal devicePixelRatio = 1.0);
 // The information sign of a message that only informs.
-QPixmap InformationPixmap(int size = 128);
+QPixmap InformationPixmap(int size = 128, qreal devicePixelRatio = 1.0);
 // A list's tool button (add, edit, delete, ...): the style's picture with
 // the caption beside it, the caption also as its tooltip.
 QToolButton *ListToolButton(QWidget *parent, const QString &name, const QString &text, QStyle::StandardPixmap icon);

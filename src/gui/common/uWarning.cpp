@@ -25,7 +25,7 @@ TfrmDLGWarning::TfrmDLGWarning(QWidget *parent)
     title.setColor(QPalette::WindowText, QColor(0xCC, 0x00, 0x00));
     ui->stTitle->setPalette(title);
 
-    ui->imgWarning->setPixmap(WarningPixmap(128));
+    ui->imgWarning->setPixmap(WarningPixmap(128, devicePixelRatioF()));
     // Enter and Escape both close; the button has the focus, not the memo,
     // so a key press does not land in the text.
     QPushButton *close = ui->pnlButtons->button(QDialogButtonBox::Close);
@@ -47,7 +47,7 @@ void TfrmDLGWarning::SetMessage(const QString &title, const QString &text)
 
 void TfrmDLGWarning::SetInforming()
 {
-    ui->imgWarning->setPixmap(InformationPixmap(128));
+    ui->imgWarning->setPixmap(InformationPixmap(128, devicePixelRatioF()));
     ui->stTitle->setPalette(palette());
 }
 

@@ -5,6 +5,7 @@
 #include "common/uIcons.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -36,7 +37,8 @@ QVariant NamedColor(const QString &name)
 }
 
 // The picture of column 0: the flag (when one is set) left of the kind's
-// icon, so both show in the place the list keeps for them.
+// icon, so both show in the place the list keeps for them; drawn for the
+// sharpest screen, so it stays sharp on a high-DPI one.
 QVariant RowDecoration(int picture, int flag)
 {
     static QHash<int, QVariant> cache;
@@ -44,11 +46,13 @@ QVariant RowDecoration(int picture, int flag)
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QPixmap pixmap(32, 16);
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QPixmap pixmap(QSize(32, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
-        const QPixmap flagPixmap = FlagPixmap(flag, 16);
+        const QPixmap flagPixmap = FlagPixmap(flag, 16, ratio);
         if (!flagPixmap.isNull())
             painter.drawPixmap(0, 0, flagPixmap);
         const QIcon icon = PictureIcon(picture);
