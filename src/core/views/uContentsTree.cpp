@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <array>
 
 std::span<const TFixedTreeNode> FixedTreeNodes()
@@ -202,9 +203,17 @@ QHash<QString, int> FirstRowByID(const QList<TListRow> &rows)
 }
 
 QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeCode, const QString &text,
-                          const QStringList &modifiedBy)
+                          const QStringList &modifiedBy, const QHash<QString, int> *firstByID)
 {
     QList<int> found;
+    std::optional<QHash<QString, int>> made;
+    auto firstRows = [&]() -> const QHash<QString, int> & {
+        if (firstByID)
+            return *firstByID;
+        if (!made)
+            made = FirstRowByID(rows);
+        return *made;
+    };
     auto cellEquals = [&](int cell) {
         for (qsizetype i = 0; i < rows.size(); ++i)
             if (rows[i].Cells[cell] == text)
@@ -227,7 +236,7 @@ QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeC
         return found;
     case TreeCode::ModifiedBy: {
         // The stored value only: an item without "ModifiedBy" matches no node.
-        const QHash<QString, int> byID = FirstRowByID(rows);
+        const QHash<QString, int> &byID = firstRows();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const QString value = i < modifiedBy.size() ? modifiedBy[i] : QString();
             if (value == text || (value.isNull() && text.isEmpty()))
@@ -250,7 +259,7 @@ QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeC
     }
     if (nodeCode == TreeCode::Complete || nodeCode == TreeCode::Incomplete) {
         const bool wanted = nodeCode == TreeCode::Complete;
-        const QHash<QString, int> byID = FirstRowByID(rows);
+        const QHash<QString, int> &byID = firstRows();
         for (qsizetype i = 0; i < rows.size(); ++i)
             if (rows[i].Checked == wanted)
                 found.append(byID.value(rows[i].ID(), int(i)));

@@ -112,5 +112,6 @@ QHash<QString, int> FirstRowByID(const QList<TListRow> &rows);
 // Rows (indexes, in row order) a node below a root copies to the results:
 // chosen by the parent's code, failing that by the node's own code. For the
 // ModifiedBy parent, modifiedBy holds the per-row values (missing = empty).
+// firstByID, when given, is FirstRowByID(rows) as the caller keeps it.
 QList<int> TreeFilterRows(const QList<TListRow> &rows, int parentCode, int nodeCode, const QString &text,
-                          const QStringList &modifiedBy = {});
+                          const QStringList &modifiedBy = {}, const QHash<QString, int> *firstByID = nullptr);

@@ -348,7 +348,7 @@ void TContentsModel::ChangeRow(int row, const std::function<void(TListRow &)> &c
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
-int TContentsModel::FindRowByID(const QString &id) const
+const QHash<QString, int> &TContentsModel::FirstRowsByID() const
 {
     if (!FIndexValid) {
         FFirstByID.clear();
@@ -358,7 +358,12 @@ int TContentsModel::FindRowByID(const QString &id) const
                 FFirstByID.insert(FRows[i].ID(), int(i));
         FIndexValid = true;
     }
-    return FFirstByID.value(id, -1);
+    return FFirstByID;
+}
+
+int TContentsModel::FindRowByID(const QString &id) const
+{
+    return FirstRowsByID().value(id, -1);
 }
 
 int TContentsModel::AppendRow(const TListRow &row)

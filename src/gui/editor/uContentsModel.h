@@ -51,6 +51,8 @@ public:
     void ChangeRow(int row, const std::function<void(TListRow &)> &change);
     // The first row whose id (cell 8) equals id exactly, or -1.
     int FindRowByID(const QString &id) const;
+    // The first row of every id, kept while the rows stand.
+    const QHash<QString, int> &FirstRowsByID() const;
 
 signals:
     // The user ticked or cleared a row's check box.

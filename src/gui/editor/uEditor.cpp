@@ -1401,7 +1401,7 @@ void TfrmEditor::tvContentsDblClick()
     const QStringList modifiedBy = parentCode == TreeCode::ModifiedBy ? FModifiedBy.Values(FFileName, FContents->Rows()) : QStringList();
     const QVariant value = node->data(0, TreeValueRole);
     ShowResults(TreeFilterRows(FContents->Rows(), parentCode, code, value.isValid() ? value.toString() : node->text(0),
-                               modifiedBy),
+                               modifiedBy, &FContents->FirstRowsByID()),
                 true);
 }
 
