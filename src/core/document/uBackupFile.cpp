@@ -27,10 +27,10 @@ struct BackupFile
     Q_DECLARE_TR_FUNCTIONS(BackupFile)
 };
 
-// The backup's deflate level: with libdeflate, level 6 writes a file within
-// about 1.5% of zlib's level 9 in about a third of its time; the levels above
-// it cost far more than they save.
-constexpr int BackupLevel = 6;
+// The backup's deflate level: with libdeflate, level 5 writes a file about
+// 8% larger than zlib's level 9 in 28% of its processor time (level 6: 2%
+// larger, 34%; level 7: 1% smaller, 45%).
+constexpr int BackupLevel = 5;
 // The document is compressed piece by piece, each piece one gzip member:
 // memory stays small whatever the document's size, and gzip -d (like every
 // reader of gzip files) gives back the pieces joined.
