@@ -193,7 +193,7 @@ int main(int argc, char **argv)
         std::printf("  %-52s %10s\n", "  until its backup is written", Ms(load.UntilBackup).c_str());
         std::printf("  %-52s %10s\n", "SaveDocumentFile call (rows, view, merge)", Ms(save.Call).c_str());
         std::printf("  %-52s %10s\n", "  until its backup is written", Ms(save.UntilBackup).c_str());
-        std::printf("  %-52s %10s\n", "MakeBackup alone (gzip level 9)", Ms(backup).c_str());
+        std::printf("  %-52s %10s\n", "MakeBackup alone (the gzip backup)", Ms(backup).c_str());
         std::printf("  %-52s %10s\n", "TBigIniFile rewrite of the whole document", Ms(rewrite).c_str());
         std::printf("  %-52s %10s\n", "TBigIniFile load", Ms(engineLoad).c_str());
         std::printf("  %-52s %10s\n", "ReadDocumentRows", Ms(readRows).c_str());
