@@ -3144,7 +3144,7 @@ Ersetzen?</translation>
     <message>
         <location line="+5"/>
         <source>Remove Missing</source>
-        <translation>Fehlende entfernen</translation>
+        <translation>Bereinigen</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -44,7 +44,8 @@ const QList<TCliCommand> &CliCommands()
                         Words("DOC KIND"),
                         Words("--title --summary --tags --folder --priority --due --content --wait"),
                         {},
-                        {{QStringLiteral("KIND"), Words("note task todo list journal idea")}},
+                        {{QStringLiteral("KIND"), Words("note task todo list journal idea")},
+                         {QStringLiteral("--priority"), Words("Lowest Low Medium High very-high Urgent")}},
                         Words("--content")};
         TCliCommand exporting{QStringLiteral("export"),
                               Words("DOC"),

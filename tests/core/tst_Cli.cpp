@@ -553,6 +553,8 @@ void TestCli::bashCompletion_data()
     QTest::newRow("flags too") << QStringList{"orlimo-cli", "timesheet", "doc.Orlimo", "--c"} << QStringList{"--csv"};
     QTest::newRow("the kind after the document")
         << QStringList{"orlimo-cli", "add", "doc.Orlimo", "--title", "x", "t"} << QStringList{"task", "todo"};
+    QTest::newRow("priorities") << QStringList{"orlimo-cli", "add", "doc.Orlimo", "task", "--priority", "L"}
+                                << QStringList{"Lowest", "Low"};
     QTest::newRow("documents for DOC") << QStringList{"orlimo-cli", "list", "do"} << QStringList{"doc.Orlimo"};
     QTest::newRow("a value is typed freely") << QStringList{"orlimo-cli", "add", "doc.Orlimo", "--title", ""}
                                              << QStringList{};

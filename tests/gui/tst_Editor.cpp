@@ -490,6 +490,47 @@ private slots:
         QCOMPARE(ReadList(FDoc, "Content"), QStringList({ID(1), ID(3), ID(5), ID(2), ID(4)}));
     }
 
+    // A new item's row only adds its values to the tree: in the places a
+    // rebuild from all rows puts them, for each category.
+    void placedRowsLeaveTheTreeAsARebuild()
+    {
+        QVERIFY(Open());
+        const QStringList roots{"By Folders", "By Tag", "By Type", "By Modified By", "By Priority",
+                                "By Subject", "By Author", "By Entry Date"};
+        auto tree = [&] {
+            QList<QStringList> all;
+            for (const QString &root : roots)
+                all << Children(root);
+            return all;
+        };
+        TListRow row = FEditor->ContentsModel()->Row(0);
+        auto place = [&](const QString &id, const std::function<void(TListRow &)> &change, bool added) {
+            row.Cells[rcID] = id;
+            change(row);
+            FEditor->PlaceItemRow(row, added, {});
+            const QList<QStringList> placed = tree();
+            FEditor->RebuildContentsTree();
+            QCOMPARE(placed, tree());
+        };
+        // Values already shown, then new ones, then a journal month.
+        place(ID(60), [](TListRow &) {}, true);
+        place(ID(61), [](TListRow &r) {
+            r.Cells[rcFolder] = QStringLiteral("Garage");
+            r.Cells[rcTags] = QStringLiteral("CAR,work");
+            r.Cells[rcPriority] = QStringLiteral("Urgent");
+            r.Cells[rcSubject] = QStringLiteral("Wheels");
+        }, true);
+        QVERIFY(Children("By Folders").endsWith(QStringLiteral("Garage")));
+        place(ID(62), [](TListRow &r) {
+            r.Caption = QStringLiteral("Journal");
+            r.EntryMonth = 202611;
+            r.Cells[rcFolder] = QStringLiteral("Work");
+        }, true);
+        // An edited row may take values away.
+        place(ID(61), [](TListRow &r) { r.Cells[rcFolder] = QStringLiteral("Home"); }, false);
+        QVERIFY(!Children("By Folders").contains(QStringLiteral("Garage")));
+    }
+
     // A column's sort keys are kept between sorts: a changed, removed or
     // added row still sorts where it belongs, in either direction.
     void sortKeysFollowTheRows()

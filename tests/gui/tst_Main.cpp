@@ -140,6 +140,8 @@ private slots:
     void openDocument_data();
     void openDocument();
     void secondStartHandsOverAbsolutePaths();
+    void optionsAreNoDocuments_data();
+    void optionsAreNoDocuments();
     void staleSocketDoesNotBlockListening();
     void idleAndOversizedConnectionsAreBounded();
     void serverThatStopsListensAgain();
@@ -320,6 +322,42 @@ void TestMain::secondStartHandsOverAbsolutePaths()
     QCOMPARE(received.constFirst().constFirst().toStringList(),
              QStringList({Documents() + "/Plan.Orlimo", FDir->filePath("other/Two.Orlimo"), "/srv/Three.Orlimo"}));
     // It handed over before starting anything of its own.
+    QVERIFY(!QFile::exists(FDir->filePath(QStringLiteral("child-cfg/Orlimo.cfg"))));
+}
+
+// Asked for help or the version, or given an option it does not know, the
+// program says so and ends: no document of that name, no settings, nothing
+// handed over.
+void TestMain::optionsAreNoDocuments_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("--help") << "--help" << 0 << "Usage: orlimo [--autostart]";
+    QTest::newRow("--version") << "--version" << 0 << "orlimo " ORLIMO_VERSION;
+    QTest::newRow("unknown") << "--frobnicate" << 2 << "Orlimo: unknown option --frobnicate";
+}
+
+void TestMain::optionsAreNoDocuments()
+{
+    QFETCH(QString, option);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    const QString name = InstanceName("options");
+    TUniqueInstance running(name);
+    QCOMPARE(running.Start({}), TUniqueInstance::Listening);
+    QSignalSpy received(&running, &TUniqueInstance::OtherInstance);
+    QProcess run;
+    run.setProcessEnvironment(ChildEnvironment(name));
+    run.setWorkingDirectory(Documents());
+    run.start(QStringLiteral(ORLIMO_APP_PATH), {option});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), exitCode);
+    QVERIFY2(QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError()).contains(says),
+             qPrintable(says));
+    QCoreApplication::processEvents();
+    QCOMPARE(received.size(), 0);
+    QVERIFY(QDir(Documents()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(!QFile::exists(FDir->filePath(QStringLiteral("child-cfg/Orlimo.cfg"))));
 }
 

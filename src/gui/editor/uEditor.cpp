@@ -1184,11 +1184,13 @@ void TfrmEditor::PlaceItemRow(const TListRow &row, bool added, const TStampChang
     // One row per item: an item the contents list shows already is changed
     // in place, whichever way it was written.
     int at = FContents->FindRowByID(row.ID());
+    bool appended = false;
     if (at >= 0) {
         FContents->ChangeRow(at, [&row](TListRow &r) { r = row; });
     } else if (added) {
         ShowContentsPage();
         at = FContents->AppendRow(row);
+        appended = true;
     }
     if (const int result = FResults->FindRowByID(row.ID()); result >= 0)
         FResults->ChangeRow(result, [&row](TListRow &r) { r = row; });
@@ -1204,8 +1206,13 @@ void TfrmEditor::PlaceItemRow(const TListRow &row, bool added, const TStampChang
             FContents->index(at, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         ui->lvContents->scrollTo(FContents->index(at, 0));
     }
-    RebuildContentsTree();
-    MergeDocumentTags();
+    // A new item's row only adds to the tree and the tag list; a changed
+    // one may take values away, so the tree is made anew.
+    if (appended)
+        AddToContentsTree(row);
+    else
+        RebuildContentsTree();
+    MergeTagsOf({row});
 }
 
 void TfrmEditor::actSettingsViewFilterExecute()
@@ -1308,19 +1315,58 @@ void TfrmEditor::ShowContentsTree(const QList<QStringList> &values)
         QList<QTreeWidgetItem *> children;
         children.reserve(categoryValues.size());
         const QIcon icon = PictureIcon(category.Icon);
-        // Kinds and priorities show in the user's language; the filter
-        // matches the value as the rows hold it.
-        const bool stored = category.Category == TTreeCategory::Type || category.Category == TTreeCategory::Priority;
-        for (const QString &value : categoryValues) {
-            auto *child = new QTreeWidgetItem(QStringList{stored ? ShownWord(value) : value});
-            child->setIcon(0, icon);
-            child->setData(0, Qt::UserRole, category.ValueCode);
-            child->setData(0, TreeValueRole, value);
-            children.append(child);
-        }
+        for (const QString &value : categoryValues)
+            children.append(TreeValueNode(category, value, icon));
         node->addChildren(children);
     }
     ui->tvContents->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem *TfrmEditor::TreeValueNode(const TTreeCategorySpec &category, const QString &value, const QIcon &icon)
+{
+    // Kinds and priorities show in the user's language; the filter matches
+    // the value as the rows hold it.
+    const bool stored = category.Category == TTreeCategory::Type || category.Category == TTreeCategory::Priority;
+    auto *child = new QTreeWidgetItem(QStringList{stored ? ShownWord(value) : value});
+    child->setIcon(0, icon);
+    child->setData(0, Qt::UserRole, category.ValueCode);
+    child->setData(0, TreeValueRole, value);
+    return child;
+}
+
+void TfrmEditor::AddToContentsTree(const TListRow &row)
+{
+    // The row stands last, so a value new to a category comes last, as a
+    // rebuild would put it; journal months are kept newest first, so a new
+    // month makes the tree anew. The item was just written: its "Modified
+    // By" is this user.
+    const QString login = LoginName();
+    const QList<QStringList> values = ContentsTreeValues({row}, {login}, login);
+    const std::span<const TTreeCategorySpec> categories = TreeCategories();
+    QList<std::pair<QTreeWidgetItem *, QTreeWidgetItem *>> added;
+    for (size_t c = 0; c < categories.size(); ++c) {
+        const TTreeCategorySpec &category = categories[c];
+        QTreeWidgetItem *node = CategoryNode(category.RootCode);
+        if (!node)
+            continue;
+        QSet<QString> shown;
+        for (int i = 0; i < node->childCount(); ++i)
+            shown.insert(node->child(i)->data(0, TreeValueRole).toString().toCaseFolded());
+        for (const QString &value : values.at(qsizetype(c))) {
+            if (shown.contains(value.toCaseFolded()))
+                continue;
+            if (category.Category == TTreeCategory::EntryDate) {
+                for (const auto &[parent, child] : std::as_const(added))
+                    delete child;
+                RebuildContentsTree();
+                return;
+            }
+            added.append(std::make_pair(node, TreeValueNode(category, value, PictureIcon(category.Icon))));
+            shown.insert(value.toCaseFolded());
+        }
+    }
+    for (const auto &[node, child] : std::as_const(added))
+        node->addChild(child);
 }
 
 void TfrmEditor::SelectAllNode()
@@ -1707,16 +1753,21 @@ void TfrmEditor::actFavDeleteExecute()
 
 void TfrmEditor::MergeDocumentTags()
 {
+    MergeTagsOf(FContents->Rows());
+}
+
+void TfrmEditor::MergeTagsOf(const QList<TListRow> &rows)
+{
     // Merged into the list as the configuration holds it now rather than
     // into this window's copy, so that what another window's tag manager
     // renamed or deleted meanwhile stays so.
     QStringList merged;
     try {
-        merged = MergeTagsIntoConfig(Shell().ConfigPath, FContents->Rows());
+        merged = MergeTagsIntoConfig(Shell().ConfigPath, rows);
     } catch (const EInOutError &e) {
         ShowFileError(tr("Cannot write"), e.Path(), e.Reason());
         merged = FTags;
-        MergeRowTags(merged, FContents->Rows());
+        MergeRowTags(merged, rows);
     }
     FTags = merged;
 }

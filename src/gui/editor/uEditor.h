@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QTreeView;
+class QIcon;
 class QTreeWidgetItem;
 class TContentsModel;
 
@@ -257,6 +258,12 @@ private:
     void RunBusy(TWorkProgress &progress, bool cancellable, const std::function<void()> &work);
     // The tree's values (ContentsTreeValues) under its category nodes.
     void ShowContentsTree(const QList<QStringList> &values);
+    // The node of one value under a category.
+    static QTreeWidgetItem *TreeValueNode(const TTreeCategorySpec &category, const QString &value, const QIcon &icon);
+    // The values of a row added last that the tree does not show yet.
+    void AddToContentsTree(const TListRow &row);
+    // Merges the tags of these rows into the tag list.
+    void MergeTagsOf(const QList<TListRow> &rows);
     // "Orlimo :: " and the path, marked when the document is read-only.
     void UpdateCaption();
     // Tells the user and returns true when the document is read-only.

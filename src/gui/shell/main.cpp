@@ -18,6 +18,16 @@
 
 namespace {
 
+const char *const Usage =
+    "Usage: orlimo [--autostart] [--example FILE] [DOCUMENT...]\n"
+    "       orlimo --help | --version\n"
+    "\n"
+    "Starts Orlimo in the notification area and opens the documents given, or\n"
+    "hands them to the Orlimo already running.\n"
+    "  --example FILE  opens your own copy of FILE (made on first use)\n"
+    "  --autostart     started at login: waits up to a minute for the\n"
+    "                  notification area\n";
+
 // Whether a box would reach a person: offscreen or minimal has nobody to
 // close it, and the start would wait for ever.
 bool HasDisplay()
@@ -30,6 +40,19 @@ bool HasDisplay()
 
 int main(int argc, char *argv[])
 {
+    // Answered before anything starts: no window, no document, no display.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("orlimo %s\n", ORLIMO_VERSION);
+            return 0;
+        }
+    }
+
     // With TZ unset glibc looks at /etc/localtime on every time conversion.
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", ":/etc/localtime");
@@ -60,6 +83,13 @@ int main(int argc, char *argv[])
     // notification area often comes up after the programs it starts: wait
     // for one up to a minute before falling back to a window.
     const bool autostart = arguments.removeAll(QStringLiteral("--autostart")) > 0;
+    // Any other option is a mistake, never a document's name (write
+    // ./--name for a file named so).
+    for (const QString &argument : std::as_const(arguments))
+        if (argument.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "Orlimo: unknown option %s\n%s", qPrintable(argument), Usage);
+            return 2;
+        }
 
     TUniqueInstance instance;
     switch (instance.Start(arguments)) {

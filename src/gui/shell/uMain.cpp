@@ -295,8 +295,10 @@ void TfrmMain::sysUniqueOtherInstance(const QStringList &paths)
     while (!FPendingPaths.isEmpty()) {
         QStringList failures;
         while (!FPendingPaths.isEmpty()) {
+            // A load the user stopped (by closing its window) gives no
+            // reason and is no failure to report.
             QString failure;
-            if (!OpenDocument(FPendingPaths.takeFirst(), &failure))
+            if (!OpenDocument(FPendingPaths.takeFirst(), &failure) && !failure.isEmpty())
                 failures << failure;
         }
         // One message for all that could not be opened.
