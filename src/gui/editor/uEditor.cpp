@@ -481,6 +481,8 @@ void TfrmEditor::actFileNewExecute()
 
 bool TfrmEditor::ClearDocument(TDroppedRows *dropped)
 {
+    if (RefuseWhileBusy())
+        return false;
     // Another document (or none) takes the window's place: ticks, flags
     // and colours not yet in the file are saved first, or the user decides.
     if (!KeepUnsavedChanges())
