@@ -253,27 +253,21 @@ void TContentsModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void TContentsModel::SetRows(QList<TListRow> rows)
+QList<TListRow> TContentsModel::SetRows(QList<TListRow> rows)
 {
     beginResetModel();
-    FRows = std::move(rows);
-    FSortColumn = -1;
-    FIndexValid = false;
-    DropSortRanks();
-    endResetModel();
-}
-
-QList<TListRow> TContentsModel::TakeRows()
-{
-    beginResetModel();
-    QList<TListRow> rows = std::move(FRows);
-    FRows = QList<TListRow>();
+    FRows.swap(rows);
     FSortColumn = -1;
     FIndexValid = false;
     FFirstByID = QHash<QString, int>();
     DropSortRanks();
     endResetModel();
     return rows;
+}
+
+QList<TListRow> TContentsModel::TakeRows()
+{
+    return SetRows({});
 }
 
 void TContentsModel::RemoveRowsAt(QList<int> positions)

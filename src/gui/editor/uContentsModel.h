@@ -39,7 +39,8 @@ public:
 
     const QList<TListRow> &Rows() const { return FRows; }
     const TListRow &Row(int row) const { return FRows[row]; }
-    void SetRows(QList<TListRow> rows);
+    // Shows these rows; returns the rows shown until now.
+    QList<TListRow> SetRows(QList<TListRow> rows);
     void Clear() { SetRows({}); }
     // Empties the list and hands its rows over (to be freed elsewhere).
     QList<TListRow> TakeRows();
